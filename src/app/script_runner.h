@@ -1,0 +1,65 @@
+#pragma once
+// Line-based automation scripts: load scenes, advance frames, drive input, read and check state.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace rl {
+class Engine;
+class Display;
+class GameObject;
+} // namespace rl
+
+namespace rl::app {
+
+struct ScriptResult {
+  enum class Kind { Done, Passed, Failed };
+  Kind kind = Kind::Done;
+  std::string message; // for Failed: what was expected, what was found
+  static ScriptResult Ok() { return {}; }
+  static ScriptResult Pass() { return {Kind::Passed, {}}; }
+  static ScriptResult Fail(std::string m) { return {Kind::Failed, std::move(m)}; }
+};
+
+class ScriptContext {
+public:
+  ScriptContext(Engine& engine, Display* display, float frameTime);
+  Engine& engine;
+  Display* display;
+  float frameTime;
+  /// Runs one frame: events or injected input, the engine frame, rendering and audio.
+  void StepFrame();
+  void StepFrames(long n);
+  /// Object at PATH, or the object that PATH#COMPONENT.FIELD refers to; null with `error` set when not found.
+  GameObject* Resolve(const std::string& path, std::string& error) const;
+};
+
+using ScriptCommand = std::function<ScriptResult(ScriptContext&, const std::vector<std::string>& args)>;
+
+class ScriptRunner {
+public:
+  ScriptRunner();
+  void AddCommand(std::string name, ScriptCommand command);
+  /// Runs a whole file; prints one FAIL line per failed line and a summary. Returns the exit code.
+  int RunFile(const std::string& file, ScriptContext& context);
+  /// Runs script text (tests); `passed`/`failed` receive the counts.
+  int RunText(const std::string& text, const std::string& fileName, ScriptContext& context);
+  [[nodiscard]] int passed() const { return passed_; }
+  [[nodiscard]] int failed() const { return failed_; }
+
+  /// Splits a line into arguments: blanks separate, double quotes group, "" is the empty text.
+  static std::vector<std::string> Tokenize(const std::string& line, bool& ok);
+
+private:
+  std::map<std::string, ScriptCommand, std::less<>> commands_;
+  int passed_ = 0;
+  int failed_ = 0;
+};
+
+/// The commands of the core (scenes, frames, store, fields, logs).
+void RegisterCoreCommands(ScriptRunner& runner);
+/// Input, clicks, texts and screenshots.
+void RegisterUiCommands(ScriptRunner& runner);
+
+} // namespace rl::app

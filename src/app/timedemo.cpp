@@ -1,0 +1,50 @@
+#include "app/timedemo.h"
+
+#include <cstdio>
+
+#include "foundation/prefs.h"
+#include "platform/display.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/scene.h"
+
+namespace rl::app {
+
+int RunTimedemo(Engine& engine, Display* display) {
+  // A fixed single run on stage 1 with the throttle held, in a throw-away store.
+  prefs::DeleteAll();
+  prefs::SetInt(prefs::keys::BonusMap, 1);
+  prefs::SetInt(prefs::keys::Oyun_modu, 0);
+  prefs::SetInt(prefs::keys::Varsayilan, 3);
+  if (!engine.LoadSceneNow(1)) {
+    std::fprintf(stderr, "timedemo: stage 1 is not available\n");
+    return 1;
+  }
+  constexpr float dt = 1.0f / 120.0f;
+  constexpr int kFrames = 120 * 40;
+  auto canvas = [&]() { return engine.activeScene()->FindPath("Canvas"); };
+  engine.Frame(dt);
+  if (GameObject* c = canvas()) c->SendMessage("PlayToGamebutton", std::string("timedemo"));
+  double physics = 0, logic = 0, render = 0;
+  int measured = 0;
+  for (int i = 0; i < kFrames; ++i) {
+    if (i == 300) {
+      if (GameObject* c = canvas()) c->SendMessage("GasDown");
+    }
+    engine.Frame(dt);
+    if (display) display->UpdateAudio(*engine.activeScene());
+    if (i < 300) continue;
+    const auto& cost = engine.lastFrameCost();
+    physics += cost.physics;
+    logic += cost.logic;
+    render += cost.render;
+    ++measured;
+  }
+  const double total = (physics + logic + render) / measured;
+  std::printf("timedemo: %d frames, %.1f frames per second (%.3f ms a frame)\n", measured, 1000.0 / total, total);
+  std::printf("  physics %.3f ms, logic %.3f ms, render %.3f ms\n", physics / measured, logic / measured,
+              render / measured);
+  return 0;
+}
+
+} // namespace rl::app

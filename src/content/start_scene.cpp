@@ -1,0 +1,88 @@
+#include "content/start_scene.h"
+
+#include <string>
+
+#include "content/start_menu.h"
+#include "platform/render.h"
+#include "platform/scene.h"
+
+namespace {
+
+rl::GameObject& Panel(rl::Scene& s, rl::Transform* parent, const char* name, glm::vec2 anchor, glm::vec2 pos,
+                      glm::vec2 size, rl::Color color, float radius = 18) {
+  rl::GameObject& go = s.CreateObject(name, parent);
+  go.AddComponent<rl::RectTransform>().Set(anchor, pos, size);
+  auto& img = go.AddComponent<rl::Image>();
+  img.color = color;
+  img.cornerRadius = radius;
+  return go;
+}
+
+rl::Text& Label(rl::Scene& s, rl::Transform* parent, const char* name, const std::string& text, int size,
+                glm::vec2 anchor, glm::vec2 pos, glm::vec2 box) {
+  rl::GameObject& go = s.CreateObject(name, parent);
+  go.AddComponent<rl::RectTransform>().Set(anchor, pos, box);
+  auto& t = go.AddComponent<rl::Text>();
+  t.SetText(text);
+  t.fontSize = size;
+  t.bold = true;
+  return t;
+}
+
+void MenuButton(rl::Scene& s, rl::Transform* parent, rl::GameObject& menu, const char* name, const std::string& text,
+                glm::vec2 pos, glm::vec2 size, const char* handler, rl::MessageArg arg, rl::Color color) {
+  rl::GameObject& b = Panel(s, parent, name, {0.5f, 0.5f}, pos, size, color);
+  auto& button = b.AddComponent<rl::Button>();
+  button.target = &menu;
+  button.handler = handler;
+  button.argument = std::move(arg);
+  Label(s, &b.transform(), "Label", text, 26, {0.5f, 0.5f}, {0, 0}, size);
+}
+
+} // namespace
+
+void BuildStartScene(rl::Scene& s) {
+  rl::GameObject& cam = s.CreateObject("Main Camera");
+  cam.SetTag("MainCamera");
+  cam.transform().SetPosition({0, 4, -20});
+  auto& camera = cam.AddComponent<rl::Camera>();
+  camera.backgroundColor = {0.98f, 0.72f, 0.42f, 1};
+
+  // A sunset ridge behind the menu.
+  rl::GameObject& hills = s.CreateObject("Hills");
+  auto& hill = hills.AddComponent<rl::ShapeRenderer>();
+  std::vector<glm::vec2> pts = {{-60, -20}};
+  for (int i = 0; i <= 60; ++i) {
+    const float x = -60 + i * 2.0f;
+    pts.push_back({x, 1.5f * std::sin(x * 0.21f) + 0.8f * std::sin(x * 0.53f + 1)});
+  }
+  pts.push_back({60, -20});
+  hill.SetPolygon(pts);
+  hill.color = {0.33f, 0.22f, 0.30f, 1};
+  hills.transform().SetPosition({0, 0, 10});
+
+  rl::GameObject& canvas = s.CreateObject("Canvas");
+  canvas.AddComponent<rl::RectTransform>().Set({0.5f, 0.5f}, {0, 0}, rl::kReferenceSize);
+  canvas.AddComponent<rl::Canvas>();
+  auto& menu = canvas.AddComponent<StartMenu>();
+  rl::Transform* root = &canvas.transform();
+
+  Label(s, root, "Title", "RIDGELINE", 84, {0.5f, 1}, {0, -110}, {900, 110});
+  menu.balanceText = &Label(s, root, "Balance", "", 26, {1, 1}, {-170, -40}, {300, 40});
+
+  const rl::Color blue{0.16f, 0.42f, 0.78f, 1};
+  const rl::Color green{0.18f, 0.62f, 0.30f, 1};
+  const rl::Color grey{0.22f, 0.22f, 0.26f, 0.9f};
+  MenuButton(s, root, canvas, "ModeButton", "MODE", {-300, 110}, {240, 70}, "NextMode", {}, blue);
+  menu.modeText = &Label(s, root, "ModeText", "", 30, {0.5f, 0.5f}, {60, 110}, {420, 70});
+  MenuButton(s, root, canvas, "PrevVehicle", "<", {-300, 20}, {110, 70}, "PreviousVehicle", {}, grey);
+  menu.vehicleText = &Label(s, root, "VehicleText", "", 30, {0.5f, 0.5f}, {60, 20}, {420, 70});
+  MenuButton(s, root, canvas, "NextVehicle", ">", {-170, 20}, {110, 70}, "NextVehicle", {}, grey);
+
+  const char* stages[5] = {"VILLAGE", "DESERT", "HILLS", "SNOW", "CITY"};
+  for (int i = 0; i < 5; ++i) {
+    MenuButton(s, root, canvas, (std::string("Stage") + std::to_string(i + 1)).c_str(), stages[i],
+               {-440 + i * 220.0f, -120}, {200, 90}, "PlayStage", i + 1, green);
+  }
+  MenuButton(s, root, canvas, "TutorialButton", "TUTORIAL", {0, -240}, {260, 70}, "PlayTutorial", {}, blue);
+}

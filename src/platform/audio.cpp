@@ -1,0 +1,187 @@
+#include "platform/audio.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio_mixer.h"
+#include "platform/scene.h"
+#include "platform/time.h"
+
+namespace rl {
+
+float AudioListener::volume = 1;
+bool AudioListener::pause = false;
+
+namespace {
+
+AudioOutput* g_output = nullptr;
+
+/// Advances the audio of its scene every frame, display or not.
+class AudioClock final : public SceneSystem {
+public:
+  explicit AudioClock(Scene& s) : scene_(s) {}
+  void BeforeRender() override { AudioMixer::Step(scene_); }
+  int64_t lastFrame = -1;
+  double carry = 0; // fractional frames left over between steps
+
+private:
+  Scene& scene_;
+};
+
+/// Reads a clip at a fractional sample position with linear interpolation.
+float SampleAt(const AudioClip& c, double pos, bool wrap) {
+  const size_t n = c.samples.size();
+  const size_t i = static_cast<size_t>(pos);
+  if (i >= n) return 0;
+  const float f = static_cast<float>(pos - static_cast<double>(i));
+  const size_t j = i + 1 < n ? i + 1 : (wrap ? 0 : i);
+  return c.samples[i] + (c.samples[j] - c.samples[i]) * f;
+}
+
+/// Plays `frames` output frames of a clip from `cursor`; false once a non-looping clip has run out.
+bool Run(const AudioClip& c, double& cursor, double step, bool loop, float gain, float* out, int frames) {
+  const double len = static_cast<double>(c.samples.size());
+  if (len <= 0) return false;
+  if (!out) {
+    cursor += step * frames;
+    if (cursor < len) return true;
+    if (!loop) return false;
+    cursor = std::fmod(cursor, len);
+    return true;
+  }
+  for (int k = 0; k < frames; ++k) {
+    if (cursor >= len) {
+      if (!loop) return false;
+      cursor = std::fmod(cursor, len);
+    }
+    out[k] += SampleAt(c, cursor, loop) * gain;
+    cursor += step;
+  }
+  if (cursor >= len) {
+    if (!loop) return false;
+    cursor = std::fmod(cursor, len);
+  }
+  return true;
+}
+
+} // namespace
+
+void SetAudioOutput(AudioOutput* output) { g_output = output; }
+
+void AudioMixer::Mix(const std::vector<AudioSource*>& sources, float* out, int frames) {
+  if (frames <= 0) return;
+  for (AudioSource* s : sources) {
+    if (!s->isActiveAndEnabled() || s->paused_) continue;
+    const float gain = (s->mute ? 0.0f : std::clamp(s->volume, 0.0f, 1.0f)) * std::clamp(AudioListener::volume, 0.0f, 1.0f);
+    const double pitch = std::max(0.0f, s->pitch);
+    // Silent sources only move their cursors.
+    float* dst = gain > 0 ? out : nullptr;
+    if (s->playing_ && s->clip) {
+      const double step = pitch * s->clip->sampleRate / kMixRate;
+      if (!Run(*s->clip, s->cursor_, step, s->loop, gain, dst, frames)) {
+        s->playing_ = false;
+        s->cursor_ = 0;
+      }
+    }
+    for (auto& o : s->oneShots_) {
+      const double step = pitch * o.clip->sampleRate / kMixRate;
+      if (!Run(*o.clip, o.cursor, step, false, gain * o.volume, dst, frames)) o.cursor = -1;
+    }
+    std::erase_if(s->oneShots_, [](const AudioSource::OneShot& o) { return o.cursor < 0; });
+  }
+}
+
+void AudioMixer::Step(Scene& scene) {
+  auto& clock = scene.system<AudioClock>();
+  if (clock.lastFrame == Time::frameCount()) return;
+  clock.lastFrame = Time::frameCount();
+  if (AudioListener::pause) return;
+  clock.carry += static_cast<double>(Time::unscaledDeltaTime()) * kMixRate;
+  int frames = static_cast<int>(clock.carry);
+  clock.carry -= frames;
+  std::vector<AudioSource*> sources = scene.FindObjectsOfType<AudioSource>();
+  if (!g_output) {
+    Mix(sources, nullptr, frames);
+    return;
+  }
+  // Keep about 50 ms queued: top up after a stall, hold back when the device is behind.
+  constexpr int kLow = 2048, kHigh = 6144;
+  const int queued = g_output->queuedFrames();
+  if (queued < kLow) frames += kLow - queued;
+  if (queued > kHigh) frames = std::max(0, frames - (queued - kHigh));
+  frames = std::min(frames, kMixRate / 2);
+  if (frames == 0) return;
+  std::vector<float> buf(static_cast<size_t>(frames), 0.0f);
+  Mix(sources, buf.data(), frames);
+  for (float& v : buf) v = std::tanh(v); // soft limit when many sounds stack
+  g_output->Queue(buf.data(), frames);
+}
+
+// ---- AudioSource ----
+
+void AudioSource::Awake() { scene().system<AudioClock>(); }
+
+void AudioSource::Start() {
+  started_ = true;
+  if (playOnAwake) Play();
+}
+
+void AudioSource::OnEnable() {
+  if (started_ && playOnAwake) Play();
+}
+
+void AudioSource::OnDisable() {
+  playing_ = false;
+  paused_ = false;
+  cursor_ = 0;
+  oneShots_.clear();
+}
+
+void AudioSource::Play() {
+  if (!isActiveAndEnabled() || !clip) return;
+  cursor_ = 0;
+  playing_ = true;
+  paused_ = false;
+}
+
+void AudioSource::Stop() {
+  playing_ = false;
+  paused_ = false;
+  cursor_ = 0;
+  oneShots_.clear();
+}
+
+void AudioSource::Pause() {
+  if (isPlaying()) paused_ = true;
+}
+
+void AudioSource::UnPause() { paused_ = false; }
+
+void AudioSource::PlayOneShot(const AudioClipPtr& c, float volumeScale) {
+  if (!isActiveAndEnabled() || !c || c->samples.empty()) return;
+  oneShots_.push_back(OneShot{c, 0.0, std::max(0.0f, volumeScale)});
+}
+
+bool AudioSource::isPlaying() const { return !paused_ && (playing_ || !oneShots_.empty()); }
+
+namespace {
+// Scripts and the inspector name clips by their synthesized names.
+std::string ClipName(const AudioSource& s) { return s.clip ? s.clip->name : std::string(); }
+void SetClipName(AudioSource& s, const std::string& n) { s.clip = GetClip(n); }
+bool Playing(const AudioSource& s) { return s.isPlaying(); }
+} // namespace
+
+void AudioSource::Bind(Binder<AudioSource>& b) {
+  b.field("volume", &AudioSource::volume)
+      .field("pitch", &AudioSource::pitch)
+      .field("loop", &AudioSource::loop)
+      .field("playOnAwake", &AudioSource::playOnAwake)
+      .field("mute", &AudioSource::mute)
+      .property<std::string>("clip", &ClipName, &SetClipName)
+      .property<bool>("isPlaying", &Playing, nullptr)
+      .handler("Play", &AudioSource::Play)
+      .handler("Stop", &AudioSource::Stop)
+      .handler("Pause", &AudioSource::Pause);
+}
+
+} // namespace rl

@@ -1,0 +1,135 @@
+#include "platform/input.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+namespace rl {
+namespace {
+
+constexpr int kKeys = static_cast<int>(Key::Count);
+constexpr int kButtons = static_cast<int>(PadButton::Count);
+constexpr int kAxes = static_cast<int>(PadAxis::Count);
+
+struct State {
+  std::array<bool, kKeys> held{}, down{}, up{};
+  bool pointerHeld = false, pointerDown = false, pointerUp = false;
+  glm::vec2 pointer{0.0f};
+  glm::vec2 pointerDelta{0.0f};
+  bool padConnected = false;
+  std::array<bool, kButtons> padHeld{}, padDown{};
+  std::array<float, kAxes> padAxis{};
+};
+State g;
+
+int Index(Key k) { return static_cast<int>(k); }
+bool ValidKey(Key k) { return k != Key::None && Index(k) < kKeys; }
+
+} // namespace
+
+Key KeyFromName(std::string_view name) {
+  std::string n(name);
+  std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (n == "left") return Key::Left;
+  if (n == "right") return Key::Right;
+  if (n == "up") return Key::Up;
+  if (n == "down") return Key::Down;
+  if (n == "space") return Key::Space;
+  if (n == "escape" || n == "esc") return Key::Escape;
+  if (n == "return" || n == "enter") return Key::Return;
+  if (n.size() == 1 && n[0] >= 'a' && n[0] <= 'z') return static_cast<Key>(Index(Key::A) + (n[0] - 'a'));
+  return Key::None;
+}
+
+bool Input::GetKey(Key k) { return ValidKey(k) && g.held[Index(k)]; }
+bool Input::GetKeyDown(Key k) { return ValidKey(k) && g.down[Index(k)]; }
+bool Input::GetKeyUp(Key k) { return ValidKey(k) && g.up[Index(k)]; }
+
+bool Input::GetMouseButton(int button) { return button == 0 && g.pointerHeld; }
+bool Input::GetMouseButtonDown(int button) { return button == 0 && g.pointerDown; }
+bool Input::GetMouseButtonUp(int button) { return button == 0 && g.pointerUp; }
+glm::vec2 Input::mousePosition() { return g.pointer; }
+
+float Input::GetAxis(std::string_view axis) {
+  if (axis == "Mouse X") return g.pointerDelta.x / 10.0f;
+  if (axis == "Mouse Y") return g.pointerDelta.y / 10.0f;
+  if (axis == "Horizontal") {
+    float v = (GetKey(Key::Right) || GetKey(Key::D) ? 1.0f : 0.0f) - (GetKey(Key::Left) || GetKey(Key::A) ? 1.0f : 0.0f);
+    if (v == 0 && g.padConnected) v = g.padAxis[static_cast<int>(PadAxis::LeftX)];
+    return std::clamp(v, -1.0f, 1.0f);
+  }
+  if (axis == "Vertical") {
+    float v = (GetKey(Key::Up) || GetKey(Key::W) ? 1.0f : 0.0f) - (GetKey(Key::Down) || GetKey(Key::S) ? 1.0f : 0.0f);
+    if (v == 0 && g.padConnected) v = g.padAxis[static_cast<int>(PadAxis::LeftY)];
+    return std::clamp(v, -1.0f, 1.0f);
+  }
+  return 0;
+}
+
+bool Input::controllerConnected() { return g.padConnected; }
+bool Input::GetPadButton(PadButton b) { return g.padConnected && static_cast<int>(b) < kButtons && g.padHeld[static_cast<int>(b)]; }
+bool Input::GetPadButtonDown(PadButton b) {
+  return g.padConnected && static_cast<int>(b) < kButtons && g.padDown[static_cast<int>(b)];
+}
+float Input::GetPadAxis(PadAxis a) {
+  if (!g.padConnected || static_cast<int>(a) >= kAxes) return 0;
+  return g.padAxis[static_cast<int>(a)];
+}
+
+void Input::BeginFrame() {
+  g.down.fill(false);
+  g.up.fill(false);
+  g.padDown.fill(false);
+  g.pointerDown = g.pointerUp = false;
+  g.pointerDelta = glm::vec2(0.0f);
+}
+
+void Input::SetKey(Key k, bool down) {
+  if (!ValidKey(k)) return;
+  const int i = Index(k);
+  if (g.held[i] == down) return;
+  g.held[i] = down;
+  (down ? g.down : g.up)[i] = true;
+}
+
+void Input::SetPointer(glm::vec2 referencePos, bool down) {
+  // A touch lands wherever it likes: the jump to it is no movement, or a tap would spin the turntable.
+  if (!(down && !g.pointerHeld)) g.pointerDelta += referencePos - g.pointer;
+  g.pointer = referencePos;
+  if (g.pointerHeld == down) return;
+  g.pointerHeld = down;
+  (down ? g.pointerDown : g.pointerUp) = true;
+}
+
+void Input::MovePointer(glm::vec2 referenceDelta) {
+  g.pointer += referenceDelta;
+  g.pointerDelta += referenceDelta;
+}
+
+void Input::SetPadConnected(bool connected) {
+  if (g.padConnected == connected) return;
+  g.padConnected = connected;
+  if (!connected) {
+    g.padHeld.fill(false);
+    g.padAxis.fill(0);
+  }
+}
+
+void Input::SetPadButton(PadButton b, bool down) {
+  const int i = static_cast<int>(b);
+  if (i >= kButtons || g.padHeld[i] == down) return;
+  g.padHeld[i] = down;
+  if (down) g.padDown[i] = true;
+}
+
+void Input::SetPadAxis(PadAxis a, float v) {
+  const int i = static_cast<int>(a);
+  if (i >= kAxes || !std::isfinite(v)) return;
+  const bool trigger = a == PadAxis::LeftTrigger || a == PadAxis::RightTrigger;
+  g.padAxis[i] = std::clamp(v, trigger ? 0.0f : -1.0f, 1.0f);
+}
+
+void Input::Reset() { g = State{}; }
+
+} // namespace rl

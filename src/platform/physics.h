@@ -1,0 +1,282 @@
+#pragma once
+// Rigid-body physics for game code: bodies, colliders, materials, the suspension joint and ray casts.
+// Box2D stays behind this header; game code sees metres, seconds, degrees where said, and glm vectors.
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/game_object.h"
+
+namespace rl {
+
+class PhysicsWorld;
+class Rigidbody;
+class Collider;
+struct BodyLink;
+
+enum class ForceMode : uint8_t {
+  Force,          // newtons (torques: newton metres), over the step
+  Acceleration,   // mass independent, over the step
+  Impulse,        // instant, scaled by mass
+  VelocityChange  // instant, mass independent
+};
+
+/// Friction shared by every collider that uses it; a change reaches live contacts at once.
+class PhysicsMaterial {
+public:
+  explicit PhysicsMaterial(float dynamicFriction = 0.6f) : dynamicFriction_(dynamicFriction) {}
+  [[nodiscard]] float dynamicFriction() const { return dynamicFriction_; }
+  void SetDynamicFriction(float f);
+  float bounciness = 0;
+
+  PhysicsMaterial(const PhysicsMaterial& o) : bounciness(o.bounciness), dynamicFriction_(o.dynamicFriction_) {}
+  PhysicsMaterial& operator=(const PhysicsMaterial& o) {
+    bounciness = o.bounciness;
+    SetDynamicFriction(o.dynamicFriction_);
+    return *this;
+  }
+
+private:
+  friend class PhysicsWorld;
+  friend class Collider;
+  float dynamicFriction_;
+  std::vector<Collider*> users_; // colliders whose fixtures use this material now
+};
+using PhysicsMaterialPtr = std::shared_ptr<PhysicsMaterial>;
+
+class Rigidbody final : public Component {
+  RL_COMPONENT(Rigidbody)
+  Rigidbody() = default;
+  Rigidbody(const Rigidbody& o);
+  ~Rigidbody() override;
+
+  /// metres per second; z is always 0
+  [[nodiscard]] glm::vec3 velocity() const;
+  void SetVelocity(const glm::vec3& v);
+  /// radians per second about x, y, z; only z is simulated
+  [[nodiscard]] glm::vec3 angularVelocity() const;
+  void SetAngularVelocity(const glm::vec3& w);
+  void AddForce(const glm::vec3& f, ForceMode mode = ForceMode::Force);
+  void AddForceAtPosition(const glm::vec3& f, const glm::vec3& worldPoint, ForceMode mode = ForceMode::Force);
+  /// uses the z component
+  void AddTorque(const glm::vec3& t, ForceMode mode = ForceMode::Force);
+  void AddRelativeTorque(const glm::vec3& t, ForceMode mode = ForceMode::Force);
+
+  [[nodiscard]] float mass() const { return mass_; }
+  void SetMass(float kg);
+  [[nodiscard]] float drag() const { return drag_; }
+  void SetDrag(float d);
+  [[nodiscard]] float angularDrag() const { return angularDrag_; }
+  void SetAngularDrag(float d);
+  /// radians per second; holds within the step as well as after it
+  [[nodiscard]] float maxAngularVelocity() const { return maxAngularVelocity_; }
+  void SetMaxAngularVelocity(float w);
+  [[nodiscard]] bool useGravity() const { return useGravity_; }
+  void SetUseGravity(bool g);
+  [[nodiscard]] bool isKinematic() const { return isKinematic_; }
+  void SetKinematic(bool k);
+  [[nodiscard]] bool freezeRotation() const { return freezeRotation_; }
+  void SetFreezeRotation(bool f);
+  /// local centre of mass offset (metres)
+  void SetCenterOfMass(const glm::vec3& local);
+  [[nodiscard]] glm::vec3 worldCenterOfMass() const;
+  void Sleep();
+  void WakeUp();
+  [[nodiscard]] bool IsSleeping() const;
+  /// continuous collision against fast bodies (bullets); off by default
+  void SetBullet(bool b);
+  /// Moves the body at once (teleport), keeping its velocity.
+  void MovePosition(const glm::vec3& p);
+
+  void Awake();
+  void OnEnable();
+  void OnDisable();
+  void OnDestroy();
+  static void Bind(Binder<Rigidbody>& b);
+
+private:
+  friend class PhysicsWorld;
+  friend class Collider;
+  friend class WheelJoint;
+  void EnsureBody();
+  void DestroyBody();
+  void ApplyMass();
+  void QueueForces();
+  [[nodiscard]] float InertiaAboutCenter() const;
+  void* body_ = nullptr; // b2Body
+  PhysicsWorld* world_ = nullptr;
+  BodyLink* link_ = nullptr;
+  float mass_ = 1;
+  float drag_ = 0;
+  float angularDrag_ = 0.05f;
+  float maxAngularVelocity_ = 7;
+  bool useGravity_ = true;
+  bool isKinematic_ = false;
+  bool freezeRotation_ = false;
+  bool bullet_ = false;
+  bool dying_ = false;
+  bool forcesQueued_ = false;
+  std::optional<glm::vec3> centerOfMass_;
+  glm::vec3 pendingVelocity_{0.0f};
+  float pendingAngular_ = 0;
+  // forces and torques (newtons, newton metres about the centre of mass) applied this step; re-applied on
+  // every world sub-step so the spin cap can be held within the step
+  glm::vec2 stepForce_{0.0f};
+  float stepTorque_ = 0;
+};
+
+/// Base of every collider. Belongs to the object's layer; a trigger reports overlaps instead of colliding.
+class Collider : public Component {
+public:
+  Collider() = default;
+  Collider(const Collider& o);
+  ~Collider() override;
+  [[nodiscard]] bool isTrigger() const { return isTrigger_; }
+  void SetTrigger(bool t);
+  /// offset and rotation (degrees about z) within the object
+  void SetOffset(const glm::vec2& offset, float degrees = 0);
+  [[nodiscard]] const PhysicsMaterialPtr& material() const { return material_; }
+  void SetMaterial(PhysicsMaterialPtr m);
+  [[nodiscard]] Rigidbody* attachedRigidbody() const { return body_; }
+
+  void Awake();
+  void OnEnable();
+  void OnDisable();
+  void OnDestroy();
+
+protected:
+  friend class PhysicsWorld;
+  friend class Rigidbody;
+  friend class PhysicsMaterial;
+  /// Adds this collider's shapes to `body`; toBody maps the collider's local plane into the body's frame.
+  virtual void BuildShapes(void* body, const glm::mat3& toBody) = 0;
+  /// Queues a rebuild for the next step (or the next ray cast), when the collider is live.
+  void Rebuild();
+  void BuildNow();
+  void DropFixtures(bool updateMass = true);
+  /// Creates one fixture from a b2Shape with this collider's material, trigger flag and layer.
+  void AddFixture(void* body, const void* shape);
+  [[nodiscard]] Rigidbody* FindBody() const;
+  std::vector<void*> fixtures_; // b2Fixture
+  Rigidbody* body_ = nullptr;
+  PhysicsWorld* world_ = nullptr;
+  BodyLink* ownLink_ = nullptr; // static body of this object when no Rigidbody carries the collider
+  bool buildQueued_ = false;
+  glm::vec2 offset_{0.0f};
+  float angle_ = 0;
+  bool isTrigger_ = false;
+  PhysicsMaterialPtr material_;
+};
+
+class BoxCollider final : public Collider {
+  RL_COMPONENT(BoxCollider)
+  glm::vec2 size{1.0f, 1.0f};
+  void SetSize(const glm::vec2& s);
+  void BuildShapes(void* body, const glm::mat3& toBody) override;
+  static void Bind(Binder<BoxCollider>& b);
+};
+
+class CircleCollider final : public Collider {
+  RL_COMPONENT(CircleCollider)
+  float radius = 0.5f;
+  void SetRadius(float r);
+  void BuildShapes(void* body, const glm::mat3& toBody) override;
+  static void Bind(Binder<CircleCollider>& b);
+};
+
+/// Convex polygon, up to 8 points, counter-clockwise or clockwise.
+class PolygonCollider final : public Collider {
+  RL_COMPONENT(PolygonCollider)
+  std::vector<glm::vec2> points;
+  void SetPoints(std::vector<glm::vec2> p);
+  void BuildShapes(void* body, const glm::mat3& toBody) override;
+};
+
+/// Open polyline, solid from above: terrain listed left to right.
+class ChainCollider final : public Collider {
+  RL_COMPONENT(ChainCollider)
+  std::vector<glm::vec2> points;
+  void SetPoints(std::vector<glm::vec2> p);
+  void BuildShapes(void* body, const glm::mat3& toBody) override;
+};
+
+class EdgeCollider final : public Collider {
+  RL_COMPONENT(EdgeCollider)
+  glm::vec2 a{0.0f}, b{1.0f, 0.0f};
+  void BuildShapes(void* body, const glm::mat3& toBody) override;
+};
+
+/// A contact reported to OnCollisionEnter / OnCollisionExit.
+struct Collision {
+  Collider* collider = nullptr;     // the other collider
+  GameObject* gameObject = nullptr; // the other collider's object
+  Rigidbody* rigidbody = nullptr;   // the other body, if any
+  glm::vec3 point{0.0f};            // first contact point (world)
+  glm::vec3 relativeVelocity{0.0f};
+};
+
+/// Vertical drive of the suspension: spring, damper and maximum force.
+struct JointDrive {
+  float positionSpring = 0; // newtons per metre
+  float positionDamper = 0; // newton seconds per metre
+  float maximumForce = 1e9f;
+};
+
+/// Suspension joint: the wheel body (this object's Rigidbody) slides along the connected body's local axis
+/// and spins freely; the drive acts like a spring and damper along the axis.
+class WheelJoint final : public Component {
+  RL_COMPONENT(WheelJoint)
+  WheelJoint() = default;
+  WheelJoint(const WheelJoint& o);
+  ~WheelJoint() override;
+
+  Rigidbody* connectedBody = nullptr;      // the chassis
+  glm::vec2 axis{0.0f, 1.0f};              // in the connected body's frame
+  float lowerTranslation = -0.25f;         // metres along the axis
+  float upperTranslation = 0.25f;
+  [[nodiscard]] const JointDrive& yDrive() const { return drive_; }
+  void SetYDrive(const JointDrive& d);
+  [[nodiscard]] float translation() const;
+
+  void Start();
+  void OnEnable();
+  void OnDisable();
+  void OnDestroy();
+  static void Bind(Binder<WheelJoint>& b);
+
+private:
+  friend class PhysicsWorld;
+  void Create();
+  void Release();
+  void* joint_ = nullptr;
+  bool started_ = false;
+  PhysicsWorld* world_ = nullptr;
+  JointDrive drive_;
+};
+
+struct RaycastHit {
+  glm::vec3 point{0.0f};
+  glm::vec3 normal{0.0f};
+  float distance = 0;
+  Collider* collider = nullptr;
+  GameObject* gameObject = nullptr;
+  Transform* transform = nullptr;
+  Rigidbody* rigidbody = nullptr;
+};
+
+class Physics {
+public:
+  static constexpr float kInfinity = 1e30f;
+  static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
+  /// Nearest hit along the ray in the active scene; triggers are ignored unless asked for.
+  static std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                           float maxDistance = kInfinity, uint32_t layerMask = kAllLayers,
+                                           bool hitTriggers = false);
+  /// Whether layers a and b collide (all pairs do by default).
+  static void IgnoreLayerCollision(int a, int b, bool ignore = true);
+  [[nodiscard]] static bool GetIgnoreLayerCollision(int a, int b);
+  static void SetGravity(const glm::vec3& g);
+  [[nodiscard]] static glm::vec3 gravity();
+};
+
+} // namespace rl

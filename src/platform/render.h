@@ -1,0 +1,98 @@
+#pragma once
+// World rendering: a perspective camera looking along +z and shape renderers on scene objects.
+#include <string>
+#include <vector>
+
+#include "platform/color.h"
+#include "platform/game_object.h"
+
+namespace rl {
+
+/// Perspective camera looking along +z at the x-y plane; several may draw in depth order.
+class Camera final : public Component {
+  RL_COMPONENT(Camera)
+  float fieldOfView = 60;       // vertical, degrees
+  float nearClipPlane = 0.3f;   // metres
+  float farClipPlane = 1000;    // metres
+  float depth = 0;              // cameras draw from low to high depth
+  Color backgroundColor{0.55f, 0.75f, 0.95f, 1};
+  bool clearBackground = true;
+  static void Bind(Binder<Camera>& b);
+  /// every enabled camera of the active scene
+  [[nodiscard]] static std::vector<Camera*> allCameras();
+  /// the enabled camera on the object tagged "MainCamera", else the first enabled camera
+  [[nodiscard]] static Camera* main();
+};
+
+/// Scene fog, by distance from the camera.
+struct RenderSettings {
+  static bool fog;
+  static Color fogColor;
+  static float fogStartDistance;
+  static float fogEndDistance;
+  static void Reset();
+};
+
+/// Objects shown only at high quality register here (the quality switch toggles them).
+enum class ShapeKind : uint8_t { Polygon, Circle, RoundedBox, Polyline, Text };
+
+/// Draws one filled shape in its object's plane (local x-y), with the object's full 3D transform.
+class ShapeRenderer final : public Component {
+  RL_COMPONENT(ShapeRenderer)
+  ShapeKind kind = ShapeKind::Polygon;
+  std::vector<glm::vec2> points;  // polygon (convex or concave, any winding) or polyline, local metres
+  glm::vec2 size{1.0f, 1.0f};     // rounded box size; circle uses size.x as diameter
+  float cornerRadius = 0;         // rounded box
+  float lineWidth = 0.1f;         // polyline
+  Color color = kWhite;
+  Color colorBottom{-1, 0, 0, 0}; // vertical gradient end colour when colorBottom.x >= 0
+  std::string text;               // world text
+  float textSize = 1;             // world text height, metres
+  int sortingOrder = 0;           // ties of equal depth draw low to high
+  int segments = 24;              // circle smoothness
+  static void Bind(Binder<ShapeRenderer>& b);
+
+  void SetPolygon(std::vector<glm::vec2> p) { kind = ShapeKind::Polygon; points = std::move(p); }
+  void SetCircle(float diameter) { kind = ShapeKind::Circle; size = {diameter, diameter}; }
+  void SetRoundedBox(glm::vec2 s, float r) { kind = ShapeKind::RoundedBox; size = s; cornerRadius = r; }
+  void SetPolyline(std::vector<glm::vec2> p, float width) { kind = ShapeKind::Polyline; points = std::move(p); lineWidth = width; }
+};
+
+/// Particles emitted from the object's position, simulated in world space.
+class ParticleSystem final : public Component {
+  RL_COMPONENT(ParticleSystem)
+  float startSize = 0.3f;       // metres
+  float startSpeed = 1;         // metres per second
+  Color startColor = kWhite;
+  float startLifetime = 1;      // seconds
+  float emissionRate = 10;      // particles per second
+  int maxParticles = 100;
+  float gravityModifier = 0;    // times the world gravity
+  float spreadDegrees = 25;     // emission cone half-angle around the object's up axis
+  int burstOnPlay = 0;          // particles emitted at once by Play()
+  bool playOnAwake = true;
+  bool loop = true;
+
+  void Play();
+  void Stop();
+  [[nodiscard]] bool isPlaying() const { return playing_; }
+  [[nodiscard]] int particleCount() const { return static_cast<int>(particles_.size()); }
+
+  struct Particle {
+    glm::vec3 position, velocity;
+    float age, lifetime, size;
+    Color color;
+  };
+  [[nodiscard]] const std::vector<Particle>& particles() const { return particles_; }
+
+  void Start();
+  void Update();
+  static void Bind(Binder<ParticleSystem>& b);
+
+private:
+  std::vector<Particle> particles_;
+  float emitAccumulator_ = 0;
+  bool playing_ = false;
+};
+
+} // namespace rl

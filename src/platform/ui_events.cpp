@@ -1,0 +1,149 @@
+#include "platform/ui_events.h"
+
+#include <algorithm>
+
+#include "platform/scene.h"
+#include "platform/ui.h"
+
+namespace rl {
+namespace {
+
+glm::vec2 g_lastPoint{0.0f};
+
+/// Who the pointer is over and what it pressed, per scene so a scene change forgets them.
+class PointerState final : public SceneSystem {
+public:
+  explicit PointerState(Scene&) {}
+  Ref<GameObject> hovered;
+  Ref<GameObject> pressed;
+};
+
+bool HiddenCanvas(const GameObject& o) {
+  for (const Canvas* c : o.GetComponents<Canvas>()) {
+    if (!c->enabled()) return true;
+  }
+  return false;
+}
+
+void Walk(GameObject& o, UiNode node, const std::function<void(const UiNode&)>& visit) {
+  if (!o.activeInHierarchy() || HiddenCanvas(o)) return;
+  for (const CanvasGroup* g : o.GetComponents<CanvasGroup>()) {
+    if (!g->enabled()) continue;
+    node.alpha *= g->alpha;
+    node.interactable = node.interactable && g->interactable;
+    node.blocksRaycasts = node.blocksRaycasts && g->blocksRaycasts;
+  }
+  node.object = &o;
+  visit(node);
+  for (Transform* c : o.transform().children()) Walk(c->gameObject(), node, visit);
+}
+
+bool UnderCanvas(const GameObject& o) {
+  for (const Transform* t = o.transform().parent(); t; t = t->parent()) {
+    if (t->gameObject().GetComponent<Canvas>()) return true;
+  }
+  return false;
+}
+
+bool TakesPointer(const GameObject& o) {
+  for (const auto& c : o.components()) {
+    if (!c->isActiveAndEnabled()) continue;
+    for (auto fn : c->type().run.pointer) {
+      if (fn) return true;
+    }
+  }
+  return false;
+}
+
+bool IsRaycastTarget(const GameObject& o) {
+  if (auto* b = o.GetComponent<Button>(); b && b->enabled()) return true;
+  if (auto* i = o.GetComponent<Image>(); i && i->enabled() && i->raycastTarget) return true;
+  if (auto* s = o.GetComponent<Slider>(); s && s->enabled()) return true;
+  if (auto* s = o.GetComponent<Scrollbar>(); s && s->enabled()) return true;
+  return false;
+}
+
+void Send(GameObject* o, PointerEvent e) {
+  if (o && o->activeInHierarchy()) o->DispatchPointer(e);
+}
+
+void Drag(GameObject* o, glm::vec2 p) {
+  if (!o) return;
+  if (auto* s = o->GetComponent<Slider>()) s->DragTo(p);
+  if (auto* s = o->GetComponent<Scrollbar>()) s->DragTo(p);
+}
+
+} // namespace
+
+void VisitInterface(Scene& scene, const std::function<void(const UiNode&)>& visit) {
+  std::vector<Canvas*> tops;
+  for (Canvas* c : scene.FindObjectsOfType<Canvas>()) {
+    if (!UnderCanvas(c->gameObject())) tops.push_back(c);
+  }
+  std::stable_sort(tops.begin(), tops.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  GameObject* last = nullptr;
+  for (Canvas* c : tops) {
+    if (&c->gameObject() == last) continue; // two Canvas components on one object
+    last = &c->gameObject();
+    Walk(c->gameObject(), UiNode{nullptr, 1, true, true}, visit);
+  }
+}
+
+GameObject* UiEvents::RaycastTarget(Scene& scene, glm::vec2 p) {
+  GameObject* hit = nullptr;
+  VisitInterface(scene, [&](const UiNode& n) {
+    if (!n.blocksRaycasts || !IsRaycastTarget(*n.object)) return;
+    const auto* r = n.object->GetComponent<RectTransform>();
+    if (r && r->Contains(p)) hit = n.object;
+  });
+  return hit;
+}
+
+GameObject* UiEvents::HandlerAt(Scene& scene, glm::vec2 p) {
+  for (GameObject* o = RaycastTarget(scene, p); o;) {
+    if (TakesPointer(*o)) return o;
+    Transform* up = o->transform().parent();
+    o = up ? &up->gameObject() : nullptr;
+  }
+  return nullptr;
+}
+
+void UiEvents::PointerMove(Scene& scene, glm::vec2 p) {
+  g_lastPoint = p;
+  auto& st = scene.system<PointerState>();
+  GameObject* now = HandlerAt(scene, p);
+  GameObject* before = st.hovered.get();
+  if (now != before) {
+    st.hovered.reset(now);
+    Send(before, PointerEvent::Exit);
+    Send(now, PointerEvent::Enter);
+  }
+  Drag(st.pressed.get(), p);
+}
+
+void UiEvents::PointerDown(Scene& scene, glm::vec2 p) {
+  PointerMove(scene, p);
+  auto& st = scene.system<PointerState>();
+  GameObject* target = st.hovered.get();
+  st.pressed.reset(target);
+  Send(target, PointerEvent::Down);
+}
+
+void UiEvents::PointerUp(Scene& scene, glm::vec2 p) {
+  PointerMove(scene, p);
+  auto& st = scene.system<PointerState>();
+  GameObject* pressedObj = st.pressed.get();
+  st.pressed.reset();
+  if (!pressedObj) return;
+  const bool stillOver = st.hovered.get() == pressedObj;
+  auto life = pressedObj->lifeToken();
+  // A handler may load a scene at once (outside a frame): touch nothing of the old one after it.
+  Send(pressedObj, PointerEvent::Up);
+  if (!life.expired() && stillOver) Send(pressedObj, PointerEvent::Click);
+}
+
+GameObject* UiEvents::hovered(Scene& scene) { return scene.system<PointerState>().hovered.get(); }
+GameObject* UiEvents::pressed(Scene& scene) { return scene.system<PointerState>().pressed.get(); }
+glm::vec2 UiEvents::lastPoint() { return g_lastPoint; }
+
+} // namespace rl
