@@ -26,7 +26,8 @@ struct VehicleDef {
   float benzin_hizi = 2.5f;
   float bodyMass = 400;      // kg, chassis and hull
   float wheelMass = 30;      // kg each
-  float wheelRadius = 0.5f;  // metres
+  float wheelRadius = 0.5f;  // metres (rear axle)
+  float frontWheelRadius = 0; // metres; 0 = same as the rear
   float wheelBase = 2.6f;    // metres between axles
   float springHz = 6;
   float dampingRatio = 0.9f;
@@ -35,6 +36,8 @@ struct VehicleDef {
   std::string style = "jeep"; // body shape family
   rl::Color bodyColor{0.8f, 0.2f, 0.1f, 1};
   rl::Color trimColor{0.15f, 0.15f, 0.15f, 1};
+  rl::Color accentColor{0.95f, 0.95f, 0.95f, 1};
+  [[nodiscard]] float frontRadius() const { return frontWheelRadius > 0 ? frontWheelRadius : wheelRadius; }
 };
 
 struct CharacterDef {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace rl {
 namespace {
@@ -22,6 +23,14 @@ struct State {
   std::array<float, kAxes> padAxis{};
 };
 State g;
+
+struct Queued {
+  enum class Kind : uint8_t { Key, Pointer, Move } kind;
+  Key key;
+  bool down;
+  glm::vec2 v;
+};
+std::vector<Queued> g_queue;
 
 int Index(Key k) { return static_cast<int>(k); }
 bool ValidKey(Key k) { return k != Key::None && Index(k) < kKeys; }
@@ -83,7 +92,20 @@ void Input::BeginFrame() {
   g.padDown.fill(false);
   g.pointerDown = g.pointerUp = false;
   g.pointerDelta = glm::vec2(0.0f);
+  const std::vector<Queued> queued = std::move(g_queue);
+  g_queue.clear();
+  for (const Queued& q : queued) {
+    switch (q.kind) {
+      case Queued::Kind::Key: SetKey(q.key, q.down); break;
+      case Queued::Kind::Pointer: SetPointer(q.v, q.down); break;
+      case Queued::Kind::Move: MovePointer(q.v); break;
+    }
+  }
 }
+
+void Input::QueueKey(Key k, bool down) { g_queue.push_back({Queued::Kind::Key, k, down, {}}); }
+void Input::QueuePointer(glm::vec2 p, bool down) { g_queue.push_back({Queued::Kind::Pointer, Key::None, down, p}); }
+void Input::QueuePointerMove(glm::vec2 d) { g_queue.push_back({Queued::Kind::Move, Key::None, false, d}); }
 
 void Input::SetKey(Key k, bool down) {
   if (!ValidKey(k)) return;
@@ -130,6 +152,9 @@ void Input::SetPadAxis(PadAxis a, float v) {
   g.padAxis[i] = std::clamp(v, trigger ? 0.0f : -1.0f, 1.0f);
 }
 
-void Input::Reset() { g = State{}; }
+void Input::Reset() {
+  g = State{};
+  g_queue.clear();
+}
 
 } // namespace rl

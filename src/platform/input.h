@@ -44,6 +44,12 @@ public:
   static void SetPadButton(PadButton b, bool down);
   static void SetPadAxis(PadAxis a, float v);
   static void Reset();
+
+  // Automation between frames: applied by the next BeginFrame, after it clears the edges, so the next
+  // frame sees them exactly as if the window had just reported them.
+  static void QueueKey(Key k, bool down);
+  static void QueuePointer(glm::vec2 referencePos, bool down);
+  static void QueuePointerMove(glm::vec2 referenceDelta);
 };
 
 } // namespace rl

@@ -17,6 +17,7 @@ class Camera final : public Component {
   float depth = 0;              // cameras draw from low to high depth
   Color backgroundColor{0.55f, 0.75f, 0.95f, 1};
   bool clearBackground = true;
+  uint32_t cullingMask = 0xFFFFFFFFu; // layers this camera draws, one bit per layer
   static void Bind(Binder<Camera>& b);
   /// every enabled camera of the active scene
   [[nodiscard]] static std::vector<Camera*> allCameras();
@@ -56,6 +57,25 @@ class ShapeRenderer final : public Component {
   void SetCircle(float diameter) { kind = ShapeKind::Circle; size = {diameter, diameter}; }
   void SetRoundedBox(glm::vec2 s, float r) { kind = ShapeKind::RoundedBox; size = s; cornerRadius = r; }
   void SetPolyline(std::vector<glm::vec2> p, float width) { kind = ShapeKind::Polyline; points = std::move(p); lineWidth = width; }
+  void SetText(std::string t, float height) { kind = ShapeKind::Text; text = std::move(t); textSize = height; }
+
+  /// The shape as a local triangle list (three points per triangle), rebuilt only when the outline
+  /// (kind, points, size, corner radius, line width, segments) changes. Empty for text.
+  [[nodiscard]] const std::vector<glm::vec2>& triangles() const;
+  /// local bounds of triangles(): min x, min y, max x, max y
+  [[nodiscard]] glm::vec4 localBounds() const;
+  /// how many times triangles() has been rebuilt
+  [[nodiscard]] uint32_t geometryBuilds() const { return builds_; }
+
+private:
+  mutable std::vector<glm::vec2> tris_;
+  mutable glm::vec4 bounds_{0.0f};
+  mutable std::vector<glm::vec2> keyPoints_;
+  mutable glm::vec2 keySize_{0.0f};
+  mutable float keyCorner_ = 0, keyWidth_ = 0;
+  mutable int keySegments_ = -1;
+  mutable ShapeKind keyKind_ = ShapeKind::Text;
+  mutable uint32_t builds_ = 0;
 };
 
 /// Particles emitted from the object's position, simulated in world space.
@@ -72,9 +92,15 @@ class ParticleSystem final : public Component {
   int burstOnPlay = 0;          // particles emitted at once by Play()
   bool playOnAwake = true;
   bool loop = true;
+  float duration = 5;           // seconds of emission when not looping
+  float endSize = -1;           // size at the end of a particle's life; < 0 keeps startSize
 
   void Play();
+  /// Stops emitting; live particles run out their lives.
   void Stop();
+  /// Removes every live particle.
+  void Clear();
+  void Emit(int count);
   [[nodiscard]] bool isPlaying() const { return playing_; }
   [[nodiscard]] int particleCount() const { return static_cast<int>(particles_.size()); }
 
@@ -92,6 +118,8 @@ class ParticleSystem final : public Component {
 private:
   std::vector<Particle> particles_;
   float emitAccumulator_ = 0;
+  float elapsed_ = 0;
+  uint32_t rng_ = 0;
   bool playing_ = false;
 };
 

@@ -149,6 +149,7 @@ void Scene::Awaken() {
 }
 
 void Scene::FixedStep() {
+  for (auto& s : systems_) s->BeforeFixedStep();
   RunPendingStarts();
   RunPhase(Phase::FixedUpdate);
   for (auto& s : systems_) s->FixedStep();

@@ -17,6 +17,8 @@ class Scene;
 class SceneSystem {
 public:
   virtual ~SceneSystem() = default;
+  /// at the start of each fixed step, before components' FixedUpdate
+  virtual void BeforeFixedStep() {}
   /// after every component's FixedUpdate, once per fixed step
   virtual void FixedStep() {}
   /// after the frame's fixed steps; alpha is the leftover fraction of a step

@@ -223,6 +223,7 @@ class oyunici final : public rl::Component {
   void OyuniciMagnet();
   void Oyunici4WD();
   void OyuniciGet2X();
+  void OnRewardGiven(std::string reward);
   void GasTankOverPanelNoThanksButton();
   void ReviveWithCash();
   void Ana_Sahne();
@@ -259,6 +260,8 @@ private:
   void TutorialOverlayFade();
   void TutorialStep();
   void Revive(bool clearFlip);
+  rl::Task RewardedCounter(std::string reward);
+  void DoubleCoins();
   rl::Task LeaveToMenu();
   rl::Task ReloadRace();
   void PlayVehicleSound(rl::GameObject* soundObject, bool play);

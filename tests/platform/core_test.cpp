@@ -314,7 +314,7 @@ TEST_F(CoreTest, DelayedAndRepeatingCallsByName) {
 
 struct Loader final : rl::Component {
   RL_COMPONENT(Loader)
-  bool ran = false;
+  static inline bool ran = false;
   void Update() { rl::SceneManager::LoadScene("Two"); }
   void LateUpdate() { ran = true; }
 };
@@ -327,10 +327,11 @@ TEST_F(CoreTest, LoadRequestedDuringAFrameReplacesTheSceneAfterIt) {
     s.CreateObject("two");
   });
   ASSERT_TRUE(engine.LoadSceneNow(1));
-  auto& loader = engine.activeScene()->CreateObject("loader").AddComponent<Loader>();
+  engine.activeScene()->CreateObject("loader").AddComponent<Loader>();
+  Loader::ran = false;
   events.clear();
   engine.Frame(0.01f);
-  EXPECT_TRUE(loader.ran) << "handlers later in the same frame still run";
+  EXPECT_TRUE(Loader::ran) << "handlers later in the same frame still run";
   EXPECT_EQ(engine.activeScene()->name(), "Two");
   EXPECT_EQ(built, 1);
   EXPECT_NE(std::find(events.begin(), events.end(), "one:OnDestroy"), events.end());

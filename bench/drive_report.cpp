@@ -1,0 +1,227 @@
+// Drive report: how each vehicle drives with a balancing driver, stock and fully upgraded, and how the
+// computer cars get along on the test track. Headless; prints a table.
+//
+// The balancing driver holds the gas, except while the front wheels are off the ground and the nose is
+// rising: then it lets go and brakes (which also pitches the nose down) until the front is down again or
+// the nose stops rising.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "content/provisional_terrain.h"
+#include "content/vehicle_builder.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/physics.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+#include "platform/time.h"
+#include "race/oyunici.h"
+#include "vehicle/adam_oldu.h"
+#include "vehicle/truckk_yeni.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 120;
+
+/// Set once the driver's head has touched the ground.
+class head_probe final : public rl::Component {
+  RL_COMPONENT(head_probe)
+  bool hit = false;
+  void OnTriggerEnter(rl::Collider& other) {
+    if (other.gameObject().layer() == 10) hit = true;
+  }
+};
+
+struct Upgrades {
+  float ang = 0, damper = 0, grip = 0;
+};
+
+struct World {
+  rl::Engine engine;
+  rl::Scene* scene = nullptr;
+  oyunici* race = nullptr;
+  truckk_yeni* car = nullptr;
+  rl::GameObject* root = nullptr;
+  head_probe* head = nullptr;
+
+  World() {
+    scene = &engine.NewEmptyScene("Drive", 1);
+    rl::Random::Seed(7);
+    rl::GameObject& canvas = scene->CreateObject("Canvas");
+    race = &canvas.AddComponent<oyunici>();
+    race->SetEnabled(false); // only its fields are wanted here
+    race->gamePlayPanel = &scene->CreateObject("gamePlayPanel");
+    race->isgas = true;
+  }
+
+  void Ground(std::vector<glm::vec2> pts) {
+    rl::GameObject& g = scene->CreateObject("ground");
+    g.SetTag("zorvant");
+    g.SetLayer(10);
+    auto& c = g.AddComponent<rl::ChainCollider>();
+    c.SetMaterial(std::make_shared<rl::PhysicsMaterial>(1.0f));
+    c.SetPoints(std::move(pts));
+  }
+
+  void Vehicle(const VehicleDef& def, bool computer, glm::vec3 at, const Upgrades& up) {
+    root = &BuildVehicle(*scene, nullptr, def, computer, at);
+    car = root->GetComponent<truckk_yeni>();
+    race->player = root;
+    car->MaxAngularVel += up.ang;
+    car->dynamicFrictionValue += up.grip;
+    for (rl::WheelJoint* j : car->suspansion) {
+      rl::JointDrive d = j->yDrive();
+      d.positionDamper += up.damper;
+      j->SetYDrive(d);
+    }
+    if (!computer) {
+      for (auto* o : scene->FindGameObjectsWithTag("karakter_Arac")) {
+        auto* who = o->GetComponent<adam_oldu>();
+        rl::Transform* model = who && who->adam_son ? who->adam_son->transform().GetChild(0) : nullptr;
+        if (rl::Transform* h = model ? model->Find("head") : nullptr) head = &h->gameObject().AddComponent<head_probe>();
+      }
+    }
+  }
+
+  [[nodiscard]] float x() const { return root->transform().GetChild(0)->position().x; }
+  [[nodiscard]] float speedo() const { return glm::length(root->GetComponent<rl::Rigidbody>()->velocity()) * 5; }
+
+  bool FrontOffGround() const {
+    for (size_t i = 2; i < car->Wheels.size(); ++i) {
+      const rl::Transform* w = car->Wheels[i];
+      const float r = w->gameObject().GetComponent<rl::CircleCollider>()->radius;
+      if (rl::Physics::Raycast(w->position(), {0, -1, 0}, r + 0.12f, 1u << 10)) return false;
+    }
+    return true;
+  }
+
+  void BalancingDriver() {
+    const float pitchRate = root->GetComponent<rl::Rigidbody>()->angularVelocity().z;
+    const bool save = FrontOffGround() && pitchRate > 0.05f;
+    car->gas = !save;
+    car->fren = save;
+  }
+
+  void Step() { engine.Frame(kFrame); }
+};
+
+std::vector<glm::vec2> Flat(float length) { return {{-30, 40}, {-30, 0}, {length, 0}, {length, 40}}; }
+
+struct PlayerResult {
+  int top = 0;
+  float t100 = -1;
+  int ramp = 0;
+  bool course = false;
+  float reached = 0;
+};
+
+PlayerResult DriveTests(const VehicleDef& def, const Upgrades& up) {
+  PlayerResult r;
+  {
+    World w;
+    w.Ground(Flat(2000));
+    w.Vehicle(def, false, {0, def.wheelRadius + 0.05f, 0}, up);
+    for (int i = 0; i < 60; ++i) w.Step(); // settle on the springs
+    const float x0 = w.x();
+    float best = 0;
+    for (int f = 0; f < 120 * 30; ++f) {
+      w.BalancingDriver();
+      w.Step();
+      best = std::max(best, w.speedo());
+      if (r.t100 < 0 && w.x() - x0 >= 100) r.t100 = static_cast<float>(f + 1) * kFrame;
+    }
+    r.top = static_cast<int>(best);
+  }
+  for (int deg : {10, 15, 20, 25, 30, 35}) {
+    World w;
+    const float a = static_cast<float>(deg) * 3.14159265f / 180;
+    const float foot = 4 + def.wheelBase / 2 + def.frontRadius();
+    const float run = 40 * std::cos(a), rise = 40 * std::sin(a);
+    w.Ground({{-30, 40}, {-30, 0}, {foot, 0}, {foot + run, rise}, {foot + run + 60, rise}, {foot + run + 60, rise + 40}});
+    w.Vehicle(def, false, {0, def.wheelRadius + 0.05f, 0}, up);
+    for (int i = 0; i < 60; ++i) w.Step();
+    bool made = false;
+    for (int f = 0; f < 120 * 25 && !made; ++f) {
+      w.BalancingDriver();
+      w.Step();
+      if (w.head->hit) break;
+      if (w.x() > foot + run + 3) made = true;
+    }
+    if (made) r.ramp = deg;
+  }
+  {
+    World w;
+    TerrainOptions opt;
+    BuildProvisionalTerrain(*w.scene, opt);
+    w.Vehicle(def, false, {0, ProvisionalTerrainHeight(opt, 0) + def.wheelRadius + 0.1f, 0}, up);
+    w.car->benzin_hizi = 0; // the course is about the hills, not the tank
+    for (int i = 0; i < 60; ++i) w.Step();
+    const float x0 = w.x();
+    for (int f = 0; f < 120 * 240; ++f) {
+      w.BalancingDriver();
+      w.Step();
+      r.reached = std::max(r.reached, w.x() - x0);
+      if (w.head->hit) break;
+      if (r.reached >= 1000) {
+        r.course = true;
+        break;
+      }
+    }
+  }
+  return r;
+}
+
+struct BotResult {
+  float metres = 0;
+  float stuck = 0;
+};
+
+BotResult BotTest(const VehicleDef& def) {
+  World w;
+  TerrainOptions opt;
+  BuildProvisionalTerrain(*w.scene, opt);
+  w.Vehicle(def, true, {5, ProvisionalTerrainHeight(opt, 5) + def.wheelRadius + 0.1f, 0}, {});
+  w.race->player = nullptr;
+  for (int i = 0; i < 60; ++i) w.Step();
+  const float x0 = w.x();
+  float best = x0, since = 0, longest = 0;
+  for (int f = 0; f < 120 * 120; ++f) {
+    w.Step();
+    if (w.x() > best + 0.5f) {
+      best = w.x();
+      since = 0;
+    } else {
+      since += kFrame;
+      longest = std::max(longest, since);
+    }
+  }
+  return {best - x0, longest};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  rl::LogCapture::SetEcho(false);
+  int only = -1;
+  if (argc > 1) only = std::atoi(argv[1]);
+  const auto& players = PlayerVehicleDefs();
+  const auto& bots = ComputerVehicleDefs();
+  std::printf("%-3s %-13s | %5s %6s %5s %8s | %5s %6s %5s %8s | %7s %6s\n", "#", "vehicle", "km/h", "100m s", "ramp",
+              "1000 m", "km/h+", "100m+", "ramp+", "1000 m+", "bot m", "stuck");
+  for (size_t i = 0; i < players.size(); ++i) {
+    if (only >= 0 && static_cast<int>(i) != only) continue;
+    const PlayerResult a = DriveTests(players[i], {});
+    const PlayerResult b = DriveTests(players[i], {13.5f, 9000, 1.5f});
+    const BotResult c = i < bots.size() ? BotTest(bots[i]) : BotResult{};
+    auto course = [](const PlayerResult& r) {
+      return r.course ? std::string("yes") : "no " + std::to_string(static_cast<int>(r.reached));
+    };
+    std::printf("%-3zu %-13s | %5d %6.2f %5d %8s | %5d %6.2f %5d %8s | %7.0f %6.1f\n", i, players[i].name.c_str(), a.top,
+                a.t100, a.ramp, course(a).c_str(), b.top, b.t100, b.ramp, course(b).c_str(), c.metres, c.stuck);
+    std::fflush(stdout);
+  }
+  return 0;
+}

@@ -1,0 +1,54 @@
+// Zoom and follow rules shared by the race cameras.
+#include "camera/follow_rules.h"
+
+#include "platform/mathf.h"
+#include "platform/physics.h"
+#include "platform/render.h"
+#include "platform/time.h"
+#include "race/oyunici.h"
+#include "vehicle/adam_oldu.h"
+
+namespace follow {
+
+oyunici* Race(rl::GameObject* canvas) { return canvas ? canvas->GetComponent<oyunici>() : nullptr; }
+
+float PlayerSpeed(const oyunici* race) {
+  const rl::Rigidbody* body = race && race->player ? race->player->GetComponent<rl::Rigidbody>() : nullptr;
+  return body ? glm::length(body->velocity()) : 0.0f;
+}
+
+void PerspectiveFov(rl::Camera* cam, const oyunici* race, float deadSpeed) {
+  if (!cam) return;
+  if (race && race->olme) cam->fieldOfView = rl::Lerp(cam->fieldOfView, 30, deadSpeed * rl::Time::deltaTime());
+  else cam->fieldOfView = rl::Lerp(cam->fieldOfView, 2 * PlayerSpeed(race) + 30, rl::Time::smoothDeltaTime());
+}
+
+void FlatFov(rl::Camera* cam, const oyunici* race, float deadSpeed) {
+  if (!cam) return;
+  if (race && race->olme) cam->fieldOfView = rl::Lerp(cam->fieldOfView, 15, deadSpeed * rl::Time::deltaTime());
+  else cam->fieldOfView = rl::Lerp(cam->fieldOfView, PlayerSpeed(race) + 15, rl::Time::smoothDeltaTime() / 3);
+}
+
+void Follow(rl::Transform& self, const rl::Transform& f, glm::vec3 offset, float rate) {
+  const glm::vec3 at = f.position();
+  const glm::vec3 here = self.position();
+  self.SetPosition({at.x + offset.x, rl::Lerp(here.y, at.y + offset.y, rate), at.z + offset.z});
+}
+
+void LevelOut(rl::Transform& self, float rate) {
+  const glm::vec3 e = self.eulerAngles();
+  self.SetEulerAngles({rl::Lerp(e.x, 0, rate), rl::Lerp(e.y, 0, rate), rl::Lerp(e.z, 0, rate)});
+}
+
+const rl::Transform& RagdollFocus(const rl::GameObject& ragdoll) {
+  const rl::Transform& t = ragdoll.transform();
+  return t.childCount() > 7 ? *t.GetChild(7) : t;
+}
+
+void FindDriverModels(const oyunici* race, rl::GameObject*& ragdoll, rl::GameObject*& third) {
+  const adam_oldu* driver = race && race->arac_karakteri ? race->arac_karakteri->GetComponent<adam_oldu>() : nullptr;
+  ragdoll = driver ? driver->adam2 : nullptr;
+  third = driver ? driver->adam3 : nullptr;
+}
+
+} // namespace follow

@@ -1,0 +1,58 @@
+// Stand-alone perspective follow camera: follows the "Player" object, then the rag-doll.
+#include "camera/smooth_follow_2d_yedek.h"
+
+#include "camera/follow_rules.h"
+#include "platform/scene.h"
+#include "platform/time.h"
+
+void SmoothFollow2DYedek::Start() {
+  if (whatCamera == 0) {
+    if (auto* c = GetComponent<rl::Camera>()) c->SetEnabled(false);
+  }
+  if (!cam) cam = GetComponent<rl::Camera>();
+  canvas = scene().Find("Canvas");
+  rl::GameObject* ragdoll = nullptr;
+  rl::GameObject* third = nullptr;
+  follow::FindDriverModels(follow::Race(canvas), ragdoll, third);
+  karakter1 = ragdoll;
+  karakter2 = third;
+}
+
+void SmoothFollow2DYedek::Update() {
+  const float dt = rl::Time::deltaTime();
+  follow::PerspectiveFov(cam, follow::Race(canvas), camvieWSpeed);
+  if (!m_Target) {
+    if (rl::GameObject* p = scene().FindWithTag("Player")) m_Target = &p->transform();
+    return;
+  }
+  const glm::vec3 offset{m_XOffset, m_YOffset, m_ZOffset};
+  if (karakter2 && karakter2->activeInHierarchy()) follow::LevelOut(transform(), dt);
+  else if (karakter1 && karakter1->activeInHierarchy()) follow::Follow(transform(), follow::RagdollFocus(*karakter1), offset, m_DampTime * dt);
+  else follow::Follow(transform(), *m_Target, offset, m_DampTime * dt);
+}
+
+void SmoothFollow2DYedek::_2DCamera() {
+  if (whatCamera != 0) return;
+  if (auto* c = GetComponent<rl::Camera>()) c->SetEnabled(true);
+}
+
+void SmoothFollow2DYedek::_3DCamera() {
+  if (whatCamera != 0) return;
+  if (auto* c = GetComponent<rl::Camera>()) c->SetEnabled(false);
+}
+
+void SmoothFollow2DYedek::Bind(rl::Binder<SmoothFollow2DYedek>& b) {
+  b.field("whatCamera", &SmoothFollow2DYedek::whatCamera)
+      .field("cam", &SmoothFollow2DYedek::cam)
+      .field("m_Target", &SmoothFollow2DYedek::m_Target)
+      .field("m_XOffset", &SmoothFollow2DYedek::m_XOffset)
+      .field("m_YOffset", &SmoothFollow2DYedek::m_YOffset)
+      .field("m_ZOffset", &SmoothFollow2DYedek::m_ZOffset)
+      .field("m_DampTime", &SmoothFollow2DYedek::m_DampTime)
+      .field("camvieWSpeed", &SmoothFollow2DYedek::camvieWSpeed)
+      .field("canvas", &SmoothFollow2DYedek::canvas)
+      .field("karakter1", &SmoothFollow2DYedek::karakter1)
+      .field("karakter2", &SmoothFollow2DYedek::karakter2)
+      .handler("_2DCamera", &SmoothFollow2DYedek::_2DCamera)
+      .handler("_3DCamera", &SmoothFollow2DYedek::_3DCamera);
+}

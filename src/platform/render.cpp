@@ -1,0 +1,200 @@
+#include "platform/render.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine.h"
+#include "platform/scene.h"
+#include "platform/time.h"
+#include "platform/triangulate.h"
+
+namespace rl {
+
+// ---- Camera ----
+
+void Camera::Bind(Binder<Camera>& b) {
+  b.field("fieldOfView", &Camera::fieldOfView)
+      .field("nearClipPlane", &Camera::nearClipPlane)
+      .field("farClipPlane", &Camera::farClipPlane)
+      .field("depth", &Camera::depth)
+      .field("clearBackground", &Camera::clearBackground)
+      .property<glm::vec3>("backgroundColor", +[](const Camera& c) { return glm::vec3(c.backgroundColor); },
+                           +[](Camera& c, const glm::vec3& v) { c.backgroundColor = Color(v, 1); });
+}
+
+std::vector<Camera*> Camera::allCameras() {
+  std::vector<Camera*> out;
+  Engine* e = Engine::TryGet();
+  if (!e || !e->activeScene()) return out;
+  for (Camera* c : e->activeScene()->FindObjectsOfType<Camera>()) {
+    if (c->enabled()) out.push_back(c);
+  }
+  return out;
+}
+
+Camera* Camera::main() {
+  const std::vector<Camera*> all = allCameras();
+  for (Camera* c : all) {
+    if (c->gameObject().CompareTag("MainCamera")) return c;
+  }
+  return all.empty() ? nullptr : all.front();
+}
+
+// ---- RenderSettings ----
+
+bool RenderSettings::fog = false;
+Color RenderSettings::fogColor{0.5f, 0.5f, 0.5f, 1};
+float RenderSettings::fogStartDistance = 0;
+float RenderSettings::fogEndDistance = 300;
+
+void RenderSettings::Reset() {
+  fog = false;
+  fogColor = {0.5f, 0.5f, 0.5f, 1};
+  fogStartDistance = 0;
+  fogEndDistance = 300;
+}
+
+// ---- ShapeRenderer ----
+
+const std::vector<glm::vec2>& ShapeRenderer::triangles() const {
+  const bool same = keyKind_ == kind && keySegments_ == segments && keySize_ == size && keyCorner_ == cornerRadius &&
+                    keyWidth_ == lineWidth && keyPoints_ == points;
+  if (same) return tris_;
+  keyKind_ = kind;
+  keySegments_ = segments;
+  keySize_ = size;
+  keyCorner_ = cornerRadius;
+  keyWidth_ = lineWidth;
+  keyPoints_ = points;
+  ++builds_;
+  tris_.clear();
+  switch (kind) {
+    case ShapeKind::Polygon: TriangulatePolygon(points, tris_); break;
+    case ShapeKind::Circle: FanConvex(CircleOutline(size.x * 0.5f, segments), tris_); break;
+    case ShapeKind::RoundedBox:
+      FanConvex(RoundedBoxOutline(size, cornerRadius, std::max(2, segments / 4)), tris_);
+      break;
+    case ShapeKind::Polyline: StrokePolyline(points, lineWidth, tris_); break;
+    case ShapeKind::Text: break;
+  }
+  if (tris_.empty()) {
+    bounds_ = glm::vec4(0.0f);
+  } else {
+    glm::vec2 lo = tris_[0], hi = tris_[0];
+    for (glm::vec2 p : tris_) {
+      lo = glm::min(lo, p);
+      hi = glm::max(hi, p);
+    }
+    bounds_ = {lo.x, lo.y, hi.x, hi.y};
+  }
+  return tris_;
+}
+
+glm::vec4 ShapeRenderer::localBounds() const {
+  (void)triangles();
+  return bounds_;
+}
+
+void ShapeRenderer::Bind(Binder<ShapeRenderer>& b) {
+  b.field("text", &ShapeRenderer::text)
+      .field("textSize", &ShapeRenderer::textSize)
+      .field("sortingOrder", &ShapeRenderer::sortingOrder)
+      .field("cornerRadius", &ShapeRenderer::cornerRadius)
+      .field("lineWidth", &ShapeRenderer::lineWidth)
+      .field("segments", &ShapeRenderer::segments)
+      .property<glm::vec3>("color", +[](const ShapeRenderer& s) { return glm::vec3(s.color); },
+                           +[](ShapeRenderer& s, const glm::vec3& c) { s.color = Color(c, s.color.a); })
+      .property<float>("alpha", +[](const ShapeRenderer& s) { return s.color.a; },
+                       +[](ShapeRenderer& s, const float& a) { s.color.a = a; });
+}
+
+// ---- ParticleSystem ----
+
+namespace {
+uint32_t g_particleSeed = 0x9e3779b9u;
+
+/// Particles draw from their own stream so that effects never shift the game's random draws.
+float Next01(uint32_t& s) {
+  s ^= s << 13;
+  s ^= s >> 17;
+  s ^= s << 5;
+  return static_cast<float>(s >> 8) / 16777215.0f;
+}
+} // namespace
+
+void ParticleSystem::Start() {
+  if (rng_ == 0) rng_ = (g_particleSeed += 0x6d2b79f5u) | 1u;
+  if (playOnAwake) Play();
+}
+
+void ParticleSystem::Play() {
+  if (rng_ == 0) rng_ = (g_particleSeed += 0x6d2b79f5u) | 1u;
+  playing_ = true;
+  elapsed_ = 0;
+  emitAccumulator_ = 0;
+  if (burstOnPlay > 0) Emit(burstOnPlay);
+}
+
+void ParticleSystem::Stop() { playing_ = false; }
+
+void ParticleSystem::Clear() { particles_.clear(); }
+
+void ParticleSystem::Emit(int count) {
+  if (rng_ == 0) rng_ = (g_particleSeed += 0x6d2b79f5u) | 1u;
+  const Transform& t = transform();
+  const glm::vec3 origin = t.position();
+  const glm::quat rot = t.rotation();
+  const float spread = glm::radians(std::clamp(spreadDegrees, 0.0f, 180.0f));
+  for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
+    // A direction inside the cone around the local up axis, spread evenly over the cap.
+    const float cosMax = std::cos(spread);
+    const float c = 1 - Next01(rng_) * (1 - cosMax);
+    const float sn = std::sqrt(std::max(0.0f, 1 - c * c));
+    const float phi = Next01(rng_) * 6.2831853f;
+    const glm::vec3 local{sn * std::cos(phi), c, sn * std::sin(phi)};
+    Particle p;
+    p.position = origin;
+    p.velocity = rot * local * startSpeed;
+    p.age = 0;
+    p.lifetime = std::max(startLifetime, 1e-3f);
+    p.size = startSize;
+    p.color = startColor;
+    particles_.push_back(p);
+  }
+}
+
+void ParticleSystem::Update() {
+  const float dt = Time::deltaTime();
+  const glm::vec3 g{0, -9.81f * gravityModifier, 0};
+  for (Particle& p : particles_) {
+    p.age += dt;
+    p.velocity += g * dt;
+    p.position += p.velocity * dt;
+  }
+  std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+  if (!playing_) return;
+  elapsed_ += dt;
+  emitAccumulator_ += std::max(emissionRate, 0.0f) * dt;
+  const int n = static_cast<int>(emitAccumulator_);
+  emitAccumulator_ -= static_cast<float>(n);
+  if (n > 0) Emit(n);
+  if (!loop && elapsed_ >= duration) playing_ = false;
+}
+
+void ParticleSystem::Bind(Binder<ParticleSystem>& b) {
+  b.field("startSize", &ParticleSystem::startSize)
+      .field("startSpeed", &ParticleSystem::startSpeed)
+      .field("startLifetime", &ParticleSystem::startLifetime)
+      .field("emissionRate", &ParticleSystem::emissionRate)
+      .field("maxParticles", &ParticleSystem::maxParticles)
+      .field("gravityModifier", &ParticleSystem::gravityModifier)
+      .field("spreadDegrees", &ParticleSystem::spreadDegrees)
+      .field("burstOnPlay", &ParticleSystem::burstOnPlay)
+      .field("loop", &ParticleSystem::loop)
+      .property<bool>("isPlaying", +[](const ParticleSystem& p) { return p.isPlaying(); }, nullptr)
+      .property<int>("particleCount", +[](const ParticleSystem& p) { return p.particleCount(); }, nullptr)
+      .handler("Play", &ParticleSystem::Play)
+      .handler("Stop", &ParticleSystem::Stop);
+}
+
+} // namespace rl

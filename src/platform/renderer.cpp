@@ -1,0 +1,457 @@
+#include "platform/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/mathf.h"
+#include "platform/render.h"
+#include "platform/scene.h"
+#include "platform/text_cache.h"
+#include "platform/triangulate.h"
+#include "platform/ui.h"
+#include "platform/ui_events.h"
+
+namespace rl {
+namespace {
+
+constexpr float kGuard = 4096; // pixels beyond the window that triangles may reach unclipped
+
+Uint8 U8(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+SDL_Color ToSdl(const Color& c) { return SDL_Color{U8(c.r), U8(c.g), U8(c.b), U8(c.a)}; }
+
+double Ms(Uint64 from, Uint64 to) {
+  return static_cast<double>(to - from) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+glm::mat4 ViewOf(const Transform& t) {
+  // The camera looks along its +z with y up; scale never reaches the view.
+  const glm::mat4 world = glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
+  return glm::inverse(world);
+}
+
+bool Gradient(const ShapeRenderer& s) { return s.colorBottom.x >= 0; }
+
+} // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, TextCache& text) : r_(renderer), text_(text) {
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+  batch_.reserve(1 << 16);
+}
+
+void Renderer::Add(float x, float y, SDL_Color c) { batch_.push_back(SDL_Vertex{{x, y}, c, {0, 0}}); }
+
+void Renderer::Flush() {
+  if (batch_.empty()) return;
+  SDL_RenderGeometry(r_, nullptr, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
+  if (stats_) {
+    stats_->triangles += static_cast<int>(batch_.size() / 3);
+    ++stats_->drawCalls;
+  }
+  batch_.clear();
+}
+
+SDL_Color Renderer::Shade(const Color& c, float depth) const {
+  if (!fog_) return ToSdl(c);
+  const float f = std::clamp((depth - fogStart_) / std::max(fogEnd_ - fogStart_, 1e-4f), 0.0f, 1.0f);
+  return ToSdl(Color(glm::mix(glm::vec3(c), glm::vec3(fogColor_), f), c.a));
+}
+
+void Renderer::Draw(Scene& scene, RenderStats& stats, const std::function<void()>& sync) {
+  stats = RenderStats{};
+  stats_ = &stats;
+  sync_ = sync ? &sync : nullptr;
+  SDL_GetRendererOutputSize(r_, &w_, &h_);
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+  const Uint64 t0 = SDL_GetPerformanceCounter();
+
+  std::vector<Camera*> cams;
+  for (Camera* c : scene.FindObjectsOfType<Camera>()) {
+    if (c->enabled()) cams.push_back(c);
+  }
+  std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  if (cams.empty()) {
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderClear(r_);
+  }
+  for (size_t i = 0; i < cams.size(); ++i) {
+    DrawCamera(scene, *cams[i], i == 0, stats);
+    Flush();
+  }
+  if (sync) sync();
+  const Uint64 t1 = SDL_GetPerformanceCounter();
+  DrawInterface(scene, stats);
+  Flush();
+  if (sync) sync();
+  const Uint64 t2 = SDL_GetPerformanceCounter();
+  text_.EndFrame();
+  stats.worldMs = Ms(t0, t1) - stats.particlesMs;
+  stats.interfaceMs = Ms(t1, t2);
+  stats.totalMs = Ms(t0, t2);
+  stats.textsRasterized = text_.rasterized();
+  stats_ = nullptr;
+  sync_ = nullptr;
+}
+
+void Renderer::DrawCamera(Scene& scene, const Camera& cam, bool first, RenderStats& stats) {
+  if (cam.clearBackground) {
+    const SDL_Color bg = ToSdl(Color(glm::vec3(cam.backgroundColor), 1));
+    SDL_SetRenderDrawColor(r_, bg.r, bg.g, bg.b, 255);
+    if (first) SDL_RenderClear(r_);
+    else SDL_RenderFillRect(r_, nullptr);
+  }
+  const float fov = std::clamp(cam.fieldOfView, 1.0f, 179.0f);
+  focal_ = static_cast<float>(h_) * 0.5f / std::tan(glm::radians(fov) * 0.5f);
+  cx_ = static_cast<float>(w_) * 0.5f;
+  cy_ = static_cast<float>(h_) * 0.5f;
+  near_ = std::max(cam.nearClipPlane, 1e-3f);
+  far_ = std::max(cam.farClipPlane, near_ + 1e-3f);
+  fog_ = RenderSettings::fog;
+  fogStart_ = RenderSettings::fogStartDistance;
+  fogEnd_ = RenderSettings::fogEndDistance;
+  fogColor_ = RenderSettings::fogColor;
+  const glm::mat4 view = ViewOf(cam.transform());
+
+  items_.clear();
+  int seq = 0;
+  auto depthKey = [](float z) { return static_cast<int64_t>(std::llround(static_cast<double>(z) * 1000.0)); };
+  for (const ShapeRenderer* s : scene.FindObjectsOfType<ShapeRenderer>()) {
+    ++seq;
+    if (!s->enabled() || !(cam.cullingMask & (1u << s->gameObject().layer()))) continue;
+    const glm::vec3 o = glm::vec3(view * glm::vec4(s->transform().position(), 1));
+    items_.push_back(Item{depthKey(o.z), s->sortingOrder, seq, s, nullptr});
+  }
+  for (const ParticleSystem* p : scene.FindObjectsOfType<ParticleSystem>()) {
+    ++seq;
+    if (!p->enabled() || p->particles().empty() || !(cam.cullingMask & (1u << p->gameObject().layer()))) continue;
+    const glm::vec3 o = glm::vec3(view * glm::vec4(p->transform().position(), 1));
+    items_.push_back(Item{depthKey(o.z), 0, seq, nullptr, p});
+  }
+  // Painter's order: far first; equal depths by sorting order, then scene order.
+  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+    if (a.depthKey != b.depthKey) return a.depthKey > b.depthKey;
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+    return a.seq < b.seq;
+  });
+
+  for (const Item& it : items_) {
+    if (it.particles) {
+      // When profiling, drain the queue around particles so their share is their own.
+      if (sync_) Flush(), (*sync_)();
+      const Uint64 p0 = SDL_GetPerformanceCounter();
+      DrawParticles(*it.particles, view, stats);
+      if (sync_) Flush(), (*sync_)();
+      stats.particlesMs += Ms(p0, SDL_GetPerformanceCounter());
+      continue;
+    }
+    const ShapeRenderer& s = *it.shape;
+    const glm::mat4 mv = view * s.transform().localToWorldMatrix();
+    if (s.kind == ShapeKind::Text) {
+      DrawWorldText(s, mv, stats);
+      continue;
+    }
+    const glm::vec4 b = s.localBounds();
+    if (s.triangles().empty()) continue;
+    // Cull on the four corners of the local bounds: the shape is flat, so they enclose it.
+    const glm::vec2 corners[4] = {{b.x, b.y}, {b.z, b.y}, {b.z, b.w}, {b.x, b.w}};
+    float zmin = 1e30f, zmax = -1e30f;
+    glm::vec2 lo(1e30f), hi(-1e30f);
+    glm::vec3 vc[4];
+    for (int k = 0; k < 4; ++k) {
+      vc[k] = glm::vec3(mv * glm::vec4(corners[k], 0, 1));
+      zmin = std::min(zmin, vc[k].z);
+      zmax = std::max(zmax, vc[k].z);
+    }
+    if (zmax < near_ || zmin > far_) continue;
+    const bool inFront = zmin >= near_;
+    if (inFront) {
+      for (const glm::vec3& v : vc) {
+        const glm::vec2 p = Project(v);
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+      }
+      if (hi.x < 0 || hi.y < 0 || lo.x > static_cast<float>(w_) || lo.y > static_cast<float>(h_)) continue;
+    }
+    const bool clipped = !inFront || lo.x < -kGuard || lo.y < -kGuard || hi.x > static_cast<float>(w_) + kGuard ||
+                         hi.y > static_cast<float>(h_) + kGuard;
+    DrawShape(s, mv, clipped, stats);
+  }
+}
+
+void Renderer::DrawShape(const ShapeRenderer& s, const glm::mat4& mv, bool clipped, RenderStats& stats) {
+  const std::vector<glm::vec2>& tris = s.triangles();
+  const glm::vec4 b = s.localBounds();
+  const bool grad = Gradient(s);
+  const float spanY = std::max(b.w - b.y, 1e-6f);
+  const glm::vec4 top = s.color;
+  const glm::vec4 bottom = grad ? s.colorBottom : s.color;
+  ++stats.shapes;
+  const glm::vec3 c0(mv[0]), c1(mv[1]), c3(mv[3]);
+  auto colorAt = [&](glm::vec2 p) { return grad ? glm::mix(top, bottom, (b.w - p.y) / spanY) : top; };
+
+  if (!clipped) {
+    const bool flat = !grad && !fog_;
+    const SDL_Color fixed = ToSdl(top);
+    for (glm::vec2 p : tris) {
+      const glm::vec3 v = c0 * p.x + c1 * p.y + c3;
+      const glm::vec2 q = Project(v);
+      Add(q.x, q.y, flat ? fixed : Shade(colorAt(p), v.z));
+    }
+    return;
+  }
+  for (size_t i = 0; i + 2 < tris.size(); i += 3) {
+    Vtx v[3];
+    for (int k = 0; k < 3; ++k) {
+      const glm::vec2 p = tris[i + static_cast<size_t>(k)];
+      v[k].p = c0 * p.x + c1 * p.y + c3;
+      v[k].c = colorAt(p);
+    }
+    EmitClipped(v[0], v[1], v[2]);
+  }
+}
+
+void Renderer::EmitClipped(Vtx a, Vtx b, Vtx c) {
+  // Near plane in view space, colours carried along.
+  Vtx in[3] = {a, b, c};
+  Vtx out[8];
+  int n = 0;
+  for (int i = 0; i < 3; ++i) {
+    const Vtx& p = in[i];
+    const Vtx& q = in[(i + 1) % 3];
+    const bool pin = p.p.z >= near_, qin = q.p.z >= near_;
+    if (pin) out[n++] = p;
+    if (pin != qin) {
+      const float t = (near_ - p.p.z) / (q.p.z - p.p.z);
+      out[n++] = Vtx{glm::mix(p.p, q.p, t), glm::mix(p.c, q.c, t)};
+    }
+  }
+  if (n < 3) return;
+  for (int i = 0; i < n; ++i) {
+    const float depth = out[i].p.z;
+    const glm::vec2 s = Project(out[i].p);
+    if (fog_) {
+      const float f = std::clamp((depth - fogStart_) / std::max(fogEnd_ - fogStart_, 1e-4f), 0.0f, 1.0f);
+      out[i].c = glm::vec4(glm::mix(glm::vec3(out[i].c), glm::vec3(fogColor_), f), out[i].c.a);
+    }
+    out[i].p = glm::vec3(s, depth);
+  }
+  EmitScreenPolygon(out, n);
+}
+
+void Renderer::EmitScreenPolygon(Vtx* v, int n) {
+  // Clip to the guard band so that huge coordinates never reach the rasteriser.
+  const float lim[4] = {-kGuard, -kGuard, static_cast<float>(w_) + kGuard, static_cast<float>(h_) + kGuard};
+  Vtx bufA[16], bufB[16];
+  Vtx* src = v;
+  int count = n;
+  Vtx* dst = bufA;
+  for (int edge = 0; edge < 4 && count >= 3; ++edge) {
+    const int axis = edge % 2;
+    const bool isMin = edge < 2;
+    auto inside = [&](const Vtx& p) { return isMin ? p.p[axis] >= lim[edge] : p.p[axis] <= lim[edge]; };
+    int m = 0;
+    for (int i = 0; i < count && m < 14; ++i) {
+      const Vtx& p = src[i];
+      const Vtx& q = src[(i + 1) % count];
+      const bool pin = inside(p), qin = inside(q);
+      if (pin) dst[m++] = p;
+      if (pin != qin) {
+        const float t = (lim[edge] - p.p[axis]) / (q.p[axis] - p.p[axis]);
+        dst[m++] = Vtx{glm::mix(p.p, q.p, t), glm::mix(p.c, q.c, t)};
+      }
+    }
+    src = dst;
+    count = m;
+    dst = (dst == bufA) ? bufB : bufA;
+  }
+  for (int i = 1; i + 1 < count; ++i) {
+    Add(src[0].p.x, src[0].p.y, ToSdl(src[0].c));
+    Add(src[i].p.x, src[i].p.y, ToSdl(src[i].c));
+    Add(src[i + 1].p.x, src[i + 1].p.y, ToSdl(src[i + 1].c));
+  }
+}
+
+void Renderer::DrawWorldText(const ShapeRenderer& s, const glm::mat4& mv, RenderStats& stats) {
+  if (s.text.empty() || !(s.textSize > 0)) return;
+  TextCache::Key key{s.text, 64, true, 0, 1, true};
+  const TextCache::Label& label = text_.Get(&s, s.lifeToken(), key);
+  if (!label.texture || label.height <= 0) return;
+  const float h = s.textSize;
+  const float w = h * static_cast<float>(label.width) / static_cast<float>(label.height);
+  const glm::vec2 corners[4] = {{-w / 2, h / 2}, {w / 2, h / 2}, {w / 2, -h / 2}, {-w / 2, -h / 2}};
+  const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  SDL_Vertex v[4];
+  for (int k = 0; k < 4; ++k) {
+    const glm::vec3 p = glm::vec3(mv * glm::vec4(corners[k], 0, 1));
+    if (p.z < near_ || p.z > far_) return;
+    const glm::vec2 q = Project(p);
+    if (std::abs(q.x) > 1e5f || std::abs(q.y) > 1e5f) return;
+    v[k] = SDL_Vertex{{q.x, q.y}, Shade(s.color, p.z), uv[k]};
+  }
+  Flush();
+  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(r_, label.texture, v, 4, idx, 6);
+  ++stats.drawCalls;
+  ++stats.labels;
+  stats.triangles += 2;
+}
+
+void Renderer::DrawParticles(const ParticleSystem& ps, const glm::mat4& view, RenderStats& stats) {
+  const float endSize = ps.endSize;
+  for (const ParticleSystem::Particle& p : ps.particles()) {
+    const glm::vec3 v = glm::vec3(view * glm::vec4(p.position, 1));
+    if (v.z < near_ || v.z > far_) continue;
+    const float life = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
+    const float size = endSize >= 0 ? glm::mix(p.size, endSize, life) : p.size;
+    const float r = size * 0.5f * focal_ / v.z;
+    const glm::vec2 c = Project(v);
+    if (c.x + r < 0 || c.y + r < 0 || c.x - r > static_cast<float>(w_) || c.y - r > static_cast<float>(h_)) continue;
+    Color col = p.color;
+    col.a *= std::min(1.0f, (1 - life) * 3); // fade over the last third of its life
+    const SDL_Color sc = Shade(col, v.z);
+    ++stats.particles;
+    if (r < 3) {
+      Add(c.x - r, c.y - r, sc), Add(c.x + r, c.y - r, sc), Add(c.x + r, c.y + r, sc);
+      Add(c.x - r, c.y - r, sc), Add(c.x + r, c.y + r, sc), Add(c.x - r, c.y + r, sc);
+      continue;
+    }
+    // A hexagon reads as round at particle sizes.
+    constexpr float kCos[6] = {1, 0.5f, -0.5f, -1, -0.5f, 0.5f};
+    constexpr float kSin[6] = {0, 0.8660254f, 0.8660254f, 0, -0.8660254f, -0.8660254f};
+    for (int k = 0; k < 6; ++k) {
+      const int j = (k + 1) % 6;
+      Add(c.x, c.y, sc);
+      Add(c.x + kCos[k] * r, c.y + kSin[k] * r, sc);
+      Add(c.x + kCos[j] * r, c.y + kSin[j] * r, sc);
+    }
+  }
+}
+
+// ---- interface ----
+
+void Renderer::DrawInterface(Scene& scene, RenderStats& stats) {
+  VisitInterface(scene, [&](const UiNode& n) {
+    if (n.alpha <= 0) return;
+    for (const auto& c : n.object->components()) {
+      if (!c->enabled()) continue;
+      if (&c->type() == &TypeOf<Image>()) DrawImage(static_cast<const Image&>(*c), n.alpha);
+      else if (&c->type() == &TypeOf<Text>()) DrawLabel(static_cast<const Text&>(*c), n.alpha, stats);
+    }
+  });
+}
+
+void Renderer::DrawImage(const Image& img, float alpha) {
+  const auto* rt = img.GetComponent<RectTransform>();
+  if (!rt) return;
+  const float s = Canvas::scaleFactor();
+  const float H = static_cast<float>(Screen::height());
+  const glm::vec4 r = rt->rect();
+  float x0 = r.x * s, x1 = (r.x + r.z) * s;
+  float y0 = H - (r.y + r.w) * s, y1 = H - r.y * s; // window rows: y0 is the top
+  if (x1 < x0) std::swap(x0, x1);
+  if (y1 < y0) std::swap(y0, y1);
+  Color col = img.color;
+  col.a *= alpha;
+  const float fill = Clamp01(img.fillAmount);
+  const float radius = img.cornerRadius * s;
+
+  auto box = [&](float l, float t, float rr, float bb, std::vector<glm::vec2>& out) {
+    const glm::vec2 c{(l + rr) * 0.5f, (t + bb) * 0.5f};
+    out = RoundedBoxOutline({rr - l, bb - t}, radius, radius > 0 ? 5 : 1);
+    for (glm::vec2& p : out) p += c;
+  };
+
+  if (col.a > 0 && fill > 0) {
+    const SDL_Color sc = ToSdl(col);
+    std::vector<glm::vec2>& poly = scratch_;
+    poly.clear();
+    switch (img.fillMethod) {
+      case FillMethod::None: box(x0, y0, x1, y1, poly); break;
+      case FillMethod::Horizontal: box(x0, y0, x0 + (x1 - x0) * fill, y1, poly); break;
+      case FillMethod::Vertical: box(x0, y1 - (y1 - y0) * fill, x1, y1, poly); break;
+      case FillMethod::Radial360: {
+        // A pie from twelve o'clock, cut by the rectangle's edges.
+        const glm::vec2 c{(x0 + x1) * 0.5f, (y0 + y1) * 0.5f};
+        const float hw = (x1 - x0) * 0.5f, hh = (y1 - y0) * 0.5f;
+        const float end = fill * 360.0f;
+        std::vector<float> angles;
+        for (int k = 0; k <= 64; ++k) angles.push_back(end * static_cast<float>(k) / 64.0f);
+        const float corner = glm::degrees(std::atan2(hw, hh));
+        for (float a : {corner, 180 - corner, 180 + corner, 360 - corner}) {
+          if (a < end) angles.push_back(a);
+        }
+        std::sort(angles.begin(), angles.end());
+        poly.push_back(c);
+        for (float a : angles) {
+          const float rad = glm::radians(img.fillClockwise ? a : -a);
+          const glm::vec2 d{std::sin(rad), -std::cos(rad)};
+          float t = std::min(std::abs(d.x) > 1e-6f ? hw / std::abs(d.x) : 1e30f,
+                             std::abs(d.y) > 1e-6f ? hh / std::abs(d.y) : 1e30f);
+          // Rounded corners: where the ray leaves through a corner, it leaves through the corner's arc.
+          const float rr = std::min(radius, std::min(hw, hh));
+          const glm::vec2 hit = d * t;
+          if (rr > 0 && std::abs(hit.x) > hw - rr && std::abs(hit.y) > hh - rr) {
+            const glm::vec2 cc{std::copysign(hw - rr, hit.x), std::copysign(hh - rr, hit.y)};
+            const float bq = glm::dot(d, cc);
+            const float disc = bq * bq - (glm::dot(cc, cc) - rr * rr);
+            if (disc >= 0) t = bq + std::sqrt(disc);
+          }
+          poly.push_back(c + d * t);
+        }
+        break;
+      }
+    }
+    for (size_t i = 1; i + 1 < poly.size(); ++i) {
+      Add(poly[0].x, poly[0].y, sc);
+      Add(poly[i].x, poly[i].y, sc);
+      Add(poly[i + 1].x, poly[i + 1].y, sc);
+    }
+  }
+  if (img.outlineWidth > 0 && img.outlineColor.a > 0) {
+    Color oc = img.outlineColor;
+    oc.a *= alpha;
+    const SDL_Color sc = ToSdl(oc);
+    std::vector<glm::vec2> ring;
+    box(x0, y0, x1, y1, ring);
+    ring.push_back(ring[0]);
+    ring.push_back(ring[1]);
+    std::vector<glm::vec2> tris;
+    StrokePolyline(ring, img.outlineWidth * s, tris);
+    for (glm::vec2 p : tris) Add(p.x, p.y, sc);
+  }
+}
+
+void Renderer::DrawLabel(const Text& t, float alpha, RenderStats& stats) {
+  if (t.text().empty()) return;
+  const auto* rt = t.GetComponent<RectTransform>();
+  if (!rt) return;
+  Color col = t.color;
+  col.a *= alpha;
+  if (col.a <= 0) return;
+  const float s = Canvas::scaleFactor();
+  const float H = static_cast<float>(Screen::height());
+  const glm::vec4 r = rt->rect();
+  const float x0 = std::min(r.x, r.x + r.z) * s, x1 = std::max(r.x, r.x + r.z) * s;
+  const float y0 = H - std::max(r.y, r.y + r.w) * s, y1 = H - std::min(r.y, r.y + r.w) * s;
+  const glm::vec3 ls = t.transform().localScale();
+  const int px = static_cast<int>(std::lround(static_cast<float>(t.fontSize) * s * std::abs(ls.y)));
+  if (px <= 0) return;
+  TextCache::Key key{t.text(), px, t.bold, t.wrap ? std::max(1, static_cast<int>(x1 - x0)) : 0,
+                     static_cast<int>(t.alignment), false};
+  const TextCache::Label& label = text_.Get(&t, t.lifeToken(), key);
+  if (!label.texture) return;
+  const float tw = static_cast<float>(label.width), th = static_cast<float>(label.height);
+  float x = x0 + (x1 - x0 - tw) * 0.5f;
+  if (t.alignment == TextAlign::Left) x = x0;
+  else if (t.alignment == TextAlign::Right) x = x1 - tw;
+  const float y = y0 + (y1 - y0 - th) * 0.5f;
+  Flush();
+  const SDL_Color c = ToSdl(col);
+  SDL_SetTextureColorMod(label.texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(label.texture, c.a);
+  const SDL_FRect dst{std::round(x), std::round(y), tw, th};
+  SDL_RenderCopyF(r_, label.texture, nullptr, &dst);
+  ++stats.drawCalls;
+  ++stats.labels;
+}
+
+} // namespace rl

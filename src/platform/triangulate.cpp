@@ -1,0 +1,166 @@
+#include "platform/triangulate.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/glm.hpp>
+
+namespace rl {
+namespace {
+
+float Cross(glm::vec2 a, glm::vec2 b, glm::vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+
+bool InTriangle(glm::vec2 p, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
+  // Counter-clockwise triangle; points on an edge count as inside so touching vertices block the ear.
+  return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
+}
+
+} // namespace
+
+void TriangulatePolygon(std::span<const glm::vec2> outline, std::vector<glm::vec2>& out) {
+  std::vector<glm::vec2> pts;
+  pts.reserve(outline.size());
+  for (glm::vec2 p : outline) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+    if (pts.empty() || glm::vec2(p - pts.back()) != glm::vec2(0.0f)) pts.push_back(p);
+  }
+  while (pts.size() > 1 && pts.front() == pts.back()) pts.pop_back();
+  if (pts.size() < 3) return;
+  double area = 0;
+  for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+    area += static_cast<double>(pts[j].x) * pts[i].y - static_cast<double>(pts[i].x) * pts[j].y;
+  }
+  if (area < 0) std::reverse(pts.begin(), pts.end());
+
+  const size_t n = pts.size();
+  std::vector<size_t> prev(n), next(n);
+  for (size_t i = 0; i < n; ++i) {
+    prev[i] = (i + n - 1) % n;
+    next[i] = (i + 1) % n;
+  }
+  std::vector<bool> reflex(n);
+  auto classify = [&](size_t i) { reflex[i] = Cross(pts[prev[i]], pts[i], pts[next[i]]) < 0; };
+  for (size_t i = 0; i < n; ++i) classify(i);
+
+  size_t remaining = n;
+  size_t cur = 0;
+  size_t sinceEar = 0;
+  out.reserve(out.size() + (n - 2) * 3);
+  while (remaining > 3) {
+    const size_t a = prev[cur], c = next[cur];
+    bool ear = !reflex[cur];
+    // A corner on a straight run adds no area: drop it without a triangle (flat terrain is full of them).
+    const bool flat = std::abs(Cross(pts[a], pts[cur], pts[c])) < 1e-9f;
+    if (flat) {
+      next[a] = c;
+      prev[c] = a;
+      --remaining;
+      classify(a);
+      classify(c);
+      cur = c;
+      sinceEar = 0;
+      continue;
+    }
+    if (ear) {
+      // Only reflex corners can lie inside a convex corner's triangle.
+      for (size_t k = next[c]; k != a; k = next[k]) {
+        if (reflex[k] && InTriangle(pts[k], pts[a], pts[cur], pts[c]) && pts[k] != pts[a] && pts[k] != pts[cur] &&
+            pts[k] != pts[c]) {
+          ear = false;
+          break;
+        }
+      }
+    }
+    // A full lap without an ear means the outline crosses itself: cut the corner anyway.
+    if (ear || sinceEar > remaining) {
+      out.push_back(pts[a]);
+      out.push_back(pts[cur]);
+      out.push_back(pts[c]);
+      next[a] = c;
+      prev[c] = a;
+      --remaining;
+      classify(a);
+      classify(c);
+      cur = c;
+      sinceEar = 0;
+    } else {
+      cur = next[cur];
+      ++sinceEar;
+    }
+  }
+  out.push_back(pts[prev[cur]]);
+  out.push_back(pts[cur]);
+  out.push_back(pts[next[cur]]);
+}
+
+void StrokePolyline(std::span<const glm::vec2> input, float width, std::vector<glm::vec2>& out) {
+  std::vector<glm::vec2> pts;
+  for (glm::vec2 p : input) {
+    if (pts.empty() || glm::length(p - pts.back()) > 1e-6f) pts.push_back(p);
+  }
+  if (pts.size() < 2 || !(width > 0)) return;
+  const float h = width * 0.5f;
+  const size_t n = pts.size();
+  auto normalOf = [&](size_t i) {
+    const glm::vec2 d = glm::normalize(pts[i + 1] - pts[i]);
+    return glm::vec2(-d.y, d.x);
+  };
+  std::vector<glm::vec2> left(n), right(n);
+  for (size_t i = 0; i < n; ++i) {
+    glm::vec2 off;
+    if (i == 0) off = normalOf(0) * h;
+    else if (i == n - 1) off = normalOf(n - 2) * h;
+    else {
+      const glm::vec2 n0 = normalOf(i - 1), n1 = normalOf(i);
+      glm::vec2 m = n0 + n1;
+      const float len = glm::length(m);
+      if (len < 1e-4f) {
+        off = n0 * h;
+      } else {
+        m /= len;
+        const float cosHalf = std::max(glm::dot(m, n1), 0.5f); // miter at most twice the half width
+        off = m * (h / cosHalf);
+      }
+    }
+    left[i] = pts[i] + off;
+    right[i] = pts[i] - off;
+  }
+  out.reserve(out.size() + (n - 1) * 6);
+  for (size_t i = 0; i + 1 < n; ++i) {
+    out.insert(out.end(), {left[i], right[i], right[i + 1], left[i], right[i + 1], left[i + 1]});
+  }
+}
+
+std::vector<glm::vec2> RoundedBoxOutline(glm::vec2 size, float radius, int segmentsPerCorner) {
+  const glm::vec2 h = glm::abs(size) * 0.5f;
+  radius = std::clamp(radius, 0.0f, std::min(h.x, h.y));
+  if (radius <= 0) return {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
+  segmentsPerCorner = std::max(segmentsPerCorner, 1);
+  std::vector<glm::vec2> out;
+  const glm::vec2 centres[4] = {{h.x - radius, -h.y + radius}, {h.x - radius, h.y - radius},
+                                {-h.x + radius, h.y - radius}, {-h.x + radius, -h.y + radius}};
+  for (int c = 0; c < 4; ++c) {
+    const float a0 = -1.5707963f + 1.5707963f * static_cast<float>(c);
+    for (int s = 0; s <= segmentsPerCorner; ++s) {
+      const float a = a0 + 1.5707963f * static_cast<float>(s) / static_cast<float>(segmentsPerCorner);
+      out.push_back(centres[c] + glm::vec2(std::cos(a), std::sin(a)) * radius);
+    }
+  }
+  return out;
+}
+
+std::vector<glm::vec2> CircleOutline(float radius, int segments) {
+  segments = std::clamp(segments, 3, 512);
+  std::vector<glm::vec2> out(static_cast<size_t>(segments));
+  for (int i = 0; i < segments; ++i) {
+    const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(segments);
+    out[static_cast<size_t>(i)] = {std::cos(a) * radius, std::sin(a) * radius};
+  }
+  return out;
+}
+
+void FanConvex(std::span<const glm::vec2> outline, std::vector<glm::vec2>& out) {
+  for (size_t i = 1; i + 1 < outline.size(); ++i) out.insert(out.end(), {outline[0], outline[i], outline[i + 1]});
+}
+
+} // namespace rl

@@ -1,0 +1,21 @@
+#pragma once
+// Turns shape outlines into triangle lists (three points per triangle) for the renderer.
+#include <span>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+namespace rl {
+
+/// Ear-clips a simple polygon, convex or concave, either winding. Repeated points are dropped;
+/// a self-crossing outline still gives triangles (some may overlap).
+void TriangulatePolygon(std::span<const glm::vec2> outline, std::vector<glm::vec2>& out);
+/// A strip of `width` along the points, with mitred joins (bevelled when too sharp).
+void StrokePolyline(std::span<const glm::vec2> points, float width, std::vector<glm::vec2>& out);
+/// Outline of a box centred on the origin with rounded corners (radius clamped to half the short side).
+std::vector<glm::vec2> RoundedBoxOutline(glm::vec2 size, float radius, int segmentsPerCorner);
+std::vector<glm::vec2> CircleOutline(float radius, int segments);
+/// Fan of a convex outline.
+void FanConvex(std::span<const glm::vec2> outline, std::vector<glm::vec2>& out);
+
+} // namespace rl

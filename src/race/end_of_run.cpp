@@ -1,0 +1,252 @@
+// End of a run: the crash sequence, the vs and battle results, revival and rewards, and leaving the race.
+//
+// MINIMAL until the end-of-run work lands: there is no advertising controller yet, so a rewarded continue
+// is granted at once (as the desktop stand-in with ads switched off would), the pre-race rewarded play
+// button is a normal start, interstitials are skipped, the result boards show only their headlines and
+// times, and leaving waits a fixed short time.
+#include <string>
+
+#include "foundation/notification_center.h"
+#include "foundation/prefs.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/time.h"
+#include "race/oyunici.h"
+#include "race/race_rules.h"
+#include "vehicle/adam_oldu.h"
+#include "vehicle/truckk_yeni.h"
+#include "world/benzin.h"
+
+namespace {
+
+namespace keys = prefs::keys;
+
+constexpr int kReviveCost = 15000;
+
+void SetActive(rl::GameObject* o, bool on) {
+  if (o) o->SetActive(on);
+}
+bool IsActive(const rl::GameObject* o) { return o && o->activeInHierarchy(); }
+void SetText(rl::Text* t, const std::string& s) {
+  if (t) t->SetText(s);
+}
+rl::GameObject* ChildObject(rl::GameObject* parent, int i) {
+  if (!parent || i < 0 || i >= parent->transform().childCount()) return nullptr;
+  return &parent->transform().GetChild(i)->gameObject();
+}
+float FirstChildX(rl::GameObject* o) {
+  rl::GameObject* c = ChildObject(o, 0);
+  return (c ? c : o)->transform().position().x;
+}
+rl::AudioSource* SourceOf(rl::GameObject* o) { return o ? o->GetComponent<rl::AudioSource>() : nullptr; }
+void AddToStore(std::string_view key, long long amount) {
+  prefs::SetInt(key, race::ClampInt(static_cast<long long>(prefs::GetInt(key)) + amount));
+}
+
+} // namespace
+
+rl::Task oyunici::Crash_kapat(float seconds) {
+  co_await rl::WaitForSecondsRealtime(seconds);
+  if (gameSoundIndex >= 0) {
+    if (rl::GameObject* track = ChildObject(BackroundGameSounds, gameSoundIndex)) {
+      if (auto* s = SourceOf(track)) s->Stop();
+    }
+  }
+  SetActive(crash, false);
+  const int bonusMap = prefs::GetInt(keys::BonusMap);
+  if (bonusMap == 1 && !IsActive(GasTankPanel)) SetActive(SingleModeGameOverPanel, true);
+  if (bonusMap == 0) rl::SceneManager::LoadScene(Scene_val); // a crash in the tutorial starts it again
+}
+
+rl::Task oyunici::finished1(float seconds) {
+  SetActive(GasTankPanel, false);
+  co_await rl::WaitForSecondsRealtime(seconds);
+  SetCanvasEnabled(true);
+  SetText(singleLastDistanceText, std::to_string(mesafe) + "M");
+  const int mode = prefs::GetInt(keys::Oyun_modu);
+  if (mode != 2 && mode != 6) SetActive(_2PModeGameOverPanel, true);
+  std::string headline;
+  if (olme || benzindip) headline = "YOU LOST !";
+  else if (_2PModeBotCar && player && FirstChildX(_2PModeBotCar) > FirstChildX(player)) headline = "YOU LOST !";
+  else headline = "YOU WIN ";
+  SetText(_2pModeResultText, headline);
+}
+
+rl::Task oyunici::finished2(float seconds) {
+  co_await rl::WaitForSecondsRealtime(seconds);
+  SetCanvasEnabled(true);
+  SetActive(_4PModeGameOverPanel, true);
+  SortBattleRanking();
+  if (olme) {
+    SetText(_4PModeResualtText, "YOU LOST !");
+    co_return; // `once` stays set: the late frame step shows this again
+  }
+  if (benzindip) {
+    SetText(_4PModeResualtText, "YOU LOST !");
+  } else {
+    int place = -1;
+    for (int i = 0; i < 4; ++i) {
+      if (_4PModeCars[i] && player && _4PModeCars[i]->name() == player->name()) place = i;
+    }
+    SetText(_4PModeResualtText, place == 3 ? "YOU WIN !" : "YOU LOST !");
+  }
+  once = false;
+}
+
+// ---- revival and rewards ----
+
+void oyunici::Revive(bool clearFlip) {
+  olme = false;
+  benzindip = false;
+  kontrol = true;
+  if (clearFlip) flip = false;
+  SetActive(SingleModeGameOverPanel, false);
+  SetActive(gamePlayPanel, true);
+  truckk_yeni::finishFren = false;
+  truckk_yeni* v = playerVehicle();
+  if (v) {
+    v->gas = false;
+    v->fren = false;
+    v->Benzin = 100;
+  }
+  SetRunningPhysics();
+  if (v) {
+    if (v->MovementSound) {
+      if (auto* s = SourceOf(&v->MovementSound->gameObject())) s->Play();
+    }
+    if (auto* s = SourceOf(v->brakeSound)) s->Play();
+  }
+  if (player) {
+    player->transform().SetPosition(player->transform().position() + glm::vec3(0, 0.3f, 0));
+    player->transform().SetLocalRotation(glm::identity<glm::quat>());
+  }
+  if (Chassis) Chassis->transform().SetRotation(glm::identity<glm::quat>());
+  if (v) {
+    for (size_t i = 0; i < v->Wheels.size(); ++i) {
+      rl::Transform* w = v->Wheels[i];
+      if (!w) continue;
+      if (auto* rb = w->gameObject().GetComponent<rl::Rigidbody>()) {
+        rb->SetAngularVelocity(glm::vec3(0.0f));
+        rb->SetVelocity(glm::vec3(0.0f));
+      }
+      if (i < temp_rot_wheel.size()) w->SetLocalRotation(temp_rot_wheel[i]);
+      if (i < temp_pos_wheel.size()) w->SetLocalPosition(temp_pos_wheel[i]);
+    }
+  }
+  if (auto* driver = arac_karakteri ? arac_karakteri->GetComponent<adam_oldu>() : nullptr) {
+    SetActive(driver->adam_son, true);
+    SetActive(driver->adam2, false);
+  }
+  if (gameSoundIndex >= 0) {
+    if (auto* s = SourceOf(ChildObject(BackroundGameSounds, gameSoundIndex))) s->Play();
+  }
+}
+
+void oyunici::RevivalButton(std::string reward) {
+  if (reward == "RandomReward") {
+    // The pre-race rewarded button: a normal start until rewarded ads exist.
+    NormalStart();
+    return;
+  }
+  static const std::pair<const char*, const char*> kAds[] = {{"Nitro", "ShowRewardedAdNitro"},
+                                                            {"Magnet", "ShowRewardedAdMagnet"},
+                                                            {"_4WD", "ShowRewardedAd4WD"},
+                                                            {"Get2X", "ShowRewardedAdGet2X"}};
+  static const std::pair<const char*, const char*> kMessages[] = {
+      {"Nitro", "OyuniciNitro"}, {"Magnet", "OyuniciMagnet"}, {"_4WD", "Oyunici4WD"}, {"Get2X", "OyuniciGet2X"}};
+  for (size_t i = 0; i < std::size(kAds); ++i) {
+    if (reward != kAds[i].first) continue;
+    rl::Log(kAds[i].second);
+    // No ads controller yet: the ad counts as watched and its reward message is posted at once.
+    NotificationCenter::DefaultCenter()->PostNotification(this, kMessages[i].second);
+  }
+}
+
+void oyunici::OnRewardGiven(std::string reward) {
+  if (reward == "Get2X") {
+    DoubleCoins();
+  } else if (reward == "RandomReward") {
+    static constexpr std::string_view kCounts[] = {keys::TotalNitro, keys::TotalMagnet, keys::Total4WD};
+    AddToStore(kCounts[rl::Random::Range(0, 3)], 1);
+  } else {
+    StartCoroutine(RewardedCounter(reward));
+  }
+}
+
+rl::Task oyunici::RewardedCounter(std::string reward) {
+  co_await rl::WaitForSeconds(0.2f);
+  Revive(true);
+  if (reward == "Nitro") AddToStore(keys::TotalNitro, 1);
+  else if (reward == "Magnet") AddToStore(keys::TotalMagnet, 1);
+  else if (reward == "_4WD") AddToStore(keys::Total4WD, 1);
+  else if (reward == "Benzin") {
+    SetActive(GasTankPanel, false);
+    benzin::gameOver = false;
+    ++whatGasTankOver;
+  }
+}
+
+void oyunici::DoubleCoins() {
+  const long long doubled = 2LL * earnedTotalCoin;
+  SetText(singleModeCollectedCoinsText, rl::FormatN0(static_cast<double>(doubled)));
+  AddToStore(keys::Money, doubled);
+}
+
+// MINIMAL hub handlers: each grants its reward the way a completed rewarded ad does.
+void oyunici::OyuniciNitro() { OnRewardGiven("Nitro"); }
+void oyunici::OyuniciMagnet() { OnRewardGiven("Magnet"); }
+void oyunici::Oyunici4WD() { OnRewardGiven("_4WD"); }
+void oyunici::OyuniciGet2X() { OnRewardGiven("Get2X"); }
+
+void oyunici::ReviveWithCash() {
+  if (prefs::GetInt(keys::Money) < kReviveCost) {
+    SetActive(_powerBuyWarningPanel, true);
+    return;
+  }
+  Revive(false);
+  SetActive(GasTankPanel, false);
+  AddToStore(keys::Money, -kReviveCost);
+}
+
+void oyunici::GasTankOverPanelNoThanksButton() {
+  if (whatGasTankOver != 2) {
+    if (truckk_yeni* v = playerVehicle()) {
+      if (v->MovementSound) {
+        if (auto* s = SourceOf(&v->MovementSound->gameObject())) s->Play();
+      }
+      if (auto* s = SourceOf(v->brakeSound)) s->Play();
+    }
+  }
+  if (rl::GameObject* second = ChildObject(SingleModeGameOverPanel, 1))
+    second->transform().SetPosition({800, 0, 0});
+  noThanks = true;
+  GasTankOver = true;
+}
+
+// ---- leaving (MINIMAL: fixed waits behind the loading cover) ----
+
+void oyunici::Ana_Sahne() {
+  SetActive(loading_screen, true);
+  AddToStore(keys::Money, earnedTotalCoin);
+  prefs::SetInt(keys::inmission, 0);
+  SetActive(missionCompletedPanel, false);
+  rl::Time::SetTimeScale(1);
+  StartCoroutine(LeaveToMenu());
+}
+
+void oyunici::Restart() {
+  SetActive(loading_screen, true);
+  rl::Time::SetTimeScale(1);
+  StartCoroutine(ReloadRace());
+}
+
+rl::Task oyunici::LeaveToMenu() {
+  co_await rl::WaitForSecondsRealtime(1.0f);
+  rl::SceneManager::LoadScene("MainMenu");
+}
+
+rl::Task oyunici::ReloadRace() {
+  co_await rl::WaitForSecondsRealtime(1.0f);
+  rl::SceneManager::LoadScene(Scene_val);
+}

@@ -1,0 +1,382 @@
+// The run loop: coin tally per physics step, the per-frame order of controls, power-ups and revival, and
+// the late frame step that detects the end of a run and keeps distance and records.
+#include <cmath>
+#include <string>
+
+#include "foundation/prefs.h"
+#include "platform/log.h"
+#include "platform/time.h"
+#include "race/oyunici.h"
+#include "race/race_rules.h"
+#include "vehicle/truckk_yeni.h"
+#include "world/benzin.h"
+
+namespace {
+
+namespace keys = prefs::keys;
+
+void SetActive(rl::GameObject* o, bool on) {
+  if (o) o->SetActive(on);
+}
+bool IsActive(const rl::GameObject* o) { return o && o->activeInHierarchy(); }
+void SetText(rl::Text* t, const std::string& s) {
+  if (t) t->SetText(s);
+}
+rl::GameObject* ChildObject(rl::GameObject* parent, int i) {
+  if (!parent || i < 0 || i >= parent->transform().childCount()) return nullptr;
+  return &parent->transform().GetChild(i)->gameObject();
+}
+float FirstChildX(rl::GameObject* o) {
+  rl::GameObject* c = ChildObject(o, 0);
+  return (c ? c : o)->transform().position().x;
+}
+void StopSound(rl::GameObject* o) {
+  if (!o) return;
+  if (auto* s = o->GetComponent<rl::AudioSource>()) s->Stop();
+}
+
+} // namespace
+
+void oyunici::FixedUpdate() {
+  if (!olme && !benzindip) {
+    const long long run = static_cast<long long>(puan) + award + distancecoinss;
+    if (!finished) {
+      param = race::ClampInt(prefs::GetInt(keys::Money) + run);
+      earnedTotalCoin = race::ClampInt(run);
+    } else {
+      SetStoppedPhysics();
+      if (ayar == 0) {
+        ayar = 1;
+        if (Oyun_modu == 6) {
+          earnedTotalCoin = race::ClampInt(run + prefs::GetInt(keys::Kazanil_money));
+        } else if (Oyun_modu == 1 || Oyun_modu == 2) {
+          earnedTotalCoin = race::ClampInt(static_cast<long long>(earnedTotalCoin) + race::StageBonus(Oyun_modu, Scene_val));
+          prefs::SetInt(keys::Money, param);
+        }
+      }
+    }
+  }
+  SetText(wonCoinText, rl::FormatN0(param));
+  // Flip detection runs in the vehicle's air-time component during the same step.
+}
+
+void oyunici::Update() {
+  UpdatePedalLook();
+  TutorialOverlayFade();
+  // 1. a lost or dry-and-finished run hides the controls and quiets the engine
+  if (olme || (benzindip && finished)) {
+    SetActive(gamePlayPanel, false);
+    if (truckk_yeni* v = playerVehicle()) {
+      if (v->MovementSound) StopSound(&v->MovementSound->gameObject());
+      StopSound(v->brakeSound);
+    }
+  }
+  UpdateCountersAndShop();
+  UpdatePowerUps();
+  TutorialStep();
+  UpdatePlaceTimers();
+  FuelCanRevival();
+  DeclineProcessing();
+  Music();
+  KeyboardPedals();
+  ControllerInput();
+}
+
+void oyunici::UpdatePlaceTimers() {
+  const float times[4] = {t1, t2, t3, t4};
+  std::string* minutes[4] = {&minutes1, &minutes2, &minutes3, &minutes4};
+  std::string* seconds[4] = {&seconds1, &seconds2, &seconds3, &seconds4};
+  for (int k = 0; k < 4; ++k) {
+    const float t = std::isfinite(times[k]) ? times[k] : 0.0f;
+    *minutes[k] = std::to_string(static_cast<long long>(t) / 60);
+    *seconds[k] = rl::FormatF2(std::fmod(t, 60.0f));
+  }
+  const auto shown = [&](int k) { return *minutes[k] + ":" + *seconds[k]; };
+  const int mode = prefs::GetInt(keys::Oyun_modu);
+  if (mode == 1) {
+    SetText(_2PModePlayerResult1Text, shown(0));
+    SetText(_2PModePlayerResult2Text, shown(1));
+  } else if (mode == 2) {
+    SetText(_4PModePlayerResult1Text, shown(0));
+    SetText(_4PModePlayerResult2Text, shown(1));
+    SetText(_4PModePlayerResult3Text, shown(2));
+    SetText(_4PModePlayerResult4Text, shown(3));
+  }
+}
+
+void oyunici::FuelCanRevival() {
+  if (!benzin::gameOver) return;
+  SetActive(GasTankPanel, false);
+  SetActive(SingleModeGameOverPanel, false);
+  SetActive(gamePlayPanel, true);
+  olme = false;
+  benzindip = false;
+  flip = false;
+  kontrol = true;
+  truckk_yeni::finishFren = false;
+  SetRunningPhysics();
+  benzin::gameOver = false;
+}
+
+void oyunici::DeclineProcessing() {
+  if (!GasTankOver || (whatGasTankOver != 0 && whatGasTankOver != 1)) return;
+  SetActive(GasTankPanel, false);
+  SetCanvasEnabled(true);
+  truckk_yeni::finishFren = true;
+  SetActive(SingleModeGameOverPanel, true);
+  GasTankOver = false;
+  ++whatGasTankOver;
+}
+
+void oyunici::LateUpdate() {
+  // 1. double coins are on offer unless a run with nothing earned is over
+  if (prefs::GetInt(keys::BonusMap) == 1 && _get2xButton) {
+    _get2xButton->SetActive(!(IsActive(SingleModeGameOverPanel) && earnedTotalCoin < 1));
+  }
+  // 2.
+  if (finished) SetActive(gamePlayPanel, false);
+  // 3.
+  MissionClock();
+  // 4.
+  if (player) {
+    if (spawn_vs_1) {
+      // Only a real change is written: rewriting the pose would teleport the body to its blended pose.
+      glm::vec3 p = player->transform().position();
+      const float z = spawn_vs_1->transform().position().z;
+      if (p.z != z) {
+        p.z = z;
+        player->transform().SetPosition(p);
+      }
+    }
+    FuelOut();
+    StuckCountdown();
+    if (gasTankWarning) {
+      truckk_yeni* v = playerVehicle();
+      gasTankWarning->SetActive(v && v->Benzin < 20 && !olme);
+    }
+    if (basla) StartCountdown();
+    LossHandling();
+    if (Oyun_modu == 6) MissionTargets();
+    if (Oyun_modu == 1 && finished) {
+      SetActive(gasTankWarning, false);
+      StartCoroutine(finished1(1));
+    }
+    if (Oyun_modu == 2 && finished && once) {
+      SetActive(gasTankWarning, false);
+      SortBattleRanking();
+      StartCoroutine(finished2(1));
+    }
+  }
+  // 5.
+  Distance();
+}
+
+void oyunici::MissionClock() {
+  if (!IsActive(missionTimerPanel) || !IsActive(gamePlayPanel) || IsActive(GasTankPanel) || !(oyun_zaman > 0)) return;
+  oyun_zaman -= rl::Time::deltaTime();
+  const race::ClockParts c = race::MissionClock(oyun_zaman);
+  SetText(panel_dakika, c.minutes);
+  SetText(panel_saniye, c.seconds);
+  SetText(panel_salise, c.hundredths);
+}
+
+void oyunici::FuelOut() {
+  truckk_yeni* v = playerVehicle();
+  if (!v || !(v->Benzin <= 1)) {
+    dryLogged_ = false;
+    return;
+  }
+  // Logged once per dry spell: the final game over keeps the tank dry until the scene is left.
+  if (!dryLogged_) rl::Log("singlePanel");
+  dryLogged_ = true;
+  v->gas = false;
+  v->fren = false;
+  SetActive(gamePlayPanel, false);
+  if (gasTankWarning) {
+    if (auto* img = gasTankWarning->GetComponent<rl::Image>()) img->SetEnabled(false);
+  }
+  SetCanvasEnabled(true);
+  if (benzin::gameOver || GasTankOver) {
+    SetActive(GasTankPanel, false);
+    return;
+  }
+  switch (race::DecideFuelOut(whatGasTankOver, noThanks, finished, Oyun_modu, prefs::GetInt(keys::Tur))) {
+    case race::FuelOutcome::Offer:
+      SetActive(GasTankPanel, true);
+      SetActive(SingleModeGameOverPanel, false);
+      break;
+    case race::FuelOutcome::GameOver:
+      SetCanvasEnabled(true);
+      SetActive(SingleModeGameOverPanel, true);
+      GasTankOver = false;
+      ++whatGasTankOver;
+      break;
+    case race::FuelOutcome::FinalGameOver:
+      SetCanvasEnabled(true);
+      SetActive(_selectAndConinuePanel, false);
+      if (rl::GameObject* second = ChildObject(SingleModeGameOverPanel, 1))
+        second->transform().SetLocalPosition({800, 0, 0});
+      SetActive(SingleModeGameOverPanel, true);
+      GasTankOver = false;
+      ++whatGasTankOver;
+      break;
+  }
+}
+
+void oyunici::StuckCountdown() {
+  truckk_yeni* v = playerVehicle();
+  if (!v || v->Wheels.size() < 2 || !v->Wheels[0] || !v->Wheels[1]) return;
+  rl::Rigidbody* first = v->Wheels[0]->gameObject().GetComponent<rl::Rigidbody>();
+  rl::Rigidbody* second = v->Wheels[1]->gameObject().GetComponent<rl::Rigidbody>();
+  if (!first || !second) return;
+  if (takildi) {
+    const float vx = first->velocity().x;
+    if (vx > 0.25f || vx < -0.25f) {
+      StopCoroutine(dur);
+      takildi = false;
+    }
+    return;
+  }
+  const float spin = second->angularVelocity().z;
+  const float vx = second->velocity().x;
+  if ((spin > 20 || spin < -20) && vx >= -0.25f && vx <= 0.25f) {
+    takildi = true;
+    dur = StartCoroutine(takildi_fonk2());
+  }
+}
+
+rl::Task oyunici::takildi_fonk2() {
+  co_await rl::WaitForSeconds(5);
+  olme = true;
+  kontrol = true;
+}
+
+void oyunici::LossHandling() {
+  std::string suffix;
+  if (olme && kontrol) {
+    SetStoppedPhysics();
+    SetActive(GasTankPanel, false);
+    SetActive(gasTankWarning, false);
+    SetActive(crash, true);
+    truckk_yeni::finishFren = true;
+    StartCoroutine(Crash_kapat(3));
+    suffix = "M";
+  } else if (benzindip && kontrol) {
+    suffix = " M";
+  } else {
+    return;
+  }
+  SetText(singleLastDistanceText, std::to_string(mesafe) + suffix);
+  SetText(singleModeCollectedCoinsText, rl::FormatN0(earnedTotalCoin));
+  SetText(singleModeAirTimeText, race::PlainNumber(airTimeCounter));
+  SetText(singleModeBackFlipText, race::PlainNumber(backFlipCounter));
+  SetText(singleModeFrontFlipText, race::PlainNumber(frontFlipCounter));
+  SetText(coinsEndAwardText, rl::FormatN0(award));
+  if (finished) {
+    SetActive(gas_ust, false);
+    SetActive(fren_ust, false);
+    SetActive(gasTankWarning, false);
+    isgas = false;
+    SetCanvasEnabled(false);
+    StartCoroutine(finished1(1));
+  }
+  kontrol = false;
+}
+
+void oyunici::MissionTargets() {
+  rl::Text* count = nullptr;
+  if (rl::GameObject* label = ChildObject(toplanan_particle, 1)) count = label->GetComponent<rl::Text>();
+  if (finished) {
+    SetCanvasEnabled(true);
+    SetActive(gas_ust, false);
+    SetActive(fren_ust, false);
+    SetActive(gasTankWarning, false);
+    isgas = false;
+    if (!olme) {
+      if (tur == 2 && _2PModeBotCar && static_cast<float>(mesafe) - FirstChildX(_2PModeBotCar) < 0) {
+        SetActive(_2PModeGameOverPanel, true);
+        StartCoroutine(finished1(1));
+      } else {
+        SetActive(missionCompletedPanel, true);
+        if (!missionRewardPaid_) {
+          missionRewardPaid_ = true;
+          const int reward = prefs::GetInt(keys::Kazanil_money);
+          prefs::SetInt(keys::Money, race::ClampInt(static_cast<long long>(prefs::GetInt(keys::Money)) + reward));
+          SetText(missionCompletedRewardText, rl::FormatN0(reward));
+          if (prefs::GetInt(keys::Mission) == prefs::GetInt(keys::Completed_mission)) {
+            prefs::SetInt(keys::Completed_mission,
+                          race::ClampInt(static_cast<long long>(prefs::GetInt(keys::Completed_mission)) + 1));
+          }
+          SetText(whatMissionText, "Mission " + std::to_string(prefs::GetInt(keys::Completed_mission)));
+        }
+      }
+    }
+  }
+  switch (tur) {
+    case 1:
+      SetText(count, std::to_string(earnedTotalCoin));
+      if (earnedTotalCoin >= point) finished = true;
+      if (oyun_zaman < 0) olme = true;
+      break;
+    case 5: {
+      int gems = 0;
+      if (count) {
+        try {
+          gems = std::stoi(count->text());
+        } catch (...) {
+          gems = 0;
+        }
+      }
+      if (gems >= particle) finished = true;
+      if (oyun_zaman < 0) olme = true;
+      break;
+    }
+    case 3:
+      if (mesafe >= yol_metre) finished = true;
+      if (oyun_zaman < 0) olme = true;
+      break;
+    case 4:
+      if (mesafe >= yol_metre) finished = true;
+      break;
+    default:
+      break; // type 2 ends at the finish line
+  }
+}
+
+void oyunici::SortBattleRanking() {
+  for (rl::GameObject* car : _4PModeCars) {
+    if (!car) return; // only a full battle grid is ranked
+  }
+  for (int i = 0; i < 4; ++i) {
+    for (int j = 0; j < 4; ++j) {
+      if (FirstChildX(_4PModeCars[i]) <= FirstChildX(_4PModeCars[j])) {
+        gecici = _4PModeCars[i];
+        _4PModeCars[i] = _4PModeCars[j];
+        _4PModeCars[j] = gecici;
+      }
+    }
+  }
+}
+
+void oyunici::Distance() {
+  if (!player || !Chassis) return;
+  const float x = Chassis->transform().position().x;
+  const double d = static_cast<double>(x) - ilk_pos.x;
+  mesafe = std::isfinite(d) ? race::ClampInt(static_cast<long long>(std::trunc(d))) : 0;
+  carDistanceCounter = mesafe;
+  if (Oyun_modu != 0) {
+    if (rekor_text) {
+      rekor_text->gameObject().SetActive(false);
+      if (rl::Transform* p = rekor_text->transform().parent()) p->gameObject().SetActive(false);
+    }
+    return;
+  }
+  if (Scene_val < 1 || Scene_val > 5) return;
+  const std::string_view key = keys::kSkor[static_cast<size_t>(Scene_val - 1)];
+  // Written only when the whole metres grow, so a record run does not write the store every frame.
+  const int reached = std::isfinite(x) ? race::ClampInt(static_cast<long long>(std::trunc(x))) : 0;
+  if (x > static_cast<float>(prefs::GetInt(key)) && reached > prefs::GetInt(key)) prefs::SetInt(key, reached);
+  const std::string best = std::to_string(prefs::GetInt(key)) + "M";
+  SetText(rekor_text, best);
+  SetText(bestScoreText, best);
+}

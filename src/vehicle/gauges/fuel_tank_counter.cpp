@@ -1,0 +1,31 @@
+// Fuel gauge: reads the player's tank through the race manager every frame.
+#include "vehicle/gauges/fuel_tank_counter.h"
+
+#include "platform/scene.h"
+#include "race/oyunici.h"
+#include "vehicle/gauges/gauge_math.h"
+#include "vehicle/truckk_yeni.h"
+
+void FuelTankCounter::Start() { canvas = scene().Find("Canvas"); }
+
+void FuelTankCounter::Update() {
+  const oyunici* race = canvas ? canvas->GetComponent<oyunici>() : nullptr;
+  const truckk_yeni* car = race && race->player ? race->player->GetComponent<truckk_yeni>() : nullptr;
+  if (!car) return;
+  speed = car->Benzin;
+  if (FuelTankCounterText) FuelTankCounterText->SetText("%" + gauges::WholePart(car->Benzin));
+  if (arrow) {
+    arrow->transform().SetLocalEulerAngles(
+        {0, 0, gauges::NeedleAngle(car->Benzin, maxSpeed, minSpeedArrowAngle, maxSpeedArrowAngle)});
+  }
+}
+
+void FuelTankCounter::Bind(rl::Binder<FuelTankCounter>& b) {
+  b.field("canvas", &FuelTankCounter::canvas)
+      .field("maxSpeed", &FuelTankCounter::maxSpeed)
+      .field("minSpeedArrowAngle", &FuelTankCounter::minSpeedArrowAngle)
+      .field("maxSpeedArrowAngle", &FuelTankCounter::maxSpeedArrowAngle)
+      .field("FuelTankCounterText", &FuelTankCounter::FuelTankCounterText)
+      .field("arrow", &FuelTankCounter::arrow)
+      .field("speed", &FuelTankCounter::speed);
+}

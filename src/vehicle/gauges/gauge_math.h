@@ -1,0 +1,23 @@
+#pragma once
+// Shared by the two gauges: the needle rule and the whole-number read-outs.
+#include <cmath>
+#include <string>
+
+#include "platform/mathf.h"
+
+namespace gauges {
+
+/// Needle angle for `value` on a dial from minAngle (0) to maxAngle (full scale); a dial without a
+/// positive full scale rests at minAngle.
+inline float NeedleAngle(float value, float fullScale, float minAngle, float maxAngle) {
+  const float f = fullScale > 0 && std::isfinite(value) ? rl::Clamp01(value / fullScale) : 0.0f;
+  return minAngle + (maxAngle - minAngle) * f;
+}
+
+/// Integer part, truncated toward zero ("-0.5" reads 0, "-3.2" reads -3).
+inline std::string WholePart(float v) {
+  if (!std::isfinite(v)) return "0";
+  return std::to_string(static_cast<long long>(std::trunc(static_cast<double>(v))));
+}
+
+} // namespace gauges

@@ -1,0 +1,31 @@
+// Speedometer: the full speed of the player's root body, times 5, shown as km/h.
+#include "vehicle/gauges/speedometer.h"
+
+#include "platform/physics.h"
+#include "platform/scene.h"
+#include "race/oyunici.h"
+#include "vehicle/gauges/gauge_math.h"
+
+void Speedometer::Start() { canvas = scene().Find("Canvas"); }
+
+void Speedometer::Update() {
+  const oyunici* race = canvas ? canvas->GetComponent<oyunici>() : nullptr;
+  const rl::Rigidbody* body = race && race->player ? race->player->GetComponent<rl::Rigidbody>() : nullptr;
+  if (!body) return;
+  speed = glm::length(body->velocity()) * 5;
+  if (speedLabel) speedLabel->SetText(gauges::WholePart(speed) + " km/h");
+  if (arrow) {
+    arrow->transform().SetLocalEulerAngles(
+        {0, 0, gauges::NeedleAngle(speed, maxSpeed, minSpeedArrowAngle, maxSpeedArrowAngle)});
+  }
+}
+
+void Speedometer::Bind(rl::Binder<Speedometer>& b) {
+  b.field("canvas", &Speedometer::canvas)
+      .field("maxSpeed", &Speedometer::maxSpeed)
+      .field("minSpeedArrowAngle", &Speedometer::minSpeedArrowAngle)
+      .field("maxSpeedArrowAngle", &Speedometer::maxSpeedArrowAngle)
+      .field("speedLabel", &Speedometer::speedLabel)
+      .field("arrow", &Speedometer::arrow)
+      .field("speed", &Speedometer::speed);
+}

@@ -1,0 +1,65 @@
+#include "world/benzin.h"
+
+#include "platform/scene.h"
+#include "race/oyunici.h"
+#include "vehicle/truckk_yeni.h"
+
+bool benzin::gameOver = false;
+
+namespace {
+
+constexpr float kRayLength = 1000;
+constexpr float kLift = 0.5f;
+constexpr int kCreepLayer = 17; // a can above this surface creeps forward until it is off it
+
+bool IsVehicleLayer(int layer) { return layer == 8 || layer == 9 || layer == 11; }
+
+} // namespace
+
+void benzin::Start() {
+  Canvas = scene().Find("Canvas");
+  gameOver = false;
+}
+
+void benzin::LateUpdate() {
+  const glm::vec3 p = transform().position();
+  const auto hit = rl::Physics::Raycast(p, glm::vec3(0, -1, 0), kRayLength);
+  if (!hit || !hit->gameObject) return;
+  const int layer = hit->gameObject->layer();
+  if (layer == 0 || IsVehicleLayer(layer)) return;
+  transform().SetPosition({p.x, hit->point.y + kLift, p.z});
+  if (layer == kCreepLayer) transform().SetPosition({p.x + 2, hit->point.y + kLift, p.z});
+}
+
+void benzin::OnTriggerEnter(rl::Collider& other) {
+  rl::GameObject& part = other.gameObject();
+  if (!IsVehicleLayer(part.layer()) || gameOver) return;
+  const rl::Transform* parent = part.transform().parent();
+  const bool playerPart = part.CompareTag("Player") || (parent && parent->gameObject().CompareTag("Player"));
+  if (!playerPart) return;
+
+  oyunici* race = Canvas ? Canvas->GetComponent<oyunici>() : nullptr;
+  truckk_yeni* v = part.GetComponentInParent<truckk_yeni>();
+  if (!v && race) v = race->playerVehicle();
+  if (v) {
+    v->Benzin = 100;
+    if (v->benzin_ses) {
+      if (auto* s = v->benzin_ses->GetComponent<rl::AudioSource>()) s->Play();
+    }
+  }
+  gameObject().SetActive(false);
+  gameOver = true;
+
+  // Tutorial: the can of the brake-and-fuel step hands over to the four-wheel-drive step.
+  if (race && race->tutorialcounter == 3 && race->gas_ust && !race->gas_ust->activeSelf()) {
+    if (v && v->physicMaterial) v->physicMaterial->SetDynamicFriction(v->dynamicFrictionValue / 35);
+    race->gas_ust->SetActive(true);
+    ++race->tutorialcounter;
+  }
+}
+
+void benzin::Bind(rl::Binder<benzin>& b) {
+  b.field("Canvas", &benzin::Canvas);
+  b.property<bool>("gameOver", +[](const benzin&) { return benzin::gameOver; },
+                   +[](benzin&, const bool& v) { benzin::gameOver = v; });
+}

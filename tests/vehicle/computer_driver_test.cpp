@@ -1,0 +1,130 @@
+// Computer driver: waits for the race, drives, and backs out when the stuck check finds no progress.
+#include <gtest/gtest.h>
+
+#include "content/vehicle_builder.h"
+#include "platform/random.h"
+#include "vehicle/race_fixture.h"
+#include "vehicle/truckk_yeni.h"
+
+namespace {
+
+/// A computer car without bodies: its MainMesh is moved by hand, so the stuck check sees exact positions.
+struct StuckRace : test::Race {
+  rl::GameObject& root = s.CreateObject("bot");
+  rl::GameObject& mesh = s.CreateObject("MainMesh", &root.transform());
+  truckk_yeni* car = nullptr;
+  StuckRace() {
+    root.SetTag("yapay");
+    car = &root.AddComponent<truckk_yeni>();
+    car->MainMesh = &mesh.transform();
+  }
+  /// Runs frames up to and including frame `last`, moving the mesh by `perFrame` before each.
+  void RunTo(int64_t last, float perFrame) {
+    while (rl::Time::frameCount() < last) {
+      glm::vec3 p = mesh.transform().position();
+      p.x += perFrame;
+      mesh.transform().SetPosition(p);
+      engine.Frame(1.0f / 120);
+    }
+  }
+};
+
+TEST(VehicleStuckCheck, DecidesEvery134FramesFromTheLastSampleEvery50) {
+  struct Case {
+    const char* name;
+    float perFrame;
+    bool gazla;
+  };
+  for (const Case c : {Case{"forward", 0.01f, true}, Case{"standing", 0, false}, Case{"creeping", 0.0002f, false},
+                       Case{"rolling_back", -0.01f, true}}) {
+    StuckRace r;
+    r.RunTo(100, 0); // the check waits for the race
+    EXPECT_TRUE(r.car->gazla) << c.name;
+    r.car->yapay_basladi = true;
+    r.RunTo(267, c.perFrame);
+    EXPECT_TRUE(r.car->gazla) << c.name << ": nothing decided between checks";
+    r.RunTo(268, c.perFrame); // 2 x 134, last sample at frame 250
+    EXPECT_EQ(r.car->gazla, c.gazla) << c.name;
+  }
+}
+
+TEST(VehicleStuckCheck, EveryThreeThousandThreeHundredFiftyFramesTheSampleIsTheSameFrame) {
+  StuckRace r;
+  r.car->yapay_basladi = true;
+  r.RunTo(3216, 0.05f); // 24 x 134
+  EXPECT_TRUE(r.car->gazla);
+  r.RunTo(3350, 0.05f); // 25 x 134 = 67 x 50
+  EXPECT_FALSE(r.car->gazla) << "a car driving on still backs up after frame 3350";
+  EXPECT_FLOAT_EQ(r.car->Temp_pos.x, r.mesh.transform().position().x);
+  r.RunTo(3484, 0.05f);
+  EXPECT_TRUE(r.car->gazla);
+}
+
+struct BotRace : test::Race {
+  rl::GameObject* root = nullptr;
+  truckk_yeni* car = nullptr;
+  BotRace() {
+    FlatGround(-50, 600);
+    root = &BuildVehicle(s, nullptr, ComputerVehicleDefs()[0], true, {0, 0.6f, 0});
+    car = root->GetComponent<truckk_yeni>();
+  }
+  [[nodiscard]] float x() const { return root->transform().GetChild(0)->position().x; }
+};
+
+TEST(VehicleComputerDriver, WaitsForTheDrivingPanelThenDrivesOff) {
+  BotRace r;
+  r.panel.SetActive(false);
+  r.Frames(120);
+  const float x0 = r.x();
+  r.Frames(240);
+  EXPECT_FALSE(r.car->yapay_basladi);
+  EXPECT_NEAR(r.x(), x0, 0.3f);
+  r.panel.SetActive(true);
+  r.Frames(1);
+  r.panel.SetActive(false);
+  r.Frames(480);
+  EXPECT_TRUE(r.car->yapay_basladi) << "once started, a computer car keeps going";
+  EXPECT_GT(r.x(), x0 + 15);
+}
+
+TEST(VehicleComputerDriver, NitroFiresOnceAfterItsTimerAndLastsFourSeconds) {
+  BotRace r;
+  r.Frames(1);
+  r.car->botNitrotimer = 1;
+  rl::Transform& ex = r.car->exhaust->transform();
+  r.Frames(60);
+  EXPECT_FALSE(ex.GetChild(0)->gameObject().activeSelf());
+  EXPECT_TRUE(ex.GetChild(1)->gameObject().activeSelf());
+  r.Frames(120);
+  EXPECT_TRUE(ex.GetChild(0)->gameObject().activeSelf()) << "flame on after a second of driving";
+  EXPECT_FALSE(ex.GetChild(1)->gameObject().activeSelf());
+  r.Frames(120 * 4 + 24);
+  EXPECT_FALSE(ex.GetChild(0)->gameObject().activeSelf()) << "four seconds of physics time, then it is spent";
+  EXPECT_LT(r.car->timer, 0);
+  r.Frames(240);
+  EXPECT_FALSE(ex.GetChild(0)->gameObject().activeSelf());
+}
+
+TEST(VehicleComputerDriver, BacksUpWhileStuck) {
+  BotRace r;
+  r.Frames(120);
+  const float x0 = r.x();
+  r.car->gazla = false;
+  r.Frames(60); // less than one stuck check apart
+  EXPECT_LT(r.x(), x0 - 0.05f);
+  EXPECT_FLOAT_EQ(r.car->timer, 4);
+  EXPECT_FLOAT_EQ(r.car->botnitrotimer2, 0);
+}
+
+TEST(VehicleComputerDriver, NitroTimerIsAWholeNumberFrom5To34) {
+  for (int i = 0; i < 30; ++i) {
+    BotRace r;
+    rl::Random::Seed(static_cast<uint64_t>(i));
+    r.Frames(1);
+    EXPECT_GE(r.car->botNitrotimer, 5);
+    EXPECT_LE(r.car->botNitrotimer, 34);
+    EXPECT_EQ(r.car->botNitrotimer, std::floor(r.car->botNitrotimer));
+  }
+}
+
+} // namespace
