@@ -98,7 +98,13 @@ struct World {
     return true;
   }
 
+  bool fullGas = false;
   void BalancingDriver() {
+    if (fullGas) {
+      car->gas = true;
+      car->fren = false;
+      return;
+    }
     const float pitchRate = root->GetComponent<rl::Rigidbody>()->angularVelocity().z;
     const bool save = FrontOffGround() && pitchRate > 0.05f;
     car->gas = !save;
@@ -117,6 +123,27 @@ struct PlayerResult {
   bool course = false;
   float reached = 0;
 };
+
+/// Metres of the test track covered with the gas held flat out (no balancing), or -1 when it gets there.
+float FullGasCourse(const VehicleDef& def) {
+  World w;
+  w.fullGas = true;
+  TerrainOptions opt;
+  BuildProvisionalTerrain(*w.scene, opt);
+  w.Vehicle(def, false, {0, ProvisionalTerrainHeight(opt, 0) + def.wheelRadius + 0.1f, 0}, {});
+  w.car->benzin_hizi = 0;
+  for (int i = 0; i < 60; ++i) w.Step();
+  const float x0 = w.x();
+  float reached = 0;
+  for (int f = 0; f < 120 * 240; ++f) {
+    w.BalancingDriver();
+    w.Step();
+    reached = std::max(reached, w.x() - x0);
+    if (w.head->hit) return reached;
+    if (reached >= 1000) return -1;
+  }
+  return reached;
+}
 
 PlayerResult DriveTests(const VehicleDef& def, const Upgrades& up) {
   PlayerResult r;
@@ -209,18 +236,20 @@ int main(int argc, char** argv) {
   if (argc > 1) only = std::atoi(argv[1]);
   const auto& players = PlayerVehicleDefs();
   const auto& bots = ComputerVehicleDefs();
-  std::printf("%-3s %-13s | %5s %6s %5s %8s | %5s %6s %5s %8s | %7s %6s\n", "#", "vehicle", "km/h", "100m s", "ramp",
-              "1000 m", "km/h+", "100m+", "ramp+", "1000 m+", "bot m", "stuck");
+  std::printf("%-3s %-13s | %5s %6s %5s %8s | %5s %6s %5s %8s | %7s %6s %8s\n", "#", "vehicle", "km/h", "100m s", "ramp",
+              "1000 m", "km/h+", "100m+", "ramp+", "1000 m+", "bot m", "stuck", "full gas");
   for (size_t i = 0; i < players.size(); ++i) {
     if (only >= 0 && static_cast<int>(i) != only) continue;
     const PlayerResult a = DriveTests(players[i], {});
     const PlayerResult b = DriveTests(players[i], {13.5f, 9000, 1.5f});
     const BotResult c = i < bots.size() ? BotTest(bots[i]) : BotResult{};
+    const float g = FullGasCourse(players[i]);
+    const std::string gas = g < 0 ? "yes" : "dies " + std::to_string(static_cast<int>(g));
     auto course = [](const PlayerResult& r) {
       return r.course ? std::string("yes") : "no " + std::to_string(static_cast<int>(r.reached));
     };
-    std::printf("%-3zu %-13s | %5d %6.2f %5d %8s | %5d %6.2f %5d %8s | %7.0f %6.1f\n", i, players[i].name.c_str(), a.top,
-                a.t100, a.ramp, course(a).c_str(), b.top, b.t100, b.ramp, course(b).c_str(), c.metres, c.stuck);
+    std::printf("%-3zu %-13s | %5d %6.2f %5d %8s | %5d %6.2f %5d %8s | %7.0f %6.1f %8s\n", i, players[i].name.c_str(), a.top,
+                a.t100, a.ramp, course(a).c_str(), b.top, b.t100, b.ramp, course(b).c_str(), c.metres, c.stuck, gas.c_str());
     std::fflush(stdout);
   }
   return 0;

@@ -9,7 +9,7 @@ class SmoothFollow2D final : public rl::Component {
   rl::Camera* cam = nullptr;            // null: the camera on this object
   rl::Ref<rl::Transform> m_Target;
   // A little ahead of and above the car, far enough back to see the hill coming.
-  float m_XOffset = 3, m_YOffset = 1.2f, m_ZOffset = -14;
+  float m_XOffset = 2.5f, m_YOffset = 1.2f, m_ZOffset = -12;
   float m_DampTime = 10;
   float camvieWSpeed = 35;
   rl::GameObject* canvas = nullptr;

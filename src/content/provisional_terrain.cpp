@@ -260,10 +260,20 @@ rl::GameObject& BuildProvisionalTerrain(rl::Scene& scene, const TerrainOptions& 
     const size_t i1 = std::min(prof.h.size() - 1, i0 + kChunk);
     const float x0 = kStart + kStep * static_cast<float>(i0);
     float localLow = prof.h[i0];
+    // Drawn outline: straight runs merged, since collinear points leave hairline cracks when filled.
     std::vector<vec2> top;
     for (size_t i = i0; i <= i1; ++i) {
-      top.push_back({kStep * static_cast<float>(i - i0), prof.h[i]});
+      const vec2 p{kStep * static_cast<float>(i - i0), prof.h[i]};
       localLow = std::min(localLow, prof.h[i]);
+      if (top.size() >= 2 && i < i1) {
+        const vec2 a = top[top.size() - 2], b = top.back();
+        const float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        if (std::abs(cross) < 0.004f && p.x - a.x < 8) {
+          top.back() = p;
+          continue;
+        }
+      }
+      top.push_back(p);
     }
     const float bottom = std::min(localLow, lowest) - 60;
     std::vector<vec2> face = top;
@@ -274,10 +284,11 @@ rl::GameObject& BuildProvisionalTerrain(rl::Scene& scene, const TerrainOptions& 
     f.color = pal.dirt;
     f.colorBottom = pal.deep;
     f.sortingOrder = -50;
-    std::vector<vec2> strip;
-    for (const vec2& p : top) strip.push_back({p.x, p.y - 0.32f});
+    // The surface band is one filled shape: stroked segments would show seams at every sample.
+    std::vector<vec2> strip = top;
+    for (auto it = top.rbegin(); it != top.rend(); ++it) strip.push_back({it->x, it->y - 0.65f});
     auto& s = Shape(scene, art.transform(), "surface", {x0, 0, 0});
-    s.SetPolyline(strip, 0.65f);
+    s.SetPolygon(std::move(strip));
     s.color = pal.top;
     s.sortingOrder = -48;
     std::vector<vec2> edge;

@@ -207,8 +207,11 @@ void BuildHud(Screen& u) {
                                rl::TextAlign::Center, {0.8f, 0.85f, 0.95f, 1});
   clock.SetActive(false);
   u.race.missionTimerPanel = &clock;
-  u.race.missionPropertyText = &Label(u.s, h, "missionPropertyText", "", 22, {0.5f, 1}, {0, -194}, {900, 34},
-                                      rl::TextAlign::Center, {1, 0.92f, 0.6f, 1});
+  rl::GameObject& plate = Panel(u.s, h, "MissionPlate", {0.5f, 1}, {0, -196}, {760, 38}, kShade, 19);
+  u.race.missionPropertyText = &Label(u.s, &plate.transform(), "missionPropertyText", "", 22, {0.5f, 0.5f}, {0, 0},
+                                      {740, 34}, rl::TextAlign::Center, {1, 0.92f, 0.6f, 1});
+  plate.AddComponent<TextPlate>().label = u.race.missionPropertyText;
+  plate.GetComponent<rl::Image>()->SetEnabled(false);
 
   // Mission pickup counter, top right: child 0 the icons (coin, gem), child 1 the count.
   rl::GameObject& counter = Panel(u.s, h, "toplanan_particle", {1, 1}, {-220, -42}, {150, 58}, kShade, 29);
@@ -344,6 +347,8 @@ void BuildBanners(Screen& u) {
   rl::GameObject& go = Rect(u.s, u.root, "gameTimerGo", {0.5f, 0.5f}, {0, 60}, {460, 220});
   Label(u.s, &go.transform(), "Text", "GO!", 170, {0.5f, 0.5f}, {0, 0}, {460, 220}, rl::TextAlign::Center, kGold);
   AddAnimation(go, "pop", 0.35f);
+  go.AddComponent<rl::CanvasGroup>().blocksRaycasts = false;
+  go.AddComponent<BannerFade>().holdSeconds = 1.1f; // stays active while the gas is held, but out of sight
   go.SetActive(false);
   u.race.gameTimerGo = &go;
 
@@ -505,9 +510,9 @@ void BuildPause(Screen& u) {
 
   rl::GameObject& shop = Card(u, p, "Shop", {230, 0}, {640, 520}, "POWER-UPS");
   rl::Transform* s = &shop.transform();
-  Label(u.s, s, "BalanceCaption", "COINS", 22, {0.5f, 1}, {-60, -100}, {120, 34}, rl::TextAlign::Right,
+  Label(u.s, s, "BalanceCaption", "COINS", 22, {0.5f, 1}, {-75, -100}, {120, 34}, rl::TextAlign::Right,
         {0.75f, 0.80f, 0.90f, 1});
-  u.race._totalCoinText = &Label(u.s, s, "_totalCoinText", "0", 30, {0.5f, 1}, {70, -100}, {200, 38},
+  u.race._totalCoinText = &Label(u.s, s, "_totalCoinText", "0", 30, {0.5f, 1}, {95, -100}, {180, 38},
                                  rl::TextAlign::Left, kGold);
   ShopRow(u, s, "NITRO", "Nitro", -180, {0.20f, 0.62f, 1.0f, 1}, u.race.totalNitroText, u.race.NitroNumberText,
           u.race.nitroPriceText);
@@ -725,12 +730,13 @@ void BuildRaceScene(rl::Scene& s, int number) {
   // Cameras: the perspective follow camera, and a 2D one that starts switched off.
   rl::GameObject& cam = s.CreateObject("Main Camera");
   cam.SetTag("MainCamera");
-  cam.transform().SetPosition(start + glm::vec3(4, 2.2f, -16));
+  // Where the follow camera settles, so the first frames already frame the vehicle.
+  cam.transform().SetPosition(start + glm::vec3(3, 1.5f, -18));
   auto& camera = cam.AddComponent<rl::Camera>();
   camera.fieldOfView = 55;
   camera.farClipPlane = 200;
   rl::GameObject& cam2 = s.CreateObject("Camera2D");
-  cam2.transform().SetPosition(start + glm::vec3(4, 2.2f, -16));
+  cam2.transform().SetPosition(start + glm::vec3(3, 1.5f, -18));
   auto& camera2 = cam2.AddComponent<rl::Camera>();
   camera2.fieldOfView = 55;
   camera2.farClipPlane = 200;

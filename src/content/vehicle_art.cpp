@@ -179,12 +179,14 @@ BodyLayout Pickup(Painter& p, const VehicleDef& d, const Frame& f, float lift = 
   if (monster) {
     p.Line("roof_lights", {{cabBack + 0.1f, roof + 0.06f}, {0.1f, roof + 0.06f}}, 0.06f, d.trimColor, kDetail);
     for (int i = 0; i < 4; ++i) p.Circle("roof_lamp", {cabBack + 0.15f + 0.22f * i, roof + 0.14f}, 0.13f, kLamp, kDetail);
-    p.Line("flame", {{x0 + 0.2f, y + 0.55f}, {x0 + 0.8f, y + 0.65f}, {x0 + 1.1f, y + 0.5f}, {x0 + 1.5f, y + 0.7f}}, 0.1f, d.accentColor, kDetail);
+    p.Poly("flame", {{x0 + 0.1f, y + 0.45f}, {x0 + 1.6f, y + 0.45f}, {x0 + 2.2f, y + 0.58f}, {x0 + 1.7f, y + 0.62f},
+                     {x0 + 1.9f, y + 0.72f}, {x0 + 1.2f, y + 0.66f}, {x0 + 0.1f, y + 0.7f}},
+           d.accentColor, kDetail);
   }
   BodyLayout l;
   l.hull = {{x0, y + 0.25f}, {x1, y + 0.25f}, {x1, y + 1.1f}, {cabFront + 0.1f, y + 1.2f}, {0.15f, roof},
             {cabBack + 0.05f, roof}, {cabBack, y + 1.2f}, {x0, y + 1.1f}};
-  l.seat = {-0.38f, y + 0.75f};
+  l.seat = {-0.38f, y + 0.62f};
   l.exhaust = {x0 + 0.1f, y + 0.25f};
   l.tailLight = {x0 + 0.05f, y + 0.95f};
   l.strutTop = y + 0.9f;

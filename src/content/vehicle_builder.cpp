@@ -322,7 +322,9 @@ rl::GameObject& BuildVehicle(rl::Scene& scene, rl::Transform* parent, const Vehi
   const float sprung = def.bodyMass / 4;
   rl::GameObject& struts = Child(scene, chassis.transform(), "struts");
   for (const Spot& s : spots) {
-    rl::GameObject& w = Child(scene, root.transform(), s.name, {s.x, 0, s.far ? 0.45f : -0.45f});
+    // Axles sit so that every tyre touches a flat ground (small front wheels hang lower).
+    const float axleY = s.r - def.wheelRadius;
+    rl::GameObject& w = Child(scene, root.transform(), s.name, {s.x, axleY, s.far ? 0.45f : -0.45f});
     w.SetTag(tag);
     auto& body = w.AddComponent<rl::Rigidbody>();
     body.SetMass(def.wheelMass * (s.r / def.wheelRadius) * (s.r / def.wheelRadius));
@@ -348,7 +350,7 @@ rl::GameObject& BuildVehicle(rl::Scene& scene, rl::Transform* parent, const Vehi
     // Behind the body: the coil shows through the arch as the wheel travels.
     rl::GameObject& strut = Child(scene, struts.transform(), s.name, {0, 0, s.far ? 0.3f : 0.12f});
     auto& line = strut.AddComponent<rl::ShapeRenderer>();
-    line.SetPolyline({{s.x, layout.strutTop}, {s.x, 0}}, 0.05f);
+    line.SetPolyline({{s.x, layout.strutTop}, {s.x, axleY}}, 0.05f);
     line.color = s.far ? glm::vec4(0.22f, 0.22f, 0.24f, 1) : glm::vec4(0.55f, 0.55f, 0.58f, 1);
     auto& coil = strut.AddComponent<vehicle_strut>();
     coil.wheel = &w.transform();

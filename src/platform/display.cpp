@@ -318,7 +318,7 @@ private:
 
   void MakeDrawers() {
     text_ = std::make_unique<TextCache>(renderer_);
-    drawer_ = std::make_unique<Renderer>(renderer_, *text_);
+    drawer_ = std::make_unique<Renderer>(renderer_, *text_, surface_);
   }
 
   std::function<void()> Sync() {

@@ -799,7 +799,12 @@ void WheelJoint::Create() {
   b2WheelJointDef d;
   d.bodyA = a;
   d.bodyB = b;
-  d.localAnchorA = a->GetLocalPoint(b->GetPosition());
+  if (!anchored_) {
+    const b2Vec2 local = a->GetLocalPoint(b->GetPosition());
+    anchor_ = glm::vec2(local.x, local.y);
+    anchored_ = true;
+  }
+  d.localAnchorA = ToB2(anchor_);
   d.localAnchorB.SetZero();
   d.localAxisA = ax;
   d.enableLimit = true;

@@ -1,6 +1,21 @@
 #pragma once
 // Rigid-body physics for game code: bodies, colliders, materials, the suspension joint and ray casts.
 // Box2D stays behind this header; game code sees metres, seconds, degrees where said, and glm vectors.
+//
+// How it behaves:
+// - Each fixed step (0.02 s) runs as two 0.01 s world sub-steps without continuous collision, so wheels
+//   stay on their axles and out of the ground on hard landings. Forces and torques given during a step
+//   act over the whole step.
+// - Poses are written to transforms after each step. When frames are shorter than a step, transforms
+//   show poses blended between the last two steps; FixedUpdate always sees the simulated pose.
+// - Moving a transform from code (itself or any parent) teleports its body at the next step.
+// - Colliders are built at the next step (or the next ray cast), so shape fields may be set right after
+//   AddComponent; later changes go through the setters.
+// - Events are per collider pair and reach both colliders' objects and, when different, the objects of
+//   their bodies. Trigger stay comes every step while overlapping, the entry step included. A pair
+//   that parts and touches again within one step (a wheel crossing terrain edges) reports nothing.
+//   Collision::relativeVelocity is the other body's velocity minus ours at the contact point.
+// - Friction of two colliders mixes as sqrt(a * b).
 #include <memory>
 #include <optional>
 #include <vector>
@@ -83,7 +98,8 @@ class Rigidbody final : public Component {
   void Sleep();
   void WakeUp();
   [[nodiscard]] bool IsSleeping() const;
-  /// continuous collision against fast bodies (bullets); off by default
+  /// continuous collision against fast bodies (bullets); off by default. While any body is a bullet the
+  /// whole world runs continuous collision (Box2D has no per-body switch), which can pull wheels off axles.
   void SetBullet(bool b);
   /// Moves the body at once (teleport), keeping its velocity.
   void MovePosition(const glm::vec3& p);
@@ -219,7 +235,7 @@ struct Collision {
 struct JointDrive {
   float positionSpring = 0; // newtons per metre
   float positionDamper = 0; // newton seconds per metre
-  float maximumForce = 1e9f;
+  float maximumForce = 1e9f; // Box2D's spring has no force cap: 0 (or less) means no spring, else unused
 };
 
 /// Suspension joint: the wheel body (this object's Rigidbody) slides along the connected body's local axis
@@ -250,6 +266,8 @@ private:
   void Release();
   void* joint_ = nullptr;
   bool started_ = false;
+  bool anchored_ = false;      // the anchor is kept across disable and enable, so travel keeps its zero
+  glm::vec2 anchor_{0.0f};     // on the connected body, in its frame
   PhysicsWorld* world_ = nullptr;
   JointDrive drive_;
 };

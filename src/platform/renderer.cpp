@@ -5,6 +5,7 @@
 
 #include "platform/mathf.h"
 #include "platform/render.h"
+#include "platform/renderer_raster.h"
 #include "platform/scene.h"
 #include "platform/text_cache.h"
 #include "platform/triangulate.h"
@@ -33,16 +34,85 @@ bool Gradient(const ShapeRenderer& s) { return s.colorBottom.x >= 0; }
 
 } // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, TextCache& text) : r_(renderer), text_(text) {
+Renderer::Renderer(SDL_Renderer* renderer, TextCache& text, SDL_Surface* surface)
+    : r_(renderer), text_(text), surface_(surface) {
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   batch_.reserve(1 << 16);
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(r_, &info) == 0 && std::string(info.name) == "software";
+}
+
+void Renderer::Mode(bool translucent) {
+  const SDL_BlendMode want = translucent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+  if (want == batchMode_) return;
+  Flush();
+  batchMode_ = want;
+}
+
+namespace {
+/// The part of a triangle between two heights, as a fan.
+void ClipBand(const glm::vec2* tri, float lo, float hi, std::vector<glm::vec2>& out) {
+  glm::vec2 a[8], b[8];
+  int n = 3;
+  for (int i = 0; i < 3; ++i) a[i] = tri[i];
+  for (int pass = 0; pass < 2; ++pass) {
+    int m = 0;
+    const float lim = pass == 0 ? lo : hi;
+    auto in = [&](glm::vec2 p) { return pass == 0 ? p.y >= lim : p.y <= lim; };
+    for (int i = 0; i < n && m < 7; ++i) {
+      const glm::vec2 p = a[i], q = a[(i + 1) % n];
+      if (in(p)) b[m++] = p;
+      if (in(p) != in(q)) b[m++] = glm::mix(p, q, (lim - p.y) / (q.y - p.y));
+    }
+    n = m;
+    for (int i = 0; i < n; ++i) a[i] = b[i];
+  }
+  for (int i = 1; i + 1 < n; ++i) out.insert(out.end(), {a[0], a[i], a[i + 1]});
+}
+} // namespace
+
+const Renderer::Banded& Renderer::BandsOf(const ShapeRenderer& s) {
+  Banded& b = bands_[&s];
+  const std::vector<glm::vec2>& tris = s.triangles();
+  const bool fresh = !b.life.expired() && !b.life.owner_before(s.lifeToken()) && !s.lifeToken().owner_before(b.life);
+  if (fresh && b.builds == s.geometryBuilds()) return b;
+  b.life = s.lifeToken();
+  b.builds = s.geometryBuilds();
+  b.tris.clear();
+  b.shade.clear();
+  const glm::vec4 bounds = s.localBounds();
+  constexpr int kBands = 24;
+  const float span = std::max(bounds.w - bounds.y, 1e-6f);
+  for (size_t i = 0; i + 2 < tris.size(); i += 3) {
+    float ymin = std::min({tris[i].y, tris[i + 1].y, tris[i + 2].y});
+    float ymax = std::max({tris[i].y, tris[i + 1].y, tris[i + 2].y});
+    const int k0 = std::clamp(static_cast<int>((bounds.w - ymax) / span * kBands), 0, kBands - 1);
+    const int k1 = std::clamp(static_cast<int>((bounds.w - ymin) / span * kBands), 0, kBands - 1);
+    for (int k = k0; k <= k1; ++k) {
+      const float hi = bounds.w - span * static_cast<float>(k) / kBands;
+      const float lo = bounds.w - span * static_cast<float>(k + 1) / kBands;
+      const size_t before = b.tris.size();
+      ClipBand(&tris[i], k == kBands - 1 ? -1e30f : lo, k == 0 ? 1e30f : hi, b.tris);
+      b.shade.insert(b.shade.end(), (b.tris.size() - before) / 3, (static_cast<float>(k) + 0.5f) / kBands);
+    }
+  }
+  if (bands_.size() > 4096) {
+    std::erase_if(bands_, [](const auto& e) { return e.second.life.expired(); });
+  }
+  return bands_[&s];
 }
 
 void Renderer::Add(float x, float y, SDL_Color c) { batch_.push_back(SDL_Vertex{{x, y}, c, {0, 0}}); }
 
 void Renderer::Flush() {
   if (batch_.empty()) return;
-  SDL_RenderGeometry(r_, nullptr, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
+  if (surface_) {
+    SDL_RenderFlush(r_); // clears and labels queued before these triangles land first
+    RasterTriangles(surface_, batch_.data(), static_cast<int>(batch_.size()), batchMode_ != SDL_BLENDMODE_NONE);
+  } else {
+    SDL_SetRenderDrawBlendMode(r_, batchMode_);
+    SDL_RenderGeometry(r_, nullptr, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
+  }
   if (stats_) {
     stats_->triangles += static_cast<int>(batch_.size() / 3);
     ++stats_->drawCalls;
@@ -185,8 +255,50 @@ void Renderer::DrawShape(const ShapeRenderer& s, const glm::mat4& mv, bool clipp
   const glm::vec4 top = s.color;
   const glm::vec4 bottom = grad ? s.colorBottom : s.color;
   ++stats.shapes;
+  Mode(top.a < 1 || bottom.a < 1);
   const glm::vec3 c0(mv[0]), c1(mv[1]), c3(mv[3]);
   auto colorAt = [&](glm::vec2 p) { return grad ? glm::mix(top, bottom, (b.w - p.y) / spanY) : top; };
+
+  // Long outlines on our own surface: scan the outline row by row instead of its triangles. Only for an
+  // upright shape, whose rows each have one depth and one gradient colour.
+  const bool upright = std::abs(c0.y) < 1e-5f && std::abs(c0.z) < 1e-5f && std::abs(c1.x) < 1e-5f && std::abs(c1.z) < 1e-5f;
+  if (surface_ && !clipped && upright && s.kind == ShapeKind::Polygon && s.points.size() >= 12) {
+    Flush();
+    SDL_RenderFlush(r_);
+    std::vector<SDL_FPoint> outline;
+    outline.reserve(s.points.size());
+    for (glm::vec2 p : s.points) {
+      const glm::vec2 q = Project(c0 * p.x + c1 * p.y + c3);
+      outline.push_back({q.x, q.y});
+    }
+    const float yTop = Project(c1 * b.w + c3).y, yBottom = Project(c1 * b.y + c3).y;
+    RasterPolygon(surface_, outline.data(), static_cast<int>(outline.size()), Shade(top, c3.z), yTop,
+                  Shade(bottom, c3.z), yBottom, batchMode_ != SDL_BLENDMODE_NONE);
+    stats.triangles += static_cast<int>(tris.size() / 3);
+    return;
+  }
+
+  if (grad && software_ && !surface_) {
+    const Banded& banded = BandsOf(s);
+    for (size_t i = 0; i + 2 < banded.tris.size(); i += 3) {
+      const glm::vec4 c = glm::mix(top, bottom, banded.shade[i / 3]);
+      Vtx v[3];
+      for (int k = 0; k < 3; ++k) {
+        const glm::vec2 p = banded.tris[i + static_cast<size_t>(k)];
+        v[k].p = c0 * p.x + c1 * p.y + c3;
+        v[k].c = c;
+      }
+      if (clipped) {
+        EmitClipped(v[0], v[1], v[2]);
+        continue;
+      }
+      for (const Vtx& x : v) {
+        const glm::vec2 q = Project(x.p);
+        Add(q.x, q.y, Shade(x.c, x.p.z));
+      }
+    }
+    return;
+  }
 
   if (!clipped) {
     const bool flat = !grad && !fog_;
@@ -309,6 +421,7 @@ void Renderer::DrawParticles(const ParticleSystem& ps, const glm::mat4& view, Re
     col.a *= std::min(1.0f, (1 - life) * 3); // fade over the last third of its life
     const SDL_Color sc = Shade(col, v.z);
     ++stats.particles;
+    Mode(sc.a < 255);
     if (r < 3) {
       Add(c.x - r, c.y - r, sc), Add(c.x + r, c.y - r, sc), Add(c.x + r, c.y + r, sc);
       Add(c.x - r, c.y - r, sc), Add(c.x + r, c.y + r, sc), Add(c.x - r, c.y + r, sc);
@@ -362,6 +475,7 @@ void Renderer::DrawImage(const Image& img, float alpha) {
 
   if (col.a > 0 && fill > 0) {
     const SDL_Color sc = ToSdl(col);
+    Mode(sc.a < 255);
     std::vector<glm::vec2>& poly = scratch_;
     poly.clear();
     switch (img.fillMethod) {
@@ -410,6 +524,7 @@ void Renderer::DrawImage(const Image& img, float alpha) {
     Color oc = img.outlineColor;
     oc.a *= alpha;
     const SDL_Color sc = ToSdl(oc);
+    Mode(sc.a < 255);
     std::vector<glm::vec2> ring;
     box(x0, y0, x1, y1, ring);
     ring.push_back(ring[0]);

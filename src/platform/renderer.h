@@ -2,6 +2,8 @@
 // Draws a scene through an SDL renderer: the world through each camera, then the interface canvases.
 // Only platform sources include this (it names SDL types).
 #include <functional>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include <SDL.h>
@@ -9,6 +11,7 @@
 
 #include "platform/color.h"
 #include "platform/display.h"
+#include "platform/ref.h"
 
 namespace rl {
 
@@ -22,7 +25,9 @@ class Text;
 
 class Renderer {
 public:
-  Renderer(SDL_Renderer* renderer, TextCache& text);
+  /// `surface`: the software renderer's own target, when we have it; triangles are then filled into it
+  /// directly (see renderer_raster.h).
+  Renderer(SDL_Renderer* renderer, TextCache& text, SDL_Surface* surface = nullptr);
 
   /// One frame at the renderer's output size. `sync` (when set) waits for queued drawing to finish;
   /// it runs after each part so their times are true.
@@ -53,12 +58,28 @@ private:
   void DrawImage(const Image& img, float alpha);
   void DrawLabel(const Text& t, float alpha, RenderStats& stats);
   void Flush();
+  /// Opaque runs go without blending: the software renderer otherwise blends every triangle through a
+  /// temporary surface, and a GPU (or llvmpipe) skips reading the frame back.
+  void Mode(bool translucent);
+  /// Software renderer: a gradient shape cut into flat-coloured bands, since interpolated colours take
+  /// its slow path. Cached per shape until its outline changes.
+  struct Banded {
+    std::weak_ptr<LifeToken> life;
+    uint32_t builds = 0;
+    std::vector<glm::vec2> tris;
+    std::vector<float> shade; // per triangle, 0 at the top colour to 1 at the bottom one
+  };
+  const Banded& BandsOf(const ShapeRenderer& s);
   void Add(float x, float y, SDL_Color c);
   SDL_Color Shade(const Color& c, float depth) const;
 
   SDL_Renderer* r_;
   TextCache& text_;
   std::vector<SDL_Vertex> batch_;
+  SDL_BlendMode batchMode_ = SDL_BLENDMODE_BLEND;
+  bool software_ = false;
+  SDL_Surface* surface_ = nullptr;
+  std::unordered_map<const ShapeRenderer*, Banded> bands_;
   std::vector<Item> items_;
   std::vector<glm::vec2> scratch_;
   RenderStats* stats_ = nullptr;

@@ -21,8 +21,8 @@ void Transform::SetLocalRotation(const glm::quat& q) {
   Touch();
 }
 void Transform::SetLocalScale(const glm::vec3& s) {
+  // Scale leaves the pose alone, so it does not count as a move (bodies keep their blended pose).
   localScale_ = s;
-  Touch();
 }
 glm::vec3 Transform::localEulerAngles() const { return EulerDegrees(localRotation_); }
 void Transform::SetLocalEulerAngles(const glm::vec3& d) { SetLocalRotation(QuatFromEulerDegrees(d)); }

@@ -61,7 +61,8 @@ public:
   void SetSiblingIndex(int index);
   [[nodiscard]] bool IsChildOf(const Transform& other) const;
 
-  /// Grows whenever this transform's local values change (physics uses it to notice code moves).
+  /// Grows whenever this transform's local position, rotation or parent changes (physics uses it to notice
+  /// code moves; scale is left out).
   [[nodiscard]] uint64_t version() const { return version_; }
   [[nodiscard]] std::weak_ptr<LifeToken> lifeToken() const;
 

@@ -15,6 +15,61 @@ bool InTriangle(glm::vec2 p, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
   return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
 }
 
+/// Splits an x-monotone outline into vertical slabs (two triangles each). Thin slabs keep every
+/// triangle's bounding box close to its area, which is what a software rasteriser pays for; ear clipping
+/// a terrain outline gives long fans that each cover most of the screen. False when not x-monotone.
+bool TriangulateMonotone(const std::vector<glm::vec2>& pts, std::vector<glm::vec2>& out) {
+  const size_t n = pts.size();
+  size_t lo = 0, hi = 0;
+  for (size_t i = 1; i < n; ++i) {
+    if (pts[i].x < pts[lo].x || (pts[i].x == pts[lo].x && pts[i].y < pts[lo].y)) lo = i;
+    if (pts[i].x > pts[hi].x || (pts[i].x == pts[hi].x && pts[i].y > pts[hi].y)) hi = i;
+  }
+  // Counter-clockwise: from the leftmost point forward is the lower chain, backward the upper one.
+  std::vector<glm::vec2> lower, upper;
+  for (size_t i = lo;; i = (i + 1) % n) {
+    lower.push_back(pts[i]);
+    if (i == hi) break;
+  }
+  for (size_t i = lo;; i = (i + n - 1) % n) {
+    upper.push_back(pts[i]);
+    if (i == hi) break;
+  }
+  auto monotone = [](const std::vector<glm::vec2>& c) {
+    for (size_t i = 1; i < c.size(); ++i) {
+      if (c[i].x < c[i - 1].x) return false;
+    }
+    return true;
+  };
+  if (!monotone(lower) || !monotone(upper)) return false;
+  // y of a chain at x, taking the last point when the chain runs straight up or down at x.
+  auto at = [](const std::vector<glm::vec2>& c, size_t& k, float x, bool last) {
+    while (k + 1 < c.size() && (c[k + 1].x < x || (last && c[k + 1].x == x))) ++k;
+    if (k + 1 >= c.size()) return c.back().y;
+    const glm::vec2 a = c[k], b = c[k + 1];
+    if (b.x == a.x) return last ? b.y : a.y;
+    return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+  };
+  std::vector<float> xs;
+  xs.reserve(n);
+  for (glm::vec2 p : pts) xs.push_back(p.x);
+  std::sort(xs.begin(), xs.end());
+  xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+  size_t kl = 0, ku = 0, kl2 = 0, ku2 = 0;
+  for (size_t i = 0; i + 1 < xs.size(); ++i) {
+    const float x0 = xs[i], x1 = xs[i + 1];
+    // Left edge of the slab takes the chain after any vertical step at x0, the right edge before one at x1.
+    const float l0 = at(lower, kl, x0, true), u0 = at(upper, ku, x0, true);
+    const float l1 = at(lower, kl2, x1, false), u1 = at(upper, ku2, x1, false);
+    const glm::vec2 a{x0, l0}, b{x1, l1}, c{x1, u1}, d{x0, u0};
+    if (u1 > l1 || u0 > l0) {
+      if (u0 > l0) out.insert(out.end(), {a, b, d});
+      if (u1 > l1) out.insert(out.end(), {b, c, d});
+    }
+  }
+  return true;
+}
+
 } // namespace
 
 void TriangulatePolygon(std::span<const glm::vec2> outline, std::vector<glm::vec2>& out) {
@@ -31,6 +86,8 @@ void TriangulatePolygon(std::span<const glm::vec2> outline, std::vector<glm::vec
     area += static_cast<double>(pts[j].x) * pts[i].y - static_cast<double>(pts[i].x) * pts[j].y;
   }
   if (area < 0) std::reverse(pts.begin(), pts.end());
+
+  if (pts.size() > 8 && TriangulateMonotone(pts, out)) return;
 
   const size_t n = pts.size();
   std::vector<size_t> prev(n), next(n);
@@ -160,7 +217,16 @@ std::vector<glm::vec2> CircleOutline(float radius, int segments) {
 }
 
 void FanConvex(std::span<const glm::vec2> outline, std::vector<glm::vec2>& out) {
-  for (size_t i = 1; i + 1 < outline.size(); ++i) out.insert(out.end(), {outline[0], outline[i], outline[i + 1]});
+  if (outline.size() < 3) return;
+  if (outline.size() == 4) { // a box: two triangles
+    out.insert(out.end(), {outline[0], outline[1], outline[2], outline[0], outline[2], outline[3]});
+    return;
+  }
+  // From the centre, so that no triangle's bounding box spans the whole shape.
+  glm::vec2 c(0.0f);
+  for (glm::vec2 p : outline) c += p;
+  c /= static_cast<float>(outline.size());
+  for (size_t i = 0; i < outline.size(); ++i) out.insert(out.end(), {c, outline[i], outline[(i + 1) % outline.size()]});
 }
 
 } // namespace rl

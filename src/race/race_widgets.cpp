@@ -99,3 +99,26 @@ void ChaseCamera::LateUpdate() {
 void ChaseCamera::Bind(rl::Binder<ChaseCamera>& b) {
   b.field("canvas", &ChaseCamera::canvas).field("offset", &ChaseCamera::offset);
 }
+
+// ---- BannerFade ----
+
+void BannerFade::OnEnable() {
+  shown_ = 0;
+  if (auto* g = GetComponent<rl::CanvasGroup>()) g->alpha = 1;
+}
+void BannerFade::Update() {
+  shown_ += rl::Time::unscaledDeltaTime();
+  auto* g = GetComponent<rl::CanvasGroup>();
+  if (!g || shown_ <= holdSeconds) return;
+  g->alpha = rl::Clamp01(1 - (shown_ - holdSeconds) / std::max(fadeSeconds, 1e-3f));
+}
+void BannerFade::Bind(rl::Binder<BannerFade>& b) {
+  b.field("holdSeconds", &BannerFade::holdSeconds).field("fadeSeconds", &BannerFade::fadeSeconds);
+}
+
+// ---- TextPlate ----
+
+void TextPlate::Update() {
+  if (auto* img = GetComponent<rl::Image>()) img->SetEnabled(label && !label->text().empty());
+}
+void TextPlate::Bind(rl::Binder<TextPlate>& b) { b.field("label", &TextPlate::label); }

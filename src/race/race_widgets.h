@@ -65,3 +65,25 @@ class ChaseCamera final : public rl::Component {
   void LateUpdate();
   static void Bind(rl::Binder<ChaseCamera>& b);
 };
+
+/// Fades this object's canvas group out once it has been shown for `holdSeconds` (real time), so a banner
+/// that stays active does not stay in the way; shown again at full strength each time it is activated.
+class BannerFade final : public rl::Component {
+  RL_COMPONENT(BannerFade)
+  float holdSeconds = 1.0f;
+  float fadeSeconds = 0.4f;
+  void OnEnable();
+  void Update();
+  static void Bind(rl::Binder<BannerFade>& b);
+
+private:
+  float shown_ = 0;
+};
+
+/// A backing plate that shows only while its label has something to say.
+class TextPlate final : public rl::Component {
+  RL_COMPONENT(TextPlate)
+  rl::Text* label = nullptr;
+  void Update();
+  static void Bind(rl::Binder<TextPlate>& b);
+};

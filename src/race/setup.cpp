@@ -288,6 +288,11 @@ void oyunici::PlaceVehicles() {
         rl::GameObject* icons = ChildObject(toplanan_particle, 0);
         if (rl::GameObject* i = ChildObject(icons, icon)) i->SetActive(true);
       };
+      // The clock shows the time allowed until it starts counting.
+      const race::ClockParts clock = race::MissionClock(oyun_zaman);
+      if (panel_dakika) panel_dakika->SetText(clock.minutes);
+      if (panel_saniye) panel_saniye->SetText(clock.seconds);
+      if (panel_salise) panel_salise->SetText(clock.hundredths);
       switch (tur) {
         case 1:
           showCounter(0);

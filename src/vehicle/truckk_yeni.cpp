@@ -3,6 +3,7 @@
 #include "vehicle/truckk_yeni.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/prefs.h"
 #include "platform/mathf.h"

@@ -38,6 +38,7 @@ protected:
       canvas.AddComponent<Board>().panel = &panel;
     });
   }
+  void TearDown() override { prefs::Use(nullptr); }
   int Run(const std::string& text) {
     testing::internal::CaptureStdout();
     const int code = runner.RunText(text, "t.rls", context);

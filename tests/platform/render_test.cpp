@@ -1,8 +1,9 @@
-// World drawing, triangulation, particles and headless screenshots.
+// World drawing, triangulation, particles, fills and headless screenshots.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cmath>
 #include <filesystem>
+#include <set>
 
 #include "content/demo_scene.h"
 #include "platform/display.h"
@@ -13,28 +14,347 @@
 
 namespace {
 
+using rl::GameObject;
+
 std::filesystem::path OutDir() {
   auto d = std::filesystem::temp_directory_path() / "ridgeline_render_test";
   std::filesystem::create_directories(d);
   return d;
 }
 
-TEST(Screenshot, DemoSceneIsDrawn) {
-  rl::Screen::Reset();
-  std::string error;
-  auto display = rl::Display::Open(true, error);
-  ASSERT_TRUE(display) << error;
+double Area(const std::vector<glm::vec2>& poly) {
+  double a = 0;
+  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) a += double(poly[j].x) * poly[i].y - double(poly[i].x) * poly[j].y;
+  return std::abs(a) / 2;
+}
+
+bool Inside(glm::vec2 p, const std::vector<glm::vec2>& poly) {
+  bool in = false;
+  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+    if ((poly[i].y > p.y) != (poly[j].y > p.y) &&
+        p.x < (poly[j].x - poly[i].x) * (p.y - poly[i].y) / (poly[j].y - poly[i].y) + poly[i].x)
+      in = !in;
+  }
+  return in;
+}
+
+TEST(Triangulate, ConcaveOutlinesInEitherWindingFillExactlyTheirArea) {
+  std::vector<glm::vec2> comb;
+  for (int i = 0; i < 6; ++i) comb.insert(comb.end(), {{i * 2.0f, 0}, {i * 2.0f + 1, 3}});
+  comb.insert(comb.end(), {{11, -2}, {0, -2}});
+  std::vector<glm::vec2> star;
+  for (int i = 0; i < 10; ++i) {
+    const float a = i * 0.6283185f, r = i % 2 ? 0.4f : 1.0f;
+    star.push_back({std::cos(a) * r, std::sin(a) * r});
+  }
+  std::vector<glm::vec2> terrain; // long flat runs full of collinear points
+  for (int i = 0; i <= 40; ++i) terrain.push_back({float(i), i < 10 || i > 30 ? 0.0f : std::sin(i * 0.5f) * 2 + 2});
+  terrain.insert(terrain.end(), {{40, -10}, {0, -10}});
+  const std::vector<std::vector<glm::vec2>> shapes = {
+      {{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 4}, {0, 4}}, // L
+      comb, star, terrain, {{0, 0}, {1, 0}, {1, 1}}};
+  for (size_t k = 0; k < shapes.size(); ++k) {
+    for (bool reversed : {false, true}) {
+      std::vector<glm::vec2> poly = shapes[k];
+      if (reversed) std::reverse(poly.begin(), poly.end());
+      std::vector<glm::vec2> tris;
+      rl::TriangulatePolygon(poly, tris);
+      ASSERT_EQ(tris.size() % 3, 0u);
+      double sum = 0;
+      for (size_t i = 0; i < tris.size(); i += 3) {
+        sum += Area({tris[i], tris[i + 1], tris[i + 2]});
+        const glm::vec2 c = (tris[i] + tris[i + 1] + tris[i + 2]) / 3.0f;
+        if (Area({tris[i], tris[i + 1], tris[i + 2]}) > 1e-6) EXPECT_TRUE(Inside(c, poly)) << "shape " << k;
+      }
+      EXPECT_NEAR(sum, Area(poly), 1e-3 * Area(poly)) << "shape " << k << (reversed ? " reversed" : "");
+    }
+  }
+  std::vector<glm::vec2> none;
+  rl::TriangulatePolygon(std::vector<glm::vec2>{{0, 0}, {1, 1}}, none);
+  EXPECT_TRUE(none.empty());
+}
+
+TEST(ShapeRenderer, TrianglesAreCachedUntilTheOutlineChanges) {
   rl::Engine engine;
-  engine.RegisterScene(100, "demo", BuildDemoScene);
-  ASSERT_TRUE(engine.LoadSceneNow(100));
-  rl::Scene& s = *engine.activeScene();
+  rl::Scene& s = engine.NewEmptyScene();
+  auto& r = s.CreateObject("Hill").AddComponent<rl::ShapeRenderer>();
+  r.SetPolygon({{0, 0}, {2, 0}, {2, 2}, {1, 1}, {0, 2}});
+  EXPECT_FALSE(r.triangles().empty());
+  const uint32_t builds = r.geometryBuilds();
+  r.color = {1, 0, 0, 1};
+  (void)r.triangles();
+  EXPECT_EQ(r.geometryBuilds(), builds);
+  r.points[3] = {1, 1.5f};
+  (void)r.triangles();
+  EXPECT_EQ(r.geometryBuilds(), builds + 1);
+  EXPECT_EQ(r.localBounds(), glm::vec4(0, 0, 2, 2));
+  r.SetPolyline({{0, 0}, {4, 0}}, 0.5f);
+  EXPECT_EQ(r.localBounds(), glm::vec4(0, -0.25f, 4, 0.25f));
+}
+
+/// A headless display and a scene with a camera at (0, 0, -10) looking at the origin, 90 degrees
+/// vertical: one world metre at z = 0 is 36 pixels, the origin at pixel (640, 360).
+class RenderTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    rl::Screen::Reset();
+    rl::RenderSettings::Reset();
+    std::string error;
+    display = rl::Display::Open(true, error);
+    ASSERT_TRUE(display) << error;
+    GameObject& cam = s.CreateObject("Camera");
+    cam.transform().SetLocalPosition({0, 0, -10});
+    camera = &cam.AddComponent<rl::Camera>();
+    camera->fieldOfView = 90;
+    camera->backgroundColor = {0, 0, 0, 1};
+  }
+  void TearDown() override { rl::RenderSettings::Reset(); }
+
+  rl::ShapeRenderer& Box(glm::vec3 at, glm::vec2 size, rl::Color c, int order = 0) {
+    auto& r = s.CreateObject("Box").AddComponent<rl::ShapeRenderer>();
+    r.transform().SetLocalPosition(at);
+    r.SetRoundedBox(size, 0);
+    r.color = c;
+    r.sortingOrder = order;
+    return r;
+  }
+  rl::FrameCapture Frame() {
+    rl::FrameCapture f;
+    EXPECT_TRUE(display->Capture(s, f));
+    return f;
+  }
+  static uint32_t Rgb(const rl::FrameCapture& f, int x, int y) { return f.at(x, y) & 0xFFFFFFu; }
+
+  std::unique_ptr<rl::Display> display;
+  rl::Engine engine;
+  rl::Scene& s = engine.NewEmptyScene();
+  rl::Camera* camera = nullptr;
+};
+
+TEST_F(RenderTest, ShapesLandWhereThePerspectiveCameraPutsThem) {
+  Box({2, 1, 0}, {1, 1}, {1, 0, 0, 1});       // 2 m right, 1 m up at 10 m: pixel (712, 324)
+  Box({-10, 0, 10}, {2, 2}, {0, 1, 0, 1});    // twice as far: half the pixels per metre
+  const rl::FrameCapture f = Frame();
+  EXPECT_EQ(Rgb(f, 712, 324), 0xFF0000u);
+  EXPECT_EQ(Rgb(f, 640, 360), 0x000000u);
+  EXPECT_EQ(Rgb(f, 712 + 20, 324), 0x000000u); // the box is 36 pixels wide
+  EXPECT_EQ(Rgb(f, 640 - 180, 360), 0x00FF00u);
+  EXPECT_EQ(Rgb(f, 640 - 180 + 15, 360), 0x00FF00u);
+  EXPECT_EQ(Rgb(f, 640 - 180 + 22, 360), 0x000000u);
+  // A turntable half turned about y shows half its width.
+  auto& plate = Box({0, 0, 0}, {4, 1}, {0, 0, 1, 1});
+  plate.transform().SetLocalEulerAngles({0, 60, 0});
+  const rl::FrameCapture g = Frame();
+  // As in the game's left-handed frame, a positive turn about y brings the right end (x = 1 m) toward the
+  // camera (8.3 m away) and sends the left end back (11.7 m).
+  EXPECT_EQ(Rgb(g, 640 + 40, 360), 0x0000FFu);
+  EXPECT_EQ(Rgb(g, 640 + 47, 360), 0x000000u);
+  EXPECT_EQ(Rgb(g, 640 - 27, 360), 0x0000FFu);
+  EXPECT_EQ(Rgb(g, 640 - 34, 360), 0x000000u);
+}
+
+TEST_F(RenderTest, PaintersOrderByDepthThenSortingOrder) {
+  // Created near first: depth, not creation order, puts the far one behind.
+  Box({0, 0, 0}, {2, 2}, {1, 0, 0, 1});
+  Box({0, 0, 5}, {6, 6}, {0, 1, 0, 1});
+  // Equal depth: the higher sorting order is drawn on top, whatever the creation order.
+  Box({-6, 0, 0}, {2, 2}, {1, 1, 1, 1}, 5);
+  Box({-6, 0, 0}, {2, 2}, {0, 0, 1, 1}, 1);
+  const rl::FrameCapture f = Frame();
+  EXPECT_EQ(Rgb(f, 640, 360), 0xFF0000u);
+  EXPECT_EQ(Rgb(f, 640 + 50, 360), 0x00FF00u);
+  EXPECT_EQ(Rgb(f, 640 - 216, 360), 0xFFFFFFu);
+}
+
+TEST_F(RenderTest, HiddenShapesAreNotDrawn) {
+  auto& a = Box({0, 0, 0}, {2, 2}, {1, 0, 0, 1});
+  auto& b = Box({4, 0, 0}, {2, 2}, {1, 0, 0, 1});
+  auto& c = Box({-4, 0, 0}, {2, 2}, {1, 0, 0, 1});
+  auto& behind = Box({0, 4, -20}, {2, 2}, {1, 0, 0, 1});
+  auto& beyond = Box({0, -4, 2000}, {500, 500}, {1, 0, 0, 1});
+  a.SetEnabled(false);
+  b.gameObject().SetActive(false);
+  c.gameObject().SetLayer(3);
+  camera->cullingMask = ~(1u << 3);
+  (void)behind;
+  (void)beyond;
+  const rl::FrameCapture f = Frame();
+  for (int x = 0; x < f.width; x += 8) {
+    for (int y = 0; y < f.height; y += 8) ASSERT_EQ(Rgb(f, x, y), 0u) << x << "," << y;
+  }
+  EXPECT_EQ(display->stats().shapes, 0);
+}
+
+TEST_F(RenderTest, LinearFogBlendsTowardTheFogColourWithDistance) {
+  rl::RenderSettings::fog = true;
+  rl::RenderSettings::fogColor = {0, 0, 1, 1};
+  rl::RenderSettings::fogStartDistance = 10;
+  rl::RenderSettings::fogEndDistance = 30;
+  Box({-6, 0, 0}, {2, 2}, {1, 0, 0, 1});     // at the start distance: untouched
+  Box({0, 0, 10}, {4, 4}, {1, 0, 0, 1});     // halfway
+  Box({12, 0, 30}, {8, 8}, {1, 0, 0, 1});    // at the end: all fog
+  const rl::FrameCapture f = Frame();
+  EXPECT_EQ(Rgb(f, 640 - 216, 360), 0xFF0000u);
+  const uint32_t mid = Rgb(f, 640, 360);
+  EXPECT_NEAR(int(mid >> 16), 128, 2);
+  EXPECT_NEAR(int(mid & 0xFF), 128, 2);
+  EXPECT_EQ(Rgb(f, 640 + 108, 360), 0x0000FFu);
+}
+
+TEST_F(RenderTest, ShapesAcrossTheNearPlaneAreClippedNotDropped) {
+  // A floor from behind the camera to far ahead, seen from above.
+  camera->transform().SetLocalPosition({0, 3, -10});
+  auto& floor = s.CreateObject("Floor").AddComponent<rl::ShapeRenderer>();
+  floor.SetPolygon({{-50, -50}, {50, -50}, {50, 50}, {-50, 50}});
+  floor.color = {0, 1, 0, 1};
+  floor.transform().SetLocalEulerAngles({90, 0, 0}); // lies in x-z, from z = -50 to 50
+  const rl::FrameCapture f = Frame();
+  EXPECT_EQ(Rgb(f, 640, 700), 0x00FF00u) << "the floor under the camera";
+  EXPECT_EQ(Rgb(f, 640, 100), 0x000000u) << "sky above the horizon";
+}
+
+TEST_F(RenderTest, ImageFillAmountsCoverTheirShare) {
+  GameObject& canvas = s.CreateObject("Canvas");
+  canvas.AddComponent<rl::RectTransform>();
+  canvas.AddComponent<rl::Canvas>();
+  auto image = [&](glm::vec2 at, rl::FillMethod m, float amount) -> rl::Image& {
+    GameObject& o = s.CreateObject("Fill", &canvas.transform());
+    o.AddComponent<rl::RectTransform>().Set({0, 0}, at, {200, 200}, {0, 0});
+    auto& i = o.AddComponent<rl::Image>();
+    i.color = {1, 1, 1, 1};
+    i.fillMethod = m;
+    i.fillAmount = amount;
+    return i;
+  };
+  image({0, 0}, rl::FillMethod::Horizontal, 0.25f);
+  image({300, 0}, rl::FillMethod::Vertical, 0.75f);
+  image({600, 0}, rl::FillMethod::Radial360, 0.25f);
+  auto& faded = image({900, 0}, rl::FillMethod::None, 1);
+  GameObject& group = s.CreateObject("Group", &canvas.transform());
+  auto& groupRect = group.AddComponent<rl::RectTransform>();
+  groupRect.anchorMin = {0, 0};
+  groupRect.anchorMax = {1, 1};
+  groupRect.sizeDelta = {0, 0};
+  group.AddComponent<rl::CanvasGroup>().alpha = 0.5f;
+  faded.transform().SetParent(&group.transform(), false);
+  faded.color.a = 0.5f;
+  const rl::FrameCapture f = Frame();
+  const int bottom = 719;
+  auto lit = [&](int x, int yUp) { return Rgb(f, x, bottom - yUp) != 0; };
+  EXPECT_TRUE(lit(40, 100));
+  EXPECT_FALSE(lit(60, 100));
+  EXPECT_TRUE(lit(400, 140));  // vertical fills from the bottom
+  EXPECT_FALSE(lit(400, 160));
+  EXPECT_TRUE(lit(750, 150));  // radial: the first quarter clockwise from twelve o'clock
+  EXPECT_FALSE(lit(650, 150));
+  EXPECT_FALSE(lit(750, 50));
+  // CanvasGroup alpha multiplies the image's own alpha: a quarter of white over black.
+  EXPECT_NEAR(int(Rgb(f, 1000, bottom - 100) & 0xFF), 64, 2);
+}
+
+TEST(Particles, EmitMoveAndDieByTheirSettings) {
+  rl::Engine engine;
+  rl::Scene& s = engine.NewEmptyScene();
+  GameObject& o = s.CreateObject("Smoke");
+  o.transform().SetLocalEulerAngles({0, 0, 90}); // up axis points to -x
+  auto& p = o.AddComponent<rl::ParticleSystem>();
+  p.emissionRate = 60;
+  p.startLifetime = 0.5f;
+  p.startSpeed = 4;
+  p.spreadDegrees = 10;
+  p.maxParticles = 1000;
+  p.burstOnPlay = 5;
+  engine.Frame(1.0f / 120); // Start plays on awake
+  EXPECT_TRUE(p.isPlaying());
+  EXPECT_EQ(p.particleCount(), 5);
+  for (int i = 0; i < 24; ++i) engine.Frame(1.0f / 120);  // 0.2 s
+  EXPECT_NEAR(p.particleCount(), 5 + 12, 1);
+  for (const auto& q : p.particles()) {
+    EXPECT_LT(q.velocity.x, -3.9f); // within 10 degrees of the object's up
+    EXPECT_LE(glm::length(q.velocity), 4.001f);
+  }
+  for (int i = 0; i < 120; ++i) engine.Frame(1.0f / 120); // steady state: rate x lifetime
+  EXPECT_NEAR(p.particleCount(), 30, 2);
+  p.maxParticles = 10;
+  p.Clear();
   for (int i = 0; i < 60; ++i) engine.Frame(1.0f / 120);
-  const auto file = OutDir() / "demo.png";
-  ASSERT_TRUE(display->Screenshot(s, file.string()));
-  rl::FrameCapture shot;
-  ASSERT_TRUE(rl::Display::LoadPng(file.string(), shot));
-  EXPECT_EQ(shot.width, 1280);
-  EXPECT_EQ(shot.height, 720);
+  EXPECT_EQ(p.particleCount(), 10);
+  p.Stop();
+  EXPECT_FALSE(p.isPlaying());
+  for (int i = 0; i < 61; ++i) engine.Frame(1.0f / 120);
+  EXPECT_EQ(p.particleCount(), 0) << "stopped systems run out";
+  // Gravity pulls, and a burst comes with every Play.
+  p.gravityModifier = 1;
+  p.emissionRate = 0;
+  p.startSpeed = 0;
+  p.Play();
+  EXPECT_EQ(p.particleCount(), 5);
+  for (int i = 0; i < 12; ++i) engine.Frame(1.0f / 120);
+  EXPECT_NEAR(p.particles()[0].velocity.y, -0.981f, 0.01f);
+}
+
+// ---- screenshots ----
+
+class DemoShot : public ::testing::Test {
+protected:
+  void SetUp() override {
+    rl::Screen::Reset();
+    std::string error;
+    display = rl::Display::Open(true, error);
+    ASSERT_TRUE(display) << error;
+    engine.RegisterScene(100, "demo", BuildDemoScene);
+    ASSERT_TRUE(engine.LoadSceneNow(100));
+    for (int i = 0; i < 30; ++i) engine.Frame(1.0f / 120);
+  }
+  void TearDown() override {
+    rl::RenderSettings::Reset();
+    rl::Screen::Reset();
+  }
+  std::unique_ptr<rl::Display> display;
+  rl::Engine engine;
+};
+
+TEST_F(DemoShot, HeadlessScreenshotIsNotBlankAndShowsAChangedWidget) {
+  rl::Scene& s = *engine.activeScene();
+  const auto file = (OutDir() / "demo.png").string();
+  ASSERT_TRUE(display->Screenshot(s, file));
+  rl::FrameCapture before;
+  ASSERT_TRUE(rl::Display::LoadPng(file, before));
+  ASSERT_EQ(before.width, 1280);
+  ASSERT_EQ(before.height, 720);
+  std::set<uint32_t> colours(before.pixels.begin(), before.pixels.end());
+  EXPECT_GT(colours.size(), 200u) << "a real picture, not a cleared frame";
+  EXPECT_GT(display->stats().shapes, 20);
+  EXPECT_GT(display->stats().particles, 0);
+  EXPECT_GT(display->stats().labels, 8);
+
+  // Press the demo button (no frame passes, so nothing else moves): only its own rectangle changes.
+  GameObject* press = s.FindPath("Canvas/PressButton");
+  ASSERT_TRUE(press);
+  ASSERT_TRUE(press->GetComponent<rl::Button>()->Click());
+  rl::FrameCapture after;
+  ASSERT_TRUE(display->Capture(s, after));
+  const glm::vec4 r = press->GetComponent<rl::RectTransform>()->screenRect();
+  int inside = 0, outside = 0;
+  for (int y = 0; y < 720; ++y) {
+    for (int x = 0; x < 1280; ++x) {
+      if (before.at(x, y) == after.at(x, y)) continue;
+      const bool in = x >= r.x - 4 && x <= r.x + r.z + 4 && 719 - y >= r.y - 4 && 719 - y <= r.y + r.w + 4;
+      ++(in ? inside : outside);
+    }
+  }
+  EXPECT_GT(inside, 2000);
+  EXPECT_EQ(outside, 0);
+}
+
+TEST_F(DemoShot, ScreenshotsFollowTheScreenSize) {
+  rl::Screen::SetSize(1600, 720);
+  rl::FrameCapture f;
+  ASSERT_TRUE(display->Capture(*engine.activeScene(), f));
+  EXPECT_EQ(f.width, 1600);
+  // The pause button stays in the top-right corner of the wider frame.
+  const glm::vec4 r = engine.activeScene()->FindPath("Canvas/PauseButton")->GetComponent<rl::RectTransform>()->screenRect();
+  EXPECT_NEAR(r.x + r.z, 1580, 0.5);
 }
 
 } // namespace

@@ -23,6 +23,9 @@ class step_counter final : public rl::Component {
 };
 
 struct Race {
+  // First, before the race manager wakes up and reads the store: a store left behind by another suite
+  // may be gone, so use the private in-memory one, empty.
+  bool freshStore = (prefs::Use(nullptr), prefs::DeleteAll(), true);
   rl::Engine engine;
   rl::Scene& s = engine.NewEmptyScene("Test", 1);
   rl::GameObject& canvasObject = s.CreateObject("Canvas");
@@ -33,7 +36,6 @@ struct Race {
   Race() {
     rl::LogCapture::SetEcho(false);
     rl::LogCapture::Take();
-    prefs::DeleteAll();
     race.SetEnabled(false); // the manager's own rules are not under test here
     race.gamePlayPanel = &panel;
     race.isgas = true;
