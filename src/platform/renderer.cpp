@@ -303,10 +303,21 @@ void Renderer::DrawShape(const ShapeRenderer& s, const glm::mat4& mv, bool clipp
   if (!clipped) {
     const bool flat = !grad && !fog_;
     const SDL_Color fixed = ToSdl(top);
-    for (glm::vec2 p : tris) {
-      const glm::vec3 v = c0 * p.x + c1 * p.y + c3;
-      const glm::vec2 q = Project(v);
-      Add(q.x, q.y, flat ? fixed : Shade(colorAt(p), v.z));
+    // Long shapes (terrain, hill ranges) are mostly off screen: drop their triangles that are.
+    const bool cull = tris.size() > 192;
+    const float W = static_cast<float>(w_), H = static_cast<float>(h_);
+    for (size_t i = 0; i + 2 < tris.size(); i += 3) {
+      glm::vec3 v[3];
+      glm::vec2 q[3];
+      for (int k = 0; k < 3; ++k) {
+        const glm::vec2 p = tris[i + static_cast<size_t>(k)];
+        v[k] = c0 * p.x + c1 * p.y + c3;
+        q[k] = Project(v[k]);
+      }
+      if (cull && ((q[0].x < 0 && q[1].x < 0 && q[2].x < 0) || (q[0].x > W && q[1].x > W && q[2].x > W) ||
+                   (q[0].y < 0 && q[1].y < 0 && q[2].y < 0) || (q[0].y > H && q[1].y > H && q[2].y > H)))
+        continue;
+      for (int k = 0; k < 3; ++k) Add(q[k].x, q[k].y, flat ? fixed : Shade(colorAt(tris[i + static_cast<size_t>(k)]), v[k].z));
     }
     return;
   }
@@ -536,6 +547,7 @@ void Renderer::DrawImage(const Image& img, float alpha) {
 }
 
 void Renderer::DrawLabel(const Text& t, float alpha, RenderStats& stats) {
+  if (getenv("NOLABEL")) return;
   if (t.text().empty()) return;
   const auto* rt = t.GetComponent<RectTransform>();
   if (!rt) return;

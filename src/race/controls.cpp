@@ -7,7 +7,10 @@
 #include "platform/time.h"
 #include "race/oyunici.h"
 #include "race/race_rules.h"
+#include "race/scene_helpers.h"
 #include "vehicle/truckk_yeni.h"
+
+using namespace race;
 
 namespace {
 
@@ -18,17 +21,7 @@ constexpr float kMagnetSeconds = 30.0f;
 constexpr float k4WDSeconds = 15.0f;
 constexpr float kNitroPush = 25000.0f;
 
-void SetActive(rl::GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-void SetText(rl::Text* t, const std::string& s) {
-  if (t) t->SetText(s);
-}
 rl::Image* ImageOf(rl::GameObject* o) { return o ? o->GetComponent<rl::Image>() : nullptr; }
-rl::GameObject* ChildObject(rl::GameObject* parent, int i) {
-  if (!parent || i < 0 || i >= parent->transform().childCount()) return nullptr;
-  return &parent->transform().GetChild(i)->gameObject();
-}
 void SetButtonEnabled(rl::GameObject* o, bool on) {
   if (!o) return;
   if (auto* b = o->GetComponent<rl::Button>()) b->SetEnabled(on);

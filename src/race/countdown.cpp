@@ -7,7 +7,10 @@
 #include "platform/time.h"
 #include "platform/tween.h"
 #include "race/oyunici.h"
+#include "race/scene_helpers.h"
 #include "vehicle/truckk_yeni.h"
+
+using namespace race;
 
 namespace {
 
@@ -15,11 +18,6 @@ namespace keys = prefs::keys;
 
 constexpr float kCountdownStep = 0.7f;
 
-void SetActive(rl::GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-rl::AudioSource* SourceOf(rl::GameObject* o) { return o ? o->GetComponent<rl::AudioSource>() : nullptr; }
-rl::AudioSource* SourceOf(rl::Transform* t) { return t ? SourceOf(&t->gameObject()) : nullptr; }
 void Play(rl::AudioSource* s) {
   if (s) s->Play();
 }

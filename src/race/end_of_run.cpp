@@ -14,9 +14,12 @@
 #include "platform/time.h"
 #include "race/oyunici.h"
 #include "race/race_rules.h"
+#include "race/scene_helpers.h"
 #include "vehicle/adam_oldu.h"
 #include "vehicle/truckk_yeni.h"
 #include "world/benzin.h"
+
+using namespace race;
 
 namespace {
 
@@ -24,22 +27,6 @@ namespace keys = prefs::keys;
 
 constexpr int kReviveCost = 15000;
 
-void SetActive(rl::GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-bool IsActive(const rl::GameObject* o) { return o && o->activeInHierarchy(); }
-void SetText(rl::Text* t, const std::string& s) {
-  if (t) t->SetText(s);
-}
-rl::GameObject* ChildObject(rl::GameObject* parent, int i) {
-  if (!parent || i < 0 || i >= parent->transform().childCount()) return nullptr;
-  return &parent->transform().GetChild(i)->gameObject();
-}
-float FirstChildX(rl::GameObject* o) {
-  rl::GameObject* c = ChildObject(o, 0);
-  return (c ? c : o)->transform().position().x;
-}
-rl::AudioSource* SourceOf(rl::GameObject* o) { return o ? o->GetComponent<rl::AudioSource>() : nullptr; }
 void AddToStore(std::string_view key, long long amount) {
   prefs::SetInt(key, race::ClampInt(static_cast<long long>(prefs::GetInt(key)) + amount));
 }
@@ -123,16 +110,7 @@ void oyunici::Revive(bool clearFlip) {
   }
   if (Chassis) Chassis->transform().SetRotation(glm::identity<glm::quat>());
   if (v) {
-    for (size_t i = 0; i < v->Wheels.size(); ++i) {
-      rl::Transform* w = v->Wheels[i];
-      if (!w) continue;
-      if (auto* rb = w->gameObject().GetComponent<rl::Rigidbody>()) {
-        rb->SetAngularVelocity(glm::vec3(0.0f));
-        rb->SetVelocity(glm::vec3(0.0f));
-      }
-      if (i < temp_rot_wheel.size()) w->SetLocalRotation(temp_rot_wheel[i]);
-      if (i < temp_pos_wheel.size()) w->SetLocalPosition(temp_pos_wheel[i]);
-    }
+    ResetWheels(*v);
   }
   if (auto* driver = arac_karakteri ? arac_karakteri->GetComponent<adam_oldu>() : nullptr) {
     SetActive(driver->adam_son, true);

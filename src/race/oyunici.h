@@ -236,6 +236,7 @@ private:
   void PlaceVehicles();
   void PlaceMission();
   void ApplyUpgrades();
+  void ResetWheels(truckk_yeni& v);
   void SetStoppedPhysics();
   void SetRunningPhysics();
   void SetCanvasEnabled(bool enabled);

@@ -8,28 +8,16 @@
 #include "platform/time.h"
 #include "race/oyunici.h"
 #include "race/race_rules.h"
+#include "race/scene_helpers.h"
 #include "vehicle/truckk_yeni.h"
 #include "world/benzin.h"
+
+using namespace race;
 
 namespace {
 
 namespace keys = prefs::keys;
 
-void SetActive(rl::GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-bool IsActive(const rl::GameObject* o) { return o && o->activeInHierarchy(); }
-void SetText(rl::Text* t, const std::string& s) {
-  if (t) t->SetText(s);
-}
-rl::GameObject* ChildObject(rl::GameObject* parent, int i) {
-  if (!parent || i < 0 || i >= parent->transform().childCount()) return nullptr;
-  return &parent->transform().GetChild(i)->gameObject();
-}
-float FirstChildX(rl::GameObject* o) {
-  rl::GameObject* c = ChildObject(o, 0);
-  return (c ? c : o)->transform().position().x;
-}
 void StopSound(rl::GameObject* o) {
   if (!o) return;
   if (auto* s = o->GetComponent<rl::AudioSource>()) s->Stop();

@@ -11,6 +11,7 @@
 #include "platform/time.h"
 #include "race/oyunici.h"
 #include "race/race_rules.h"
+#include "race/scene_helpers.h"
 #include "vehicle/adam_oldu.h"
 #include "vehicle/truckk_yeni.h"
 
@@ -18,14 +19,12 @@ bool oyunici::flip = false;
 bool oyunici::tunePanelOpen = false;
 int oyunici::carDistanceCounter = 0;
 
+using namespace race;
+
 namespace {
 
 namespace keys = prefs::keys;
 
-rl::GameObject* ChildObject(rl::GameObject* parent, int i) {
-  if (!parent || i < 0 || i >= parent->transform().childCount()) return nullptr;
-  return &parent->transform().GetChild(i)->gameObject();
-}
 
 int ChildCount(rl::GameObject* o) { return o ? o->transform().childCount() : 0; }
 
@@ -382,16 +381,7 @@ void oyunici::Start() {
   GasTankOver = false;
   carDistanceCounter = 0;
   if (truckk_yeni* v = playerVehicle()) {
-    for (size_t i = 0; i < v->Wheels.size(); ++i) {
-      rl::Transform* w = v->Wheels[i];
-      if (!w) continue;
-      if (auto* rb = w->gameObject().GetComponent<rl::Rigidbody>()) {
-        rb->SetAngularVelocity(glm::vec3(0.0f));
-        rb->SetVelocity(glm::vec3(0.0f));
-      }
-      if (i < temp_rot_wheel.size()) w->SetLocalRotation(temp_rot_wheel[i]);
-      if (i < temp_pos_wheel.size()) w->SetLocalPosition(temp_pos_wheel[i]);
-    }
+    ResetWheels(*v);
   }
   if (Scene_val == 1) InvokeRepeating("TreeCounter", 1, 60);
 }
@@ -702,4 +692,18 @@ void oyunici::Bind(rl::Binder<oyunici>& b) {
       .handler("ReviveWithCash", &oyunici::ReviveWithCash)
       .handler("Ana_Sahne", &oyunici::Ana_Sahne)
       .handler("Restart", &oyunici::Restart);
+}
+
+// Wheels back at rest on their axles: no spin, no drift, their scene pose.
+void oyunici::ResetWheels(truckk_yeni& v) {
+  for (size_t i = 0; i < v.Wheels.size(); ++i) {
+    rl::Transform* w = v.Wheels[i];
+    if (!w) continue;
+    if (auto* rb = w->gameObject().GetComponent<rl::Rigidbody>()) {
+      rb->SetAngularVelocity(glm::vec3(0.0f));
+      rb->SetVelocity(glm::vec3(0.0f));
+    }
+    if (i < temp_rot_wheel.size()) w->SetLocalRotation(temp_rot_wheel[i]);
+    if (i < temp_pos_wheel.size()) w->SetLocalPosition(temp_pos_wheel[i]);
+  }
 }
