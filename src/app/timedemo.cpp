@@ -1,5 +1,6 @@
 #include "app/timedemo.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include "foundation/prefs.h"
@@ -27,20 +28,26 @@ int RunTimedemo(Engine& engine, Display* display) {
   if (GameObject* c = canvas()) c->SendMessage("PlayToGamebutton", std::string("timedemo"));
   double physics = 0, logic = 0, render = 0;
   int measured = 0;
+  using Clock = std::chrono::steady_clock;
   for (int i = 0; i < kFrames; ++i) {
     if (i == 300) {
       if (GameObject* c = canvas()) c->SendMessage("GasDown");
     }
     engine.Frame(dt);
+    // Headless frames skip drawing; draw each one here, finished, so its cost is counted.
+    const auto r0 = Clock::now();
+    if (display) display->RenderAndFinish(*engine.activeScene());
+    const double drawn = std::chrono::duration<double, std::milli>(Clock::now() - r0).count();
     if (display) display->UpdateAudio(*engine.activeScene());
     if (i < 300) continue;
     const auto& cost = engine.lastFrameCost();
     physics += cost.physics;
     logic += cost.logic;
-    render += cost.render;
+    render += cost.render + drawn;
     ++measured;
   }
   const double total = (physics + logic + render) / measured;
+  if (display) std::printf("timedemo: renderer %s\n", display->rendererName().c_str());
   std::printf("timedemo: %d frames, %.1f frames per second (%.3f ms a frame)\n", measured, 1000.0 / total, total);
   std::printf("  physics %.3f ms, logic %.3f ms, render %.3f ms\n", physics / measured, logic / measured,
               render / measured);

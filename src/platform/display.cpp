@@ -126,7 +126,7 @@ public:
     SDL_GetRendererInfo(renderer_, &info);
     name_ = info.name;
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    if (name_.rfind("opengl", 0) == 0) {
+    if (name_.rfind("opengl", 0) == 0) { // opengl and opengles2
       glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     }
     MakeDrawers();
@@ -317,7 +317,8 @@ private:
   }
 
   void MakeDrawers() {
-    text_ = std::make_unique<TextCache>(renderer_);
+    // Our own surface draws labels one by one; a GPU renderer gets the atlas.
+    text_ = std::make_unique<TextCache>(renderer_, surface_ == nullptr && name_ != "software");
     drawer_ = std::make_unique<Renderer>(renderer_, *text_, surface_);
   }
 

@@ -43,7 +43,8 @@ Renderer::Renderer(SDL_Renderer* renderer, TextCache& text, SDL_Surface* surface
 }
 
 void Renderer::Mode(bool translucent) {
-  const SDL_BlendMode want = translucent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+  // Through the atlas everything blends: one draw call beats skipping the blend on a few pixels.
+  const SDL_BlendMode want = (translucent || batchTexture_) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
   if (want == batchMode_) return;
   Flush();
   batchMode_ = want;
@@ -102,7 +103,7 @@ const Renderer::Banded& Renderer::BandsOf(const ShapeRenderer& s) {
   return bands_[&s];
 }
 
-void Renderer::Add(float x, float y, SDL_Color c) { batch_.push_back(SDL_Vertex{{x, y}, c, {0, 0}}); }
+void Renderer::Add(float x, float y, SDL_Color c) { batch_.push_back(SDL_Vertex{{x, y}, c, uv_}); }
 
 void Renderer::Flush() {
   if (batch_.empty()) return;
@@ -111,7 +112,7 @@ void Renderer::Flush() {
     RasterTriangles(surface_, batch_.data(), static_cast<int>(batch_.size()), batchMode_ != SDL_BLENDMODE_NONE);
   } else {
     SDL_SetRenderDrawBlendMode(r_, batchMode_);
-    SDL_RenderGeometry(r_, nullptr, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
+    SDL_RenderGeometry(r_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
   }
   if (stats_) {
     stats_->triangles += static_cast<int>(batch_.size() / 3);
@@ -401,7 +402,12 @@ void Renderer::DrawWorldText(const ShapeRenderer& s, const glm::mat4& mv, Render
   const float h = s.textSize;
   const float w = h * static_cast<float>(label.width) / static_cast<float>(label.height);
   const glm::vec2 corners[4] = {{-w / 2, h / 2}, {w / 2, h / 2}, {w / 2, -h / 2}, {-w / 2, -h / 2}};
-  const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  float tw = 1, th = 1;
+  if (label.texture == text_.atlas()) tw = th = static_cast<float>(TextCache::atlasSize());
+  else tw = static_cast<float>(label.src.w), th = static_cast<float>(label.src.h);
+  const float u0 = label.src.x / tw, v0 = label.src.y / th;
+  const float u1 = (label.src.x + label.src.w) / tw, v1 = (label.src.y + label.src.h) / th;
+  const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
   SDL_Vertex v[4];
   for (int k = 0; k < 4; ++k) {
     const glm::vec3 p = glm::vec3(mv * glm::vec4(corners[k], 0, 1));
@@ -453,6 +459,12 @@ void Renderer::DrawParticles(const ParticleSystem& ps, const glm::mat4& view, Re
 // ---- interface ----
 
 void Renderer::DrawInterface(Scene& scene, RenderStats& stats) {
+  Flush();
+  if (!surface_ && text_.atlas()) {
+    batchTexture_ = text_.atlas();
+    uv_ = text_.whiteUv();
+    batchMode_ = SDL_BLENDMODE_BLEND;
+  }
   VisitInterface(scene, [&](const UiNode& n) {
     if (n.alpha <= 0) return;
     for (const auto& c : n.object->components()) {
@@ -461,6 +473,9 @@ void Renderer::DrawInterface(Scene& scene, RenderStats& stats) {
       else if (&c->type() == &TypeOf<Text>()) DrawLabel(static_cast<const Text&>(*c), n.alpha, stats);
     }
   });
+  Flush();
+  batchTexture_ = nullptr;
+  uv_ = {0, 0};
 }
 
 void Renderer::DrawImage(const Image& img, float alpha) {
@@ -475,6 +490,11 @@ void Renderer::DrawImage(const Image& img, float alpha) {
   if (y1 < y0) std::swap(y0, y1);
   Color col = img.color;
   col.a *= alpha;
+  // A button's own image shows its state, as players expect: darker while held, faded when unusable.
+  if (const auto* button = img.GetComponent<Button>(); button && button->enabled()) {
+    if (!button->IsInteractable()) col *= Color(0.78f, 0.78f, 0.78f, 0.5f);
+    else if (button->pressed()) col *= Color(0.78f, 0.78f, 0.78f, 1);
+  }
   const float fill = Clamp01(img.fillAmount);
   const float radius = img.cornerRadius * s;
 
@@ -547,7 +567,6 @@ void Renderer::DrawImage(const Image& img, float alpha) {
 }
 
 void Renderer::DrawLabel(const Text& t, float alpha, RenderStats& stats) {
-  if (getenv("NOLABEL")) return;
   if (t.text().empty()) return;
   const auto* rt = t.GetComponent<RectTransform>();
   if (!rt) return;
@@ -571,12 +590,24 @@ void Renderer::DrawLabel(const Text& t, float alpha, RenderStats& stats) {
   if (t.alignment == TextAlign::Left) x = x0;
   else if (t.alignment == TextAlign::Right) x = x1 - tw;
   const float y = y0 + (y1 - y0 - th) * 0.5f;
-  Flush();
   const SDL_Color c = ToSdl(col);
+  if (label.texture == batchTexture_) {
+    // In the atlas: two more triangles in the interface's one batch, tinted by their vertex colour.
+    const float A = static_cast<float>(TextCache::atlasSize());
+    const SDL_Rect& r = label.src;
+    const float u0 = r.x / A, v0 = r.y / A, u1 = (r.x + r.w) / A, v1 = (r.y + r.h) / A;
+    const float px0 = std::round(x), py0 = std::round(y), px1 = px0 + tw, py1 = py0 + th;
+    const SDL_Vertex q[6] = {{{px0, py0}, c, {u0, v0}}, {{px1, py0}, c, {u1, v0}}, {{px1, py1}, c, {u1, v1}},
+                             {{px0, py0}, c, {u0, v0}}, {{px1, py1}, c, {u1, v1}}, {{px0, py1}, c, {u0, v1}}};
+    batch_.insert(batch_.end(), q, q + 6);
+    ++stats.labels;
+    return;
+  }
+  Flush();
   SDL_SetTextureColorMod(label.texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(label.texture, c.a);
   const SDL_FRect dst{std::round(x), std::round(y), tw, th};
-  SDL_RenderCopyF(r_, label.texture, nullptr, &dst);
+  SDL_RenderCopyF(r_, label.texture, &label.src, &dst);
   ++stats.drawCalls;
   ++stats.labels;
 }

@@ -77,6 +77,8 @@ private:
   TextCache& text_;
   std::vector<SDL_Vertex> batch_;
   SDL_BlendMode batchMode_ = SDL_BLENDMODE_BLEND;
+  SDL_Texture* batchTexture_ = nullptr; // the label atlas while the interface is drawn
+  SDL_FPoint uv_{0, 0};                 // texture coordinates untextured shapes use then
   bool software_ = false;
   SDL_Surface* surface_ = nullptr;
   std::unordered_map<const ShapeRenderer*, Banded> bands_;

@@ -13,16 +13,73 @@ constexpr const char* kRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.tt
 constexpr const char* kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 } // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
+TextCache::TextCache(SDL_Renderer* renderer, bool atlas) : renderer_(renderer) {
   if (TTF_Init() != 0) {
     Log(std::string("Text: SDL_ttf failed to start (") + TTF_GetError() + "); labels are not drawn.");
     hasFonts_ = false;
   }
+  if (atlas) {
+    atlas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kAtlas, kAtlas);
+    if (atlas_) {
+      SDL_SetTextureBlendMode(atlas_, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(atlas_, SDL_ScaleModeLinear);
+      Wipe();
+    }
+  }
+}
+
+void TextCache::Wipe() {
+  shelves_.clear();
+  nextY_ = 0;
+  for (auto& [owner, e] : entries_) {
+    if (!e.own) {
+      e.label = {};
+      e.slot = {0, 0, 0, 0};
+      e.key.pixelSize = -1; // rasterised again when next drawn
+    }
+  }
+  // The white block for untextured shapes comes first.
+  SDL_Rect white;
+  Allocate(4, 4, white);
+  const std::vector<uint32_t> px(static_cast<size_t>(white.w * white.h), 0xFFFFFFFFu);
+  SDL_UpdateTexture(atlas_, &white, px.data(), white.w * 4);
+  whiteUv_ = {(static_cast<float>(white.x) + white.w * 0.5f) / kAtlas, (static_cast<float>(white.y) + white.h * 0.5f) / kAtlas};
+}
+
+bool TextCache::Allocate(int w, int h, SDL_Rect& out) {
+  w += 2; // a clear border keeps filtered neighbours apart
+  h = ((h + 2) + 7) & ~7;
+  if (w > kAtlas) return false;
+  for (Shelf& sh : shelves_) {
+    if (sh.h >= h && sh.h <= h + h / 2 + 8 && kAtlas - sh.x >= w) {
+      out = {sh.x, sh.y, w, sh.h};
+      sh.x += w;
+      return true;
+    }
+  }
+  if (nextY_ + h > kAtlas) return false;
+  shelves_.push_back({nextY_, h, w});
+  out = {0, nextY_, w, h};
+  nextY_ += h;
+  return true;
+}
+
+void TextCache::Upload(Entry& e, SDL_Surface* s) {
+  // The whole slot, label in its corner and clear around, so that a reused slot keeps nothing old.
+  std::vector<uint32_t> px(static_cast<size_t>(e.slot.w) * static_cast<size_t>(e.slot.h), 0u);
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+    std::copy(row, row + s->w, px.begin() + static_cast<std::ptrdiff_t>(y + 1) * e.slot.w + 1);
+  }
+  SDL_UpdateTexture(atlas_, &e.slot, px.data(), e.slot.w * 4);
+  e.label.texture = atlas_;
+  e.label.src = {e.slot.x + 1, e.slot.y + 1, s->w, s->h};
 }
 
 TextCache::~TextCache() {
   for (auto& [owner, e] : entries_) Free(e);
   entries_.clear();
+  if (atlas_) SDL_DestroyTexture(atlas_);
   for (auto& [k, f] : fonts_) {
     if (f) TTF_CloseFont(f);
   }
@@ -31,7 +88,8 @@ TextCache::~TextCache() {
 }
 
 void TextCache::Free(Entry& e) {
-  if (e.label.texture) SDL_DestroyTexture(e.label.texture);
+  if (e.own && e.label.texture) SDL_DestroyTexture(e.label.texture);
+  e.own = false;
   e.label = {};
 }
 
@@ -51,7 +109,9 @@ const TextCache::Label& TextCache::Get(const void* owner, const std::weak_ptr<Li
   // A new owner at a freed owner's address must not inherit its label.
   const bool sameOwner = !e.life.owner_before(life) && !life.owner_before(e.life) && !e.life.expired();
   if (sameOwner && e.key == key) return e.label;
+  const SDL_Rect oldSlot = sameOwner ? e.slot : SDL_Rect{0, 0, 0, 0};
   Free(e);
+  e.slot = {0, 0, 0, 0};
   e.life = life;
   e.key = key;
   if (!hasFonts_ || key.text.empty() || key.pixelSize <= 0) return e.label;
@@ -60,13 +120,31 @@ const TextCache::Label& TextCache::Get(const void* owner, const std::weak_ptr<Li
   TTF_SetFontWrappedAlign(font, key.align == 1 ? TTF_WRAPPED_ALIGN_CENTER
                                 : key.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
                                                  : TTF_WRAPPED_ALIGN_LEFT);
-  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                  static_cast<Uint32>(std::max(key.wrapWidth, 0)));
+  SDL_Surface* raw = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                    static_cast<Uint32>(std::max(key.wrapWidth, 0)));
   ++rasterized_;
+  if (!raw) return e.label;
+  SDL_Surface* s = raw->format->format == SDL_PIXELFORMAT_ARGB8888 ? raw : SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (s != raw) SDL_FreeSurface(raw);
   if (!s) return e.label;
-  e.label.texture = SDL_CreateTextureFromSurface(renderer_, s);
   e.label.width = s->w;
   e.label.height = s->h;
+  if (atlas_ && s->w + 2 <= kAtlas / 2 && s->h + 2 <= kAtlas / 8) {
+    // A changed counter usually fits where its last text was.
+    if (oldSlot.w >= s->w + 2 && oldSlot.h >= s->h + 2) {
+      e.slot = oldSlot;
+    } else if (!Allocate(s->w, s->h, e.slot)) {
+      Wipe(); // full: start over; labels come back as they are drawn
+      e.key = key;
+      Allocate(s->w, s->h, e.slot);
+    }
+    Upload(e, s);
+    SDL_FreeSurface(s);
+    return e.label;
+  }
+  e.own = true;
+  e.label.texture = SDL_CreateTextureFromSurface(renderer_, s);
+  e.label.src = {0, 0, s->w, s->h};
   SDL_FreeSurface(s);
   if (e.label.texture) {
     SDL_SetTextureBlendMode(e.label.texture, SDL_BLENDMODE_BLEND);
@@ -80,6 +158,7 @@ void TextCache::EndFrame() {
   if (frame_ % 60 != 0) return;
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (it->second.life.expired() || frame_ - it->second.lastUsed > 600) {
+      // Its atlas space is not handed back: the next wipe reclaims it.
       Free(it->second);
       it = entries_.erase(it);
     } else {

@@ -1,28 +1,31 @@
 #pragma once
 // Label textures, one per text label, made with SDL2_ttf and kept until the label's text, size, weight,
 // wrap width or alignment changes. Colour and alpha are applied at draw time, so a colour fade never
-// rasterises again.
+// rasterises again. On a GPU renderer the labels live in one shared atlas texture (with a white block
+// for untextured shapes), so that a whole interface goes out in one draw call.
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/ref.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
+#include <SDL.h>
+
 struct _TTF_Font;
 
 namespace rl {
 
 class TextCache {
 public:
-  explicit TextCache(SDL_Renderer* renderer);
+  TextCache(SDL_Renderer* renderer, bool atlas);
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
   struct Label {
     SDL_Texture* texture = nullptr; // white text on clear; null for an empty text
+    SDL_Rect src{0, 0, 0, 0};       // where in the texture (the atlas, or all of its own texture)
     int width = 0, height = 0;      // pixels
   };
   struct Key {
@@ -42,16 +45,35 @@ public:
   /// labels rasterised since start-up
   [[nodiscard]] int rasterized() const { return rasterized_; }
   [[nodiscard]] bool hasFonts() const { return hasFonts_; }
+  /// The shared texture, or null without an atlas.
+  [[nodiscard]] SDL_Texture* atlas() const { return atlas_; }
+  /// Texture coordinates of the atlas's white block, for untextured shapes drawn with the atlas.
+  [[nodiscard]] SDL_FPoint whiteUv() const { return whiteUv_; }
+  [[nodiscard]] static constexpr int atlasSize() { return kAtlas; }
 
 private:
+  static constexpr int kAtlas = 2048;
   struct Entry {
     std::weak_ptr<LifeToken> life;
     Key key;
     Label label;
+    SDL_Rect slot{0, 0, 0, 0}; // atlas space held by this label, padding included
+    bool own = false;          // label.texture is its own (too big for the atlas, or no atlas)
     int64_t lastUsed = 0;
   };
   _TTF_Font* Font(int pixelSize, bool bold);
   void Free(Entry& e);
+  bool Allocate(int w, int h, SDL_Rect& out);
+  void Wipe();
+  void Upload(Entry& e, SDL_Surface* argb);
+
+  struct Shelf {
+    int y, h, x;
+  };
+  SDL_Texture* atlas_ = nullptr;
+  SDL_FPoint whiteUv_{0, 0};
+  std::vector<Shelf> shelves_;
+  int nextY_ = 0;
 
   SDL_Renderer* renderer_;
   std::unordered_map<const void*, Entry> entries_;

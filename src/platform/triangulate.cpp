@@ -55,17 +55,32 @@ bool TriangulateMonotone(const std::vector<glm::vec2>& pts, std::vector<glm::vec
   for (glm::vec2 p : pts) xs.push_back(p.x);
   std::sort(xs.begin(), xs.end());
   xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+  // The band every column shares (above the highest bottom point, below the lowest top point) goes as one
+  // rectangle: big triangles that fill whole tiles; only the ragged edges above and below it need slabs.
+  float maxLower = -1e30f, minUpper = 1e30f;
+  for (glm::vec2 p : lower) maxLower = std::max(maxLower, p.y);
+  for (glm::vec2 p : upper) minUpper = std::min(minUpper, p.y);
+  const bool band = minUpper > maxLower;
+  if (band) {
+    const glm::vec2 a{xs.front(), maxLower}, b{xs.back(), maxLower}, c{xs.back(), minUpper}, d{xs.front(), minUpper};
+    out.insert(out.end(), {a, b, c, a, c, d});
+  }
+  auto quad = [&](glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d) { // counter-clockwise a b c d
+    if (d.y > a.y) out.insert(out.end(), {a, b, d});
+    if (c.y > b.y) out.insert(out.end(), {b, c, d});
+  };
   size_t kl = 0, ku = 0, kl2 = 0, ku2 = 0;
   for (size_t i = 0; i + 1 < xs.size(); ++i) {
     const float x0 = xs[i], x1 = xs[i + 1];
     // Left edge of the slab takes the chain after any vertical step at x0, the right edge before one at x1.
     const float l0 = at(lower, kl, x0, true), u0 = at(upper, ku, x0, true);
     const float l1 = at(lower, kl2, x1, false), u1 = at(upper, ku2, x1, false);
-    const glm::vec2 a{x0, l0}, b{x1, l1}, c{x1, u1}, d{x0, u0};
-    if (u1 > l1 || u0 > l0) {
-      if (u0 > l0) out.insert(out.end(), {a, b, d});
-      if (u1 > l1) out.insert(out.end(), {b, c, d});
+    if (!band) {
+      quad({x0, l0}, {x1, l1}, {x1, u1}, {x0, u0});
+      continue;
     }
+    quad({x0, minUpper}, {x1, minUpper}, {x1, u1}, {x0, u0});
+    quad({x0, l0}, {x1, l1}, {x1, maxLower}, {x0, maxLower});
   }
   return true;
 }

@@ -64,7 +64,9 @@ TEST(Triangulate, ConcaveOutlinesInEitherWindingFillExactlyTheirArea) {
       for (size_t i = 0; i < tris.size(); i += 3) {
         sum += Area({tris[i], tris[i + 1], tris[i + 2]});
         const glm::vec2 c = (tris[i] + tris[i + 1] + tris[i + 2]) / 3.0f;
-        if (Area({tris[i], tris[i + 1], tris[i + 2]}) > 1e-6) EXPECT_TRUE(Inside(c, poly)) << "shape " << k;
+        if (Area({tris[i], tris[i + 1], tris[i + 2]}) > 1e-6) {
+          EXPECT_TRUE(Inside(c, poly)) << "shape " << k;
+        }
       }
       EXPECT_NEAR(sum, Area(poly), 1e-3 * Area(poly)) << "shape " << k << (reversed ? " reversed" : "");
     }
@@ -252,6 +254,23 @@ TEST_F(RenderTest, ImageFillAmountsCoverTheirShare) {
   EXPECT_NEAR(int(Rgb(f, 1000, bottom - 100) & 0xFF), 64, 2);
 }
 
+TEST_F(RenderTest, ButtonImagesShowPressedAndDisabledStates) {
+  GameObject& canvas = s.CreateObject("Canvas");
+  canvas.AddComponent<rl::RectTransform>();
+  canvas.AddComponent<rl::Canvas>();
+  GameObject& o = s.CreateObject("Button", &canvas.transform());
+  o.AddComponent<rl::RectTransform>().Set({0, 0}, {0, 0}, {100, 100}, {0, 0});
+  o.AddComponent<rl::Image>().color = {1, 1, 1, 1};
+  auto& b = o.AddComponent<rl::Button>();
+  auto red = [&] { return int(Frame().at(50, 669) >> 16 & 0xFF); };
+  EXPECT_EQ(red(), 255);
+  b.OnPointerDown();
+  EXPECT_NEAR(red(), 199, 1);
+  b.OnPointerExit();
+  b.interactable = false;
+  EXPECT_NEAR(red(), 99, 2); // 0.78 tint at half alpha over black
+}
+
 TEST(Particles, EmitMoveAndDieByTheirSettings) {
   rl::Engine engine;
   rl::Scene& s = engine.NewEmptyScene();
@@ -355,6 +374,32 @@ TEST_F(DemoShot, ScreenshotsFollowTheScreenSize) {
   // The pause button stays in the top-right corner of the wider frame.
   const glm::vec4 r = engine.activeScene()->FindPath("Canvas/PauseButton")->GetComponent<rl::RectTransform>()->screenRect();
   EXPECT_NEAR(r.x + r.z, 1580, 0.5);
+}
+
+TEST(WindowedDisplay, DrawsAndReadsBackThroughTheWindowRenderer) {
+  // Under the test environment's offscreen (or dummy) video driver a window can be made; elsewhere
+  // (no driver at all) there is nothing to check.
+  rl::Screen::Reset();
+  std::string error;
+  rl::DisplayOptions o;
+  o.hiddenWindow = true;
+  o.vsync = false;
+  o.audio = false;
+  auto display = rl::Display::Open(o, error);
+  if (!display) GTEST_SKIP() << "no window: " << error;
+  EXPECT_FALSE(display->headless());
+  rl::Engine engine;
+  engine.RegisterScene(100, "demo", BuildDemoScene);
+  ASSERT_TRUE(engine.LoadSceneNow(100));
+  EXPECT_TRUE(display->PumpEvents());
+  EXPECT_EQ(rl::Screen::width(), 1280) << "the window reports its size";
+  engine.Frame(1.0f / 120);
+  display->Render(*engine.activeScene());
+  rl::FrameCapture f;
+  ASSERT_TRUE(display->Capture(*engine.activeScene(), f));
+  std::set<uint32_t> colours(f.pixels.begin(), f.pixels.end());
+  EXPECT_GT(colours.size(), 200u) << display->rendererName();
+  rl::RenderSettings::Reset();
 }
 
 } // namespace
