@@ -234,6 +234,11 @@ void RunFrames(benchmark::State& state, const rl::DisplayOptions& options) {
   state.counters["shapes"] = frames ? double(sum.shapes) / frames : 0;
   state.counters["particles"] = frames ? double(sum.particles) / frames : 0;
   state.SetLabel(display->rendererName());
+  // RENDER_BENCH_SHOTS=folder keeps one picture of the measured scene per renderer, to compare by eye.
+  if (const char* dir = std::getenv("RENDER_BENCH_SHOTS")) {
+    display->SetProfiling(false);
+    display->Screenshot(s, std::string(dir) + "/" + display->rendererName() + ".png");
+  }
 }
 
 void BM_RaceFrameOpenGL(benchmark::State& state) {

@@ -19,7 +19,7 @@ void smootFollow2D::Update() {
   const float tx = at.x + m_XOffset, ty = at.y + m_YOffset;
   glm::vec3 p = transform().position();
   // A zero damp time would divide by zero; it means "no easing" here.
-  const float slow = m_DampTime > 0 ? dt / m_DampTime : 1.0f;
+  const float slow = m_DampTime != 0 ? dt / m_DampTime : 1.0f;
   p.x = std::abs(p.x - tx) > margin ? rl::Lerp(p.x, tx, slow) : tx;
   p.y = std::abs(p.y - ty) > margin ? rl::Lerp(p.y, ty, m_DampTime * dt) : ty;
   transform().SetPosition(p);

@@ -237,6 +237,14 @@ void BuildHud(Screen& u) {
     (battle ? u.race.yaris_mesafeleri_bat : u.race.yaris_mesafeleri) = &bar2;
   }
 
+  // Flip badges: grown in when a flip is paid, shrunk away a second later.
+  for (bool back : {true, false}) {
+    rl::Text& badge = Label(u.s, h, back ? "_backFlipText" : "_frontFlipText", back ? "BACK FLIP!" : "FRONT FLIP!",
+                            44, {0.5f, 0.5f}, {back ? -240.0f : 240.0f, 150}, {360, 60}, rl::TextAlign::Center, kGold);
+    badge.transform().SetLocalScale(glm::vec3(0.0f));
+    (back ? u.race._backFlipText : u.race._frontFlipText) = &badge.gameObject();
+  }
+
   // Speed, bottom centre between the pedals.
   rl::GameObject& speedBox = Panel(u.s, h, "SpeedBox", {0.5f, 0}, {0, 36}, {190, 48}, kShade, 24);
   rl::Text& speedText = Label(u.s, &speedBox.transform(), "speedLabel", "0 km/h", 26, {0.5f, 0.5f}, {0, 0}, {180, 44});
@@ -655,6 +663,7 @@ void BuildRaceScene(rl::Scene& s, int number) {
   for (rl::AudioSource* a : {race.NitroSound, race.MagnetSound, race._4WDSound}) a->SetEnabled(false);
   race._buySound = &AddSound(s.CreateObject("BuySound", &sounds.transform()), "buy");
   race._clickSound = &AddSound(s.CreateObject("ClickSound", &sounds.transform()), "click", 0.7f);
+  race._transitionSound = &AddSound(s.CreateObject("TransitionSound", &sounds.transform()), "coin");
   SoundObject(s, nullptr, "StartSoundThree", "beep");
   SoundObject(s, nullptr, "StartSoundTwo", "beep");
   SoundObject(s, nullptr, "StartSoundOne", "beep");

@@ -150,7 +150,7 @@ void Renderer::Draw(Scene& scene, RenderStats& stats, const std::function<void()
   }
   if (sync) sync();
   const Uint64 t1 = SDL_GetPerformanceCounter();
-  DrawInterface(scene, stats);
+  { static const char* sk = getenv("RL_SKIP"); if (!(sk && std::string(sk).find(",UI,") != std::string::npos)) DrawInterface(scene, stats); }
   Flush();
   if (sync) sync();
   const Uint64 t2 = SDL_GetPerformanceCounter();
@@ -206,6 +206,7 @@ void Renderer::DrawCamera(Scene& scene, const Camera& cam, bool first, RenderSta
 
   for (const Item& it : items_) {
     if (it.particles) {
+    { static const char* sk = getenv("RL_SKIP"); if (sk && std::string(sk).find(",Particles,") != std::string::npos) continue; }
       // When profiling, drain the queue around particles so their share is their own.
       if (sync_) Flush(), (*sync_)();
       const Uint64 p0 = SDL_GetPerformanceCounter();
@@ -215,6 +216,7 @@ void Renderer::DrawCamera(Scene& scene, const Camera& cam, bool first, RenderSta
       continue;
     }
     const ShapeRenderer& s = *it.shape;
+    { static const char* sk = getenv("RL_SKIP"); if (sk && std::string(sk).find("," + s.gameObject().name() + ",") != std::string::npos) continue; }
     const glm::mat4 mv = view * s.transform().localToWorldMatrix();
     if (s.kind == ShapeKind::Text) {
       DrawWorldText(s, mv, stats);
@@ -460,7 +462,7 @@ void Renderer::DrawParticles(const ParticleSystem& ps, const glm::mat4& view, Re
 
 void Renderer::DrawInterface(Scene& scene, RenderStats& stats) {
   Flush();
-  if (!surface_ && text_.atlas()) {
+  if (!surface_ && text_.atlas() && !getenv("RL_NOTEX")) {
     batchTexture_ = text_.atlas();
     uv_ = text_.whiteUv();
     batchMode_ = SDL_BLENDMODE_BLEND;
@@ -469,8 +471,9 @@ void Renderer::DrawInterface(Scene& scene, RenderStats& stats) {
     if (n.alpha <= 0) return;
     for (const auto& c : n.object->components()) {
       if (!c->enabled()) continue;
-      if (&c->type() == &TypeOf<Image>()) DrawImage(static_cast<const Image&>(*c), n.alpha);
-      else if (&c->type() == &TypeOf<Text>()) DrawLabel(static_cast<const Text&>(*c), n.alpha, stats);
+      static const std::string ui = getenv("RL_UI") ? getenv("RL_UI") : "";
+      if (&c->type() == &TypeOf<Image>()) { if (ui.find("noimg") == std::string::npos) DrawImage(static_cast<const Image&>(*c), n.alpha); }
+      else if (&c->type() == &TypeOf<Text>()) { if (ui.find("notext") == std::string::npos) DrawLabel(static_cast<const Text&>(*c), n.alpha, stats); }
     }
   });
   Flush();
@@ -551,7 +554,7 @@ void Renderer::DrawImage(const Image& img, float alpha) {
       Add(poly[i + 1].x, poly[i + 1].y, sc);
     }
   }
-  if (img.outlineWidth > 0 && img.outlineColor.a > 0) {
+  if (img.outlineWidth > 0 && img.outlineColor.a > 0 && !getenv("RL_NOOUTLINE")) {
     Color oc = img.outlineColor;
     oc.a *= alpha;
     const SDL_Color sc = ToSdl(oc);

@@ -100,6 +100,7 @@ class oyunici final : public rl::Component {
   rl::AudioSource* _4WDSound = nullptr;
   rl::AudioSource* _buySound = nullptr;
   rl::AudioSource* _clickSound = nullptr;
+  rl::AudioSource* _transitionSound = nullptr; // the flip fanfare
 
   // ---- scene references: panels and controls ----
   rl::GameObject* yaris_mesafeleri = nullptr;
@@ -130,6 +131,8 @@ class oyunici final : public rl::Component {
   rl::GameObject* _4WDButton = nullptr;
   rl::GameObject* _powerBuyWarningPanel = nullptr;
   rl::GameObject* coinSpawnObject = nullptr;
+  rl::GameObject* _backFlipText = nullptr;  // flip badges, grown in when a flip is paid
+  rl::GameObject* _frontFlipText = nullptr;
   std::vector<rl::GameObject*> _qualityObject;
   // result panels and their headlines, and the cover shown before a scene change
   rl::GameObject* _4PModeGameOverPanel = nullptr;
@@ -173,7 +176,7 @@ class oyunici final : public rl::Component {
   // ---- run points ----
   void Awake();         // creation: the set-up by mode
   void Start();         // first activation
-  void FixedUpdate();   // coin tally
+  void FixedUpdate();   // coin tally and flip detection
   void Update();        // controls, power-ups, tutorial, place timers, revival, decline, music
   void LateUpdate();    // run-end detection, distance and records
 
@@ -211,6 +214,7 @@ class oyunici final : public rl::Component {
 
   // ---- run loop ----
   rl::Task takildi_fonk2();
+  void fliptextEnabled();
   /// Orders _4PModeCars by chassis x, last place first, with the game's exact compare-and-swap loop.
   void SortBattleRanking();
 
@@ -240,6 +244,7 @@ private:
   void SetStoppedPhysics();
   void SetRunningPhysics();
   void SetCanvasEnabled(bool enabled);
+  void FlipDetection();
   void UpdatePedalLook();
   void UpdateCountersAndShop();
   void UpdatePowerUps();
@@ -270,7 +275,6 @@ private:
   [[nodiscard]] rl::GameObject* tutorialOverlay() const;
 
   bool missionRewardPaid_ = false; // the mission reward is paid once per run
-  bool dryLogged_ = false;         // the dry-tank log line is written once per dry spell
   bool padGas_ = false;            // controller trigger states, for press and release edges
   bool padBrake_ = false;
 };

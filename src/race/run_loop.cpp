@@ -5,6 +5,8 @@
 
 #include "foundation/prefs.h"
 #include "platform/log.h"
+#include "platform/random.h"
+#include "platform/tween.h"
 #include "platform/time.h"
 #include "race/oyunici.h"
 #include "race/race_rules.h"
@@ -45,7 +47,39 @@ void oyunici::FixedUpdate() {
     }
   }
   SetText(wonCoinText, rl::FormatN0(param));
-  // Flip detection runs in the vehicle's air-time component during the same step.
+  FlipDetection();
+}
+
+// Upside down arms a flip; coming back upright pays it. Runs in every step, whatever the run's state.
+void oyunici::FlipDetection() {
+  if (!player) return;
+  const float z = player->transform().eulerAngles().z;
+  if (z > 177 && z < 182) flip = true;
+  const auto pay = [&](float& counter, rl::GameObject* badge, int r) {
+    if (_transitionSound) _transitionSound->Play();
+    counter += 1;
+    if (badge) {
+      rl::Tween::DOLocalRotate(badge->transform(), {0, 0, static_cast<float>(r)}, 0.15f);
+      rl::Tween::DOScale(badge->transform(), 1, 0.15f);
+    }
+    award = race::ClampInt(static_cast<long long>(award) + 1000);
+    Invoke("fliptextEnabled", 1);
+    flip = false;
+  };
+  if (z > 350 && flip) pay(backFlipCounter, _backFlipText, rl::Random::Range(3, 45));
+  // The game draws the front-flip tilt with its bounds the other way round (-5, -35).
+  if (z < 60 && flip) pay(frontFlipCounter, _frontFlipText, rl::Random::Range(-5, -35));
+}
+
+void oyunici::fliptextEnabled() {
+  if (_backFlipText) {
+    rl::Tween::DOLocalRotate(_backFlipText->transform(), {0, 0, 140}, 0.15f);
+    rl::Tween::DOScale(_backFlipText->transform(), 0, 0.15f);
+  }
+  if (_frontFlipText) {
+    rl::Tween::DOLocalRotate(_frontFlipText->transform(), {0, 0, -140}, 0.15f);
+    rl::Tween::DOScale(_frontFlipText->transform(), 0, 0.15f);
+  }
 }
 
 void oyunici::Update() {
@@ -170,13 +204,8 @@ void oyunici::MissionClock() {
 
 void oyunici::FuelOut() {
   truckk_yeni* v = playerVehicle();
-  if (!v || !(v->Benzin <= 1)) {
-    dryLogged_ = false;
-    return;
-  }
-  // Logged once per dry spell: the final game over keeps the tank dry until the scene is left.
-  if (!dryLogged_) rl::Log("singlePanel");
-  dryLogged_ = true;
+  if (!v || !(v->Benzin <= 1)) return;
+  rl::Log("singlePanel");
   v->gas = false;
   v->fren = false;
   SetActive(gamePlayPanel, false);

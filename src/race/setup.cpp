@@ -1,5 +1,6 @@
 // Race set-up: reads the hand-over keys, picks and places the vehicles for the mode, applies the fitted
 // upgrades and leaves the run in its pre-race state. Also the manager's field and handler registry.
+#include <algorithm>
 #include <string>
 
 #include "foundation/notification_center.h"
@@ -25,6 +26,8 @@ namespace {
 
 namespace keys = prefs::keys;
 
+
+constexpr int kCharacters = 7; // character indices 0 to 6
 
 int ChildCount(rl::GameObject* o) { return o ? o->transform().childCount() : 0; }
 
@@ -166,10 +169,12 @@ void oyunici::Awake() {
     const int wanted = prefs::GetInt(keys::Varsayilan_kar);
     if (auto* driver = arac_karakteri->GetComponent<adam_oldu>()) {
       for (rl::GameObject* holder : {driver->adam_son, driver->adam2, driver->adam3}) {
-        const int n = ChildCount(holder);
+        // The holder's children past the seven characters (its follow point) are no character.
+        const int n = std::min(ChildCount(holder), kCharacters);
         if (n == 0) continue;
         const int character = CheckedIndex(keys::Varsayilan_kar, wanted, n);
-        // Only the chosen character is shown; the others stay as the template has them (hidden).
+        // Only the chosen character is shown: the template shows character 0, which must not stay
+        // beside another choice.
         for (int i = 0; i < n; ++i) ChildObject(holder, i)->SetActive(i == character);
       }
     }
@@ -350,7 +355,8 @@ void oyunici::PlaceVehicles() {
 void oyunici::ApplyUpgrades() {
   truckk_yeni* v = playerVehicle();
   if (!v) return;
-  const int index = prefs::GetInt(keys::Varsayilan);
+  // The vehicle actually raced: a stored index outside the list has fallen back to vehicle 0.
+  const int index = varsayilan_arac;
   const auto level = [&](int track) {
     return prefs::GetInt(prefs::Indexed(keys::kCurrentUpg[static_cast<size_t>(track - 1)], index));
   };
@@ -580,7 +586,8 @@ void oyunici::Bind(rl::Binder<oyunici>& b) {
       .field("MagnetSound", &oyunici::MagnetSound)
       .field("_4WDSound", &oyunici::_4WDSound)
       .field("_buySound", &oyunici::_buySound)
-      .field("_clickSound", &oyunici::_clickSound);
+      .field("_clickSound", &oyunici::_clickSound)
+      .field("_transitionSound", &oyunici::_transitionSound);
 
   // panels and controls
   b.field("yaris_mesafeleri", &oyunici::yaris_mesafeleri)
@@ -611,6 +618,8 @@ void oyunici::Bind(rl::Binder<oyunici>& b) {
       .field("_4WDButton", &oyunici::_4WDButton)
       .field("_powerBuyWarningPanel", &oyunici::_powerBuyWarningPanel)
       .field("coinSpawnObject", &oyunici::coinSpawnObject)
+      .field("_backFlipText", &oyunici::_backFlipText)
+      .field("_frontFlipText", &oyunici::_frontFlipText)
       .field("_4PModeGameOverPanel", &oyunici::_4PModeGameOverPanel)
       .field("loading_screen", &oyunici::loading_screen);
   BindListEntries<&oyunici::_qualityObject>(b, "_qualityObject", std::make_index_sequence<4>{});
@@ -678,6 +687,7 @@ void oyunici::Bind(rl::Binder<oyunici>& b) {
       .handler("click", &oyunici::click)
       .handler("QualitySettingsButton", &oyunici::QualitySettingsButton)
       .handler("takildi_fonk2", &oyunici::takildi_fonk2)
+      .handler("fliptextEnabled", &oyunici::fliptextEnabled)
       .handler("SortBattleRanking", &oyunici::SortBattleRanking)
       .handler("Crash_kapat", &oyunici::Crash_kapat)
       .handler("finished1", &oyunici::finished1)

@@ -76,14 +76,17 @@ void truckk_yeni::SetWheelSpinCap(float cap) {
 
 void truckk_yeni::ReclaimCopiedParts() {
   // A copied vehicle gets its single references re-pointed by the engine, but not the lists: point them
-  // at the copy's own wheels and joints, found by path from the root.
+  // at the copy's own wheels and joints, found by their path below the template's root (the nearest
+  // parent with a vehicle on it; templates usually sit under a holder object).
   rl::Transform& root = transform();
   auto reclaim = [&](rl::Transform* t) -> rl::Transform* {
     if (!t || t->IsChildOf(root)) return t;
     std::string path = t->gameObject().name();
-    for (const rl::Transform* p = t->parent(); p && p->parent(); p = p->parent()) {
+    const rl::Transform* p = t->parent();
+    for (; p && !p->gameObject().GetComponent<truckk_yeni>(); p = p->parent()) {
       path = p->gameObject().name() + "/" + path;
     }
+    if (!p) return t;
     rl::Transform* mine = root.Find(path);
     return mine ? mine : t;
   };

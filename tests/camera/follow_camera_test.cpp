@@ -192,15 +192,22 @@ TEST(CameraDeadZone, SnapsOntoTheTargetWithinTheMarginAndEasesOutsideIt) {
   EXPECT_FLOAT_EQ(c.y, r.player.transform().position().y);
 }
 
-TEST(CameraDeadZone, ZeroDampTimeSnapsInsteadOfDividingByZero) {
-  CameraRace r;
-  rl::GameObject& cam = r.s.CreateObject("cam2");
-  auto& f = cam.AddComponent<smootFollow2D>();
-  f.m_DampTime = 0;
-  r.player.transform().SetPosition({50, 3, 0});
-  r.Frames(2);
-  EXPECT_FLOAT_EQ(cam.transform().position().x, 50);
-  EXPECT_TRUE(std::isfinite(cam.transform().position().y));
+TEST(CameraDeadZone, ZeroDampTimeSnapsAndANegativeOneHoldsStill) {
+  // Both rates are clamped to 0..1: with 0 the horizontal one would divide by zero and snaps instead;
+  // a negative damp time gives negative rates, so the camera stays where it is outside the margin.
+  struct Case {
+    float damp, x, y;
+  };
+  for (const Case c : {Case{0, 50, 0}, Case{-2, 0, 0}}) {
+    CameraRace r;
+    rl::GameObject& cam = r.s.CreateObject("cam2");
+    auto& f = cam.AddComponent<smootFollow2D>();
+    f.m_DampTime = c.damp;
+    r.player.transform().SetPosition({50, 3, 0});
+    r.Frames(2);
+    EXPECT_FLOAT_EQ(cam.transform().position().x, c.x) << c.damp;
+    EXPECT_FLOAT_EQ(cam.transform().position().y, c.y) << c.damp;
+  }
 }
 
 } // namespace

@@ -3,12 +3,23 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/mathf.h"
 #include "race_fixture.h"
 
 namespace race_test {
 namespace {
 
-using RaceRunLoop = RaceFixture;
+class RaceRunLoop : public RaceFixture {
+protected:
+  /// Holds the player's root at a pitch (degrees about z) for a few physics steps.
+  void HoldPitch(oyunici& r, float degrees) {
+    r.player->GetComponent<rl::Rigidbody>()->SetKinematic(true);
+    for (int i = 0; i < 6; ++i) {
+      r.player->transform().SetRotation(rl::QuatFromEulerDegrees({0, 0, degrees}));
+      Frames(1);
+    }
+  }
+};
 
 rl::Rigidbody& WheelBody(truckk_yeni& v, int i) {
   return *v.Wheels[static_cast<size_t>(i)]->gameObject().GetComponent<rl::Rigidbody>();
@@ -101,7 +112,10 @@ TEST_F(RaceRunLoop, DryTankOffersFuelInSingleModeButEndsAVsRace) {
     EXPECT_FALSE(r._selectAndConinuePanel->activeSelf()) << "no continue choices at the final game over";
     EXPECT_EQ(r.SingleModeGameOverPanel->transform().GetChild(1)->localPosition(), glm::vec3(800, 0, 0));
     const auto lines = rl::LogCapture::Take();
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "singlePanel"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "singlePanel"), 3) << "one line per dry frame";
+    Frames(4);
+    const auto later = rl::LogCapture::Take();
+    EXPECT_EQ(std::count(later.begin(), later.end(), "singlePanel"), 4) << "also after the final game over";
   }
 }
 
@@ -332,6 +346,68 @@ TEST_F(RaceRunLoop, DistanceAndBestPerStage) {
   EXPECT_EQ(prefs::GetInt("Skor01"), 0);
   EXPECT_FALSE(vs.rekor_text->gameObject().activeSelf());
   EXPECT_FALSE(vs.rekor_text->transform().parent()->gameObject().activeSelf());
+}
+
+TEST_F(RaceRunLoop, FlipsArmUpsideDownAndPayWhenUpright) {
+  struct Case {
+    const char* name;
+    std::vector<float> pitches; // held in turn
+    float back, front;          // counters afterwards
+    bool armed;                 // flip still set
+  };
+  const Case cases[] = {
+      {"back flip: upside down, then past 350", {180, 355}, 1, 0, false},
+      {"front flip: upside down, then below 60", {180, 30}, 0, 1, false},
+      {"near upside down but outside 177..182 arms nothing", {176, 183, 355, 30}, 0, 0, false},
+      {"upside down and still on its back", {180, 200}, 0, 0, true},
+      {"two flips in a row", {180, 355, 90, 180, 20}, 1, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    oyunici& r = Load(1);
+    Go();
+    const int award = r.award;
+    for (float p : c.pitches) HoldPitch(r, p);
+    EXPECT_FLOAT_EQ(r.backFlipCounter, c.back);
+    EXPECT_FLOAT_EQ(r.frontFlipCounter, c.front);
+    EXPECT_EQ(r.award - award, static_cast<int>(1000 * (c.back + c.front)));
+    EXPECT_EQ(oyunici::flip, c.armed);
+  }
+}
+
+TEST_F(RaceRunLoop, FlipBadgeShowsForASecondAndFlipsCountAfterALoss) {
+  oyunici& r = Load(1);
+  Go();
+  ASSERT_NE(r._backFlipText, nullptr);
+  EXPECT_FLOAT_EQ(r._backFlipText->transform().localScale().x, 0);
+  HoldPitch(r, 180);
+  HoldPitch(r, 355);
+  Seconds(0.3f);
+  EXPECT_NEAR(r._backFlipText->transform().localScale().x, 1, 1e-3f);
+  Seconds(1);
+  EXPECT_NEAR(r._backFlipText->transform().localScale().x, 0, 1e-3f) << "shrunk away after a second";
+
+  // The detection keeps running once the run is lost; the loss panel shows the count.
+  r.olme = true;
+  Frames(1);
+  HoldPitch(r, 180);
+  HoldPitch(r, 20);
+  EXPECT_FLOAT_EQ(r.frontFlipCounter, 1);
+}
+
+TEST_F(RaceRunLoop, OneBackFlipCompletesACoinMission) {
+  prefs::SetInt("Oyun_modu", 6);
+  prefs::SetInt("Tur", 1);
+  prefs::SetInt("coins", 500);
+  prefs::SetInt("oyun_zaman", 100);
+  oyunici& r = Load(1);
+  Go();
+  HoldPitch(r, 180);
+  EXPECT_FALSE(r.finished);
+  HoldPitch(r, 355);
+  EXPECT_TRUE(r.finished);
+  EXPECT_EQ(r.earnedTotalCoin, 1000);
 }
 
 TEST_F(RaceRunLoop, PlaceTimersShowMinutesAndSeconds) {

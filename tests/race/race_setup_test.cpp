@@ -4,6 +4,7 @@
 
 #include "content/vehicle_builder.h"
 #include "race/race_rules.h"
+#include "vehicle/adam_oldu.h"
 #include "race_fixture.h"
 
 namespace race_test {
@@ -188,6 +189,44 @@ TEST_F(RaceSetup, UpgradesApplyExactlyTheFittedLevelOnce) {
   (void)r;
   for (size_t i = 0; i < upgraded.size(); ++i)
     EXPECT_NEAR(upgraded[i], vehicle().suspansion[i]->yDrive().positionDamper + 2000, 0.5f);
+}
+
+TEST_F(RaceSetup, OutOfRangeVehicleRacesVehicleZeroWithItsOwnUpgrades) {
+  prefs::SetInt("Varsayilan", 42);
+  prefs::SetInt(prefs::Indexed("CurrentUpg1", 0), 2);
+  prefs::SetInt(prefs::Indexed("CurrentUpg3", 0), 8);
+  oyunici& r = Load(1);
+  ASSERT_EQ(r.player, Child(r.Araba, 0));
+  EXPECT_EQ(r.varsayilan_arac, 0);
+  EXPECT_FLOAT_EQ(vehicle().MaxAngularVel, PlayerVehicleDefs()[0].MaxAngularVel + 4.5f);
+  EXPECT_FLOAT_EQ(vehicle().dynamicFrictionValue, PlayerVehicleDefs()[0].dynamicFrictionValue + 1.5f);
+}
+
+TEST_F(RaceSetup, OnlyTheChosenCharacterDrivesAndTheFollowPointStays) {
+  struct Case {
+    int stored;
+    int shown;
+    bool logged;
+  };
+  // Each driver holder has the seven characters, then its follow point at index 7.
+  const Case cases[] = {{0, 0, false}, {3, 3, false}, {6, 6, false}, {7, 0, true}, {-1, 0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("Varsayilan_kar " + std::to_string(c.stored));
+    SetUp();
+    prefs::SetInt("Varsayilan_kar", c.stored);
+    oyunici& r = Load(1);
+    auto* driver = r.arac_karakteri->GetComponent<adam_oldu>();
+    ASSERT_NE(driver, nullptr);
+    for (rl::GameObject* holder : {driver->adam_son, driver->adam2, driver->adam3}) {
+      ASSERT_EQ(holder->transform().childCount(), 8);
+      for (int i = 0; i < 7; ++i) EXPECT_EQ(Child(holder, i)->activeSelf(), i == c.shown) << holder->name() << " " << i;
+      EXPECT_TRUE(Child(holder, 7)->activeSelf()) << holder->name() << ": the follow point is no character";
+    }
+    const auto lines = rl::LogCapture::Take();
+    EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("Varsayilan_kar") != std::string::npos; }),
+              c.logged);
+  }
 }
 
 TEST_F(RaceSetup, UnknownModePlacesNothing) {

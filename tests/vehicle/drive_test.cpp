@@ -79,6 +79,97 @@ TEST(VehicleDrive, UndrivenFrontWheelsInTwoWheelDriveAllFourInFourWheelDrive) {
   }
 }
 
+/// A car held in the air on a kinematic hull moving at `vx`: wheel spins show which wheels got torque.
+struct LiftedCar : test::Race {
+  rl::GameObject* root = nullptr;
+  truckk_yeni* car = nullptr;
+  LiftedCar(bool computer, float vx) {
+    const VehicleDef& def = computer ? ComputerVehicleDefs()[0] : PlayerVehicleDefs()[0];
+    root = &BuildVehicle(s, nullptr, def, computer, {0, 5, 0});
+    auto* hull = root->GetComponent<rl::Rigidbody>();
+    hull->SetKinematic(true);
+    hull->SetVelocity({vx, 0, 0});
+    car = root->GetComponent<truckk_yeni>();
+    if (!computer) race.player = root;
+    Frames(1);
+  }
+  [[nodiscard]] float spin(size_t i) const {
+    return car->Wheels[i]->gameObject().GetComponent<rl::Rigidbody>()->angularVelocity().z;
+  }
+};
+
+TEST(VehicleDrive, BrakeWhileRollingHoldsEveryWheelReverseDrivesOnlyTheDrivenOnes) {
+  struct Case {
+    const char* name;
+    float vx;
+    bool allWheels; // which wheels turn backwards (positive spin)
+  };
+  for (const Case c : {Case{"rolling_forward_brakes_all", 5, true}, Case{"standing_reverses_rear", 0, false},
+                       Case{"rolling_back_reverses_rear", -3, false}}) {
+    LiftedCar r(false, c.vx);
+    r.car->fren = true;
+    r.Steps(10);
+    for (size_t i = 0; i < 4; ++i) {
+      if (c.allWheels || i < 2) EXPECT_GT(r.spin(i), 5) << c.name << " wheel " << i;
+      else EXPECT_NEAR(r.spin(i), 0, 0.5f) << c.name << " wheel " << i;
+    }
+  }
+}
+
+TEST(VehicleDrive, ComputerCarInFourWheelDriveDrivesTwoWheelsButBacksUpOnAll) {
+  for (const bool stuck : {false, true}) {
+    LiftedCar r(true, 0);
+    r.car->dort_ceker = true;
+    r.car->yapay_basladi = true;
+    r.car->gazla = !stuck;
+    r.Steps(10);
+    for (size_t i = 0; i < 4; ++i) {
+      if (stuck) EXPECT_GT(r.spin(i), 5) << "backing up, wheel " << i;
+      else if (i < 2) EXPECT_LT(r.spin(i), -5) << "driving, wheel " << i;
+      else EXPECT_NEAR(r.spin(i), 0, 0.5f) << "driving, wheel " << i;
+    }
+  }
+}
+
+TEST(VehicleDrive, BrakeBlockWinsTheSmokeColourOverGas) {
+  struct Case {
+    const char* name;
+    bool gas, fren;
+    float vx, alpha;
+  };
+  for (const Case c : {Case{"gas_standing", true, false, 0, 0.5f}, Case{"gas_fast", true, false, 5, 0.3f},
+                       Case{"gas_and_brake_standing", true, true, 0, 0.3f}, Case{"brake_rolling_back", false, true, -3, 0.5f},
+                       Case{"gas_and_brake_rolling_back", true, true, -3, 0.5f}, Case{"coasting", false, false, 0, 0.4f}}) {
+    LiftedCar r(false, c.vx);
+    r.car->gas = c.gas;
+    r.car->fren = c.fren;
+    r.Steps(2);
+    auto* smoke = r.car->exhaust->transform().GetChild(1)->GetChild(0)->gameObject().GetComponent<rl::ParticleSystem>();
+    EXPECT_EQ(smoke->startColor, rl::Color(1, 8, 1, c.alpha)) << c.name;
+  }
+}
+
+TEST(VehicleDrive, BrakingWhileRollingForwardBuildsTheSquealWithoutTheFinalFade) {
+  // On the ground, each of the four wheels moves the squeal toward 0.3 at the smoothed frame time, and the
+  // not-braking fade at the end of the step is skipped.
+  DriveRace r;
+  r.car->gas = true;
+  r.Frames(120 * 3);
+  ASSERT_GT(r.vx(), 8);
+  auto* squeal = r.car->brakeSound->GetComponent<rl::AudioSource>();
+  r.car->gas = false;
+  r.car->fren = true;
+  float expected = squeal->volume;
+  for (int step = 0; step < 12; ++step) {
+    r.Steps(1);
+    ASSERT_GT(r.vx(), 1) << "still rolling forward";
+    const float s = rl::Time::smoothDeltaTime();
+    for (int wheel = 0; wheel < 4; ++wheel) expected += (0.3f - expected) * s;
+  }
+  EXPECT_NEAR(squeal->volume, expected, 1e-4f);
+  EXPECT_GT(squeal->volume, 0.08f) << "a fade each step would hold it near 0.02";
+}
+
 TEST(VehicleDrive, FourWheelDrivePowerUpGrowsTheWheels) {
   DriveRace r;
   r.race._4WDClick = true;

@@ -61,6 +61,24 @@ TEST(GaugeFuel, NeedleSweepsAndRestsAtEmptyBelowZero) {
   EXPECT_EQ(r.label.text(), "") << "a gauge without a label leaves labels alone";
 }
 
+TEST(GaugeFuel, NeedleUsesTheClampedShareOfAnyNonZeroFullScale) {
+  struct Case {
+    float fullScale, fuel, degrees;
+  };
+  // minSpeedArrowAngle 90, maxSpeedArrowAngle -90; a zero full scale has nothing to divide by and rests.
+  for (const Case c : {Case{-100, -50, 0}, Case{-100, 50, 90}, Case{-100, -150, -90}, Case{0, 50, 90}, Case{0, 0, 90}}) {
+    GaugeRace r;
+    auto& g = r.s.CreateObject("fuel").AddComponent<FuelTankCounter>();
+    g.arrow = &r.needle;
+    g.maxSpeed = c.fullScale;
+    g.minSpeedArrowAngle = 90;
+    g.maxSpeedArrowAngle = -90;
+    r.car.Benzin = c.fuel;
+    r.Frames(1);
+    EXPECT_NEAR(r.angle(), rl::Wrap360(c.degrees), 0.01f) << c.fullScale << " / " << c.fuel;
+  }
+}
+
 TEST(GaugeSpeed, FullSpeedOfTheRootBodyTimesFive) {
   GaugeRace r;
   auto& g = r.s.CreateObject("speed").AddComponent<Speedometer>();

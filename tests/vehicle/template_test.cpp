@@ -139,3 +139,25 @@ TEST(VehicleTemplate, CarsStandOnTheTrackAndTheWallsHoldThem) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(VehicleTemplate, CopyOfATemplateDrivesItsOwnWheelsAndJoints) {
+  // Race scenes keep their templates under a holder object; a copy must not drive the template's parts.
+  for (const bool underHolder : {false, true}) {
+    test::Race r;
+    rl::GameObject& holder = r.s.CreateObject("Araba");
+    rl::Transform* parent = underHolder ? &holder.transform() : nullptr;
+    rl::GameObject& tpl = BuildVehicle(r.s, parent, PlayerVehicleDefs()[0], false, {0, 5, 0});
+    rl::GameObject& copy = r.s.Instantiate(tpl, {40, 5, 0}, glm::identity<glm::quat>(), parent);
+    r.Frames(1);
+    auto* car = copy.GetComponent<truckk_yeni>();
+    ASSERT_EQ(car->Wheels.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+      EXPECT_TRUE(car->Wheels[i]->IsChildOf(copy.transform())) << "wheel " << i << (underHolder ? " under a holder" : "");
+      EXPECT_TRUE(car->suspansion[i]->transform().IsChildOf(copy.transform())) << "joint " << i;
+    }
+  }
+}
+
+} // namespace

@@ -7,10 +7,10 @@
 
 namespace gauges {
 
-/// Needle angle for `value` on a dial from minAngle (0) to maxAngle (full scale); a dial without a
-/// positive full scale rests at minAngle.
+/// Needle angle for `value` on a dial from minAngle (0) to maxAngle (full scale), the share clamped to
+/// 0..1; a dial with a zero full scale (nothing to divide by) rests at minAngle.
 inline float NeedleAngle(float value, float fullScale, float minAngle, float maxAngle) {
-  const float f = fullScale > 0 && std::isfinite(value) ? rl::Clamp01(value / fullScale) : 0.0f;
+  const float f = fullScale != 0 && !std::isnan(value) ? rl::Clamp01(value / fullScale) : 0.0f;
   return minAngle + (maxAngle - minAngle) * f;
 }
 
