@@ -205,6 +205,13 @@ void RunFrames(benchmark::State& state, const rl::DisplayOptions& options) {
   BuildInterface(s, r);
   for (int i = 0; i < 130; ++i) Advance(engine, r); // smoke reaches its steady count
   for (int i = 0; i < 5; ++i) display->RenderAndFinish(s); // warm the label cache and the driver
+  // RENDER_BENCH_SHOTS=folder keeps a picture of the frame per renderer, to compare by eye. Only the first
+  // run in the process: particles take their seeds from a process-wide stream, so later runs differ.
+  static bool shot = false;
+  if (const char* dir = std::getenv("RENDER_BENCH_SHOTS"); dir && !shot) {
+    shot = true;
+    display->Screenshot(s, std::string(dir) + "/" + display->rendererName() + ".png");
+  }
   rl::RenderStats sum;
   int frames = 0;
   for (auto _ : state) {
@@ -234,11 +241,6 @@ void RunFrames(benchmark::State& state, const rl::DisplayOptions& options) {
   state.counters["shapes"] = frames ? double(sum.shapes) / frames : 0;
   state.counters["particles"] = frames ? double(sum.particles) / frames : 0;
   state.SetLabel(display->rendererName());
-  // RENDER_BENCH_SHOTS=folder keeps one picture of the measured scene per renderer, to compare by eye.
-  if (const char* dir = std::getenv("RENDER_BENCH_SHOTS")) {
-    display->SetProfiling(false);
-    display->Screenshot(s, std::string(dir) + "/" + display->rendererName() + ".png");
-  }
 }
 
 void BM_RaceFrameOpenGL(benchmark::State& state) {

@@ -43,8 +43,8 @@ Renderer::Renderer(SDL_Renderer* renderer, TextCache& text, SDL_Surface* surface
 }
 
 void Renderer::Mode(bool translucent) {
-  // Through the atlas everything blends: one draw call beats skipping the blend on a few pixels.
-  const SDL_BlendMode want = (translucent || batchTexture_) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+  // The interface blends throughout: its opaque pieces are small, and each switch splits a draw call.
+  const SDL_BlendMode want = (translucent || atlasLabels_) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
   if (want == batchMode_) return;
   Flush();
   batchMode_ = want;
@@ -103,16 +103,20 @@ const Renderer::Banded& Renderer::BandsOf(const ShapeRenderer& s) {
   return bands_[&s];
 }
 
-void Renderer::Add(float x, float y, SDL_Color c) { batch_.push_back(SDL_Vertex{{x, y}, c, uv_}); }
+void Renderer::Add(float x, float y, SDL_Color c) { batch_.push_back(SDL_Vertex{{x, y}, c, {0, 0}}); }
 
 void Renderer::Flush() {
   if (batch_.empty()) return;
+  if (atlasLabels_) {
+    Defer(nullptr, batch_);
+    return;
+  }
   if (surface_) {
     SDL_RenderFlush(r_); // clears and labels queued before these triangles land first
     RasterTriangles(surface_, batch_.data(), static_cast<int>(batch_.size()), batchMode_ != SDL_BLENDMODE_NONE);
   } else {
     SDL_SetRenderDrawBlendMode(r_, batchMode_);
-    SDL_RenderGeometry(r_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
+    SDL_RenderGeometry(r_, nullptr, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
   }
   if (stats_) {
     stats_->triangles += static_cast<int>(batch_.size() / 3);
@@ -150,7 +154,7 @@ void Renderer::Draw(Scene& scene, RenderStats& stats, const std::function<void()
   }
   if (sync) sync();
   const Uint64 t1 = SDL_GetPerformanceCounter();
-  { static const char* sk = getenv("RL_SKIP"); if (!(sk && std::string(sk).find(",UI,") != std::string::npos)) DrawInterface(scene, stats); }
+  DrawInterface(scene, stats);
   Flush();
   if (sync) sync();
   const Uint64 t2 = SDL_GetPerformanceCounter();
@@ -164,12 +168,6 @@ void Renderer::Draw(Scene& scene, RenderStats& stats, const std::function<void()
 }
 
 void Renderer::DrawCamera(Scene& scene, const Camera& cam, bool first, RenderStats& stats) {
-  if (cam.clearBackground) {
-    const SDL_Color bg = ToSdl(Color(glm::vec3(cam.backgroundColor), 1));
-    SDL_SetRenderDrawColor(r_, bg.r, bg.g, bg.b, 255);
-    if (first) SDL_RenderClear(r_);
-    else SDL_RenderFillRect(r_, nullptr);
-  }
   const float fov = std::clamp(cam.fieldOfView, 1.0f, 179.0f);
   focal_ = static_cast<float>(h_) * 0.5f / std::tan(glm::radians(fov) * 0.5f);
   cx_ = static_cast<float>(w_) * 0.5f;
@@ -204,54 +202,182 @@ void Renderer::DrawCamera(Scene& scene, const Camera& cam, bool first, RenderSta
     return a.seq < b.seq;
   });
 
-  for (const Item& it : items_) {
+  // Where each shape lands, worked out once: the cover search and the drawing both need it.
+  placed_.resize(items_.size());
+  int cover = -1;
+  for (size_t i = 0; i < items_.size(); ++i) {
+    Placed& p = placed_[i];
+    p.visible = false;
+    if (!items_[i].shape || items_[i].shape->kind == ShapeKind::Text) continue;
+    Place(*items_[i].shape, view, p);
+    if (p.visible && Covers(*items_[i].shape, p)) cover = static_cast<int>(i);
+  }
+
+  // An opaque shape over the whole view (a sky) hides everything behind it. Of one colour, it becomes
+  // the clear colour; as a gradient, only its part on screen is drawn.
+  size_t start = 0;
+  bool uniform = false; // the whole target holds one colour, `flat`
+  SDL_Color flat{0, 0, 0, 255};
+  auto fill = [&](SDL_Color c) {
+    SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, 255);
+    if (first) SDL_RenderClear(r_);
+    else SDL_RenderFillRect(r_, nullptr);
+    uniform = true;
+    flat = SDL_Color{c.r, c.g, c.b, 255};
+  };
+  SDL_Color coverTop{}, coverBottom{};
+  if (cover >= 0) CoverColours(*items_[cover].shape, placed_[cover], coverTop, coverBottom);
+  const bool flatCover = cover >= 0 && coverTop.r == coverBottom.r && coverTop.g == coverBottom.g &&
+                         coverTop.b == coverBottom.b;
+  if (flatCover) {
+    fill(coverTop);
+    start = static_cast<size_t>(cover) + 1;
+  } else {
+    if (cam.clearBackground) fill(ToSdl(Color(glm::vec3(cam.backgroundColor), 1)));
+    if (cover >= 0) {
+      start = static_cast<size_t>(cover) + 1;
+      uniform = false;
+      if (software_ && !surface_) {
+        DrawShape(*items_[cover].shape, placed_[cover], stats);
+      } else {
+        ++stats.shapes;
+        Mode(false);
+        const float W = static_cast<float>(w_), H = static_cast<float>(h_);
+        Add(0, 0, coverTop), Add(W, 0, coverTop), Add(W, H, coverBottom);
+        Add(0, 0, coverTop), Add(W, H, coverBottom), Add(0, H, coverBottom);
+      }
+    }
+  }
+
+  for (size_t i = start; i < items_.size(); ++i) {
+    const Item& it = items_[i];
     if (it.particles) {
-    { static const char* sk = getenv("RL_SKIP"); if (sk && std::string(sk).find(",Particles,") != std::string::npos) continue; }
       // When profiling, drain the queue around particles so their share is their own.
       if (sync_) Flush(), (*sync_)();
       const Uint64 p0 = SDL_GetPerformanceCounter();
+      const int before = stats.particles;
       DrawParticles(*it.particles, view, stats);
+      if (stats.particles != before) uniform = false;
       if (sync_) Flush(), (*sync_)();
       stats.particlesMs += Ms(p0, SDL_GetPerformanceCounter());
       continue;
     }
     const ShapeRenderer& s = *it.shape;
-    { static const char* sk = getenv("RL_SKIP"); if (sk && std::string(sk).find("," + s.gameObject().name() + ",") != std::string::npos) continue; }
-    const glm::mat4 mv = view * s.transform().localToWorldMatrix();
     if (s.kind == ShapeKind::Text) {
-      DrawWorldText(s, mv, stats);
+      DrawWorldText(s, view * s.transform().localToWorldMatrix(), stats);
+      uniform = false;
       continue;
     }
-    const glm::vec4 b = s.localBounds();
-    if (s.triangles().empty()) continue;
-    // Cull on the four corners of the local bounds: the shape is flat, so they enclose it.
-    const glm::vec2 corners[4] = {{b.x, b.y}, {b.z, b.y}, {b.z, b.w}, {b.x, b.w}};
-    float zmin = 1e30f, zmax = -1e30f;
-    glm::vec2 lo(1e30f), hi(-1e30f);
-    glm::vec3 vc[4];
-    for (int k = 0; k < 4; ++k) {
-      vc[k] = glm::vec3(mv * glm::vec4(corners[k], 0, 1));
-      zmin = std::min(zmin, vc[k].z);
-      zmax = std::max(zmax, vc[k].z);
-    }
-    if (zmax < near_ || zmin > far_) continue;
-    const bool inFront = zmin >= near_;
-    if (inFront) {
-      for (const glm::vec3& v : vc) {
-        const glm::vec2 p = Project(v);
-        lo = glm::min(lo, p);
-        hi = glm::max(hi, p);
-      }
-      if (hi.x < 0 || hi.y < 0 || lo.x > static_cast<float>(w_) || lo.y > static_cast<float>(h_)) continue;
-    }
-    const bool clipped = !inFront || lo.x < -kGuard || lo.y < -kGuard || hi.x > static_cast<float>(w_) + kGuard ||
-                         hi.y > static_cast<float>(h_) + kGuard;
-    DrawShape(s, mv, clipped, stats);
+    const Placed& p = placed_[i];
+    if (!p.visible) continue;
+    // Painted in the very colour the whole target already has (far hills lost in fog before a fogged
+    // sky), a shape changes no pixel.
+    if (uniform && SameColourAs(s, p, flat)) continue;
+    DrawShape(s, p, stats);
+    uniform = false;
   }
 }
 
-void Renderer::DrawShape(const ShapeRenderer& s, const glm::mat4& mv, bool clipped, RenderStats& stats) {
-  const std::vector<glm::vec2>& tris = s.triangles();
+void Renderer::Place(const ShapeRenderer& s, const glm::mat4& view, Placed& out) const {
+  out.visible = false;
+  const glm::mat4 mv = view * s.transform().localToWorldMatrix();
+  out.mv = mv;
+  const glm::vec4 b = s.localBounds();
+  if (s.triangles().empty()) return;
+  // Cull on the four corners of the local bounds: the shape is flat, so they enclose it.
+  const glm::vec2 corners[4] = {{b.x, b.y}, {b.z, b.y}, {b.z, b.w}, {b.x, b.w}};
+  float zmin = 1e30f, zmax = -1e30f;
+  glm::vec2 lo(1e30f), hi(-1e30f);
+  glm::vec3 vc[4];
+  for (int k = 0; k < 4; ++k) {
+    vc[k] = glm::vec3(mv * glm::vec4(corners[k], 0, 1));
+    zmin = std::min(zmin, vc[k].z);
+    zmax = std::max(zmax, vc[k].z);
+  }
+  if (zmax < near_ || zmin > far_) return;
+  const bool inFront = zmin >= near_;
+  if (inFront) {
+    for (const glm::vec3& v : vc) {
+      const glm::vec2 q = Project(v);
+      lo = glm::min(lo, q);
+      hi = glm::max(hi, q);
+    }
+    if (hi.x < 0 || hi.y < 0 || lo.x > static_cast<float>(w_) || lo.y > static_cast<float>(h_)) return;
+  }
+  out.visible = true;
+  out.inFront = inFront;
+  out.zmin = zmin;
+  out.zmax = zmax;
+  out.clipped = !inFront || lo.x < -kGuard || lo.y < -kGuard || hi.x > static_cast<float>(w_) + kGuard ||
+                hi.y > static_cast<float>(h_) + kGuard;
+}
+
+bool Renderer::Covers(const ShapeRenderer& s, const Placed& p) const {
+  if (s.kind != ShapeKind::RoundedBox || !p.inFront || p.zmax > far_) return false;
+  if (s.color.a < 1 || (Gradient(s) && s.colorBottom.a < 1)) return false;
+  // Facing the camera square on (no tilt, no turn about the view axis): one depth, straight edges.
+  const glm::vec3 c0(p.mv[0]), c1(p.mv[1]), c3(p.mv[3]);
+  if (std::abs(c0.y) > 1e-5f || std::abs(c0.z) > 1e-5f || std::abs(c1.x) > 1e-5f || std::abs(c1.z) > 1e-5f) return false;
+  const glm::vec2 h = glm::abs(s.size) * 0.5f;
+  const float r = std::clamp(s.cornerRadius, 0.0f, std::min(h.x, h.y));
+  // The view must lie inside the box's full-width or full-height band, clear of the rounded corners.
+  auto contains = [&](float hx, float hy) {
+    const float x0 = cx_ + (c3.x - std::abs(c0.x) * hx) / c3.z * focal_, x1 = cx_ + (c3.x + std::abs(c0.x) * hx) / c3.z * focal_;
+    const float y0 = cy_ - (c3.y + std::abs(c1.y) * hy) / c3.z * focal_, y1 = cy_ - (c3.y - std::abs(c1.y) * hy) / c3.z * focal_;
+    return x0 <= -1 && y0 <= -1 && x1 >= static_cast<float>(w_) + 1 && y1 >= static_cast<float>(h_) + 1;
+  };
+  return contains(h.x, h.y - r) || contains(h.x - r, h.y);
+}
+
+void Renderer::CoverColours(const ShapeRenderer& s, const Placed& p, SDL_Color& top, SDL_Color& bottom) const {
+  // The gradient runs over the local bounds; read it where the screen's top and bottom rows cut the box.
+  const glm::vec4 b = s.localBounds();
+  const glm::vec3 c1(p.mv[1]), c3(p.mv[3]);
+  const float z = c3.z, spanY = std::max(b.w - b.y, 1e-6f);
+  auto at = [&](float row) {
+    const float ly = ((cy_ - row) * z / focal_ - c3.y) / c1.y;
+    const float t = Gradient(s) ? std::clamp((b.w - ly) / spanY, 0.0f, 1.0f) : 0.0f;
+    const Color c = Gradient(s) ? Color(glm::mix(glm::vec4(s.color), glm::vec4(s.colorBottom), t)) : s.color;
+    return Shade(c, z);
+  };
+  top = at(0);
+  bottom = at(static_cast<float>(h_));
+}
+
+bool Renderer::SameColourAs(const ShapeRenderer& s, const Placed& p, SDL_Color c) const {
+  // Colours are linear in the gradient and in the fog: if the extremes round to `c`, every pixel does.
+  const Color bottom = Gradient(s) ? s.colorBottom : s.color;
+  for (const Color& col : {s.color, bottom}) {
+    for (float z : {std::max(p.zmin, near_), p.zmax}) {
+      const SDL_Color k = Shade(col, z);
+      if (k.r != c.r || k.g != c.g || k.b != c.b) return false;
+    }
+  }
+  return true;
+}
+
+const std::vector<glm::vec2>& Renderer::CircleTriangles(const ShapeRenderer& s, const Placed& p) {
+  const std::vector<glm::vec2>& full = s.triangles();
+  // As few sides as keep the outline within a fifth of a pixel of the true circle at its size on screen.
+  const float radius = std::abs(s.size.x) * 0.5f;
+  const float scale = std::max(glm::length(glm::vec3(p.mv[0])), glm::length(glm::vec3(p.mv[1])));
+  const float px = radius * scale * focal_ / std::max(p.zmin, near_);
+  constexpr float kError = 0.2f;
+  const int segments = std::clamp(s.segments, 3, 512);
+  int n = segments;
+  if (px > kError) n = static_cast<int>(std::ceil(3.14159265f / std::acos(1 - kError / px)));
+  n = std::max(n, 8);
+  if (n >= segments || full.size() != static_cast<size_t>(segments) * 3) return full;
+  circle_.clear();
+  const std::vector<glm::vec2> outline = CircleOutline(radius, n);
+  FanConvex(outline, circle_);
+  return circle_;
+}
+
+void Renderer::DrawShape(const ShapeRenderer& s, const Placed& placed, RenderStats& stats) {
+  const glm::mat4& mv = placed.mv;
+  const bool clipped = placed.clipped;
+  const std::vector<glm::vec2>& tris = s.kind == ShapeKind::Circle ? CircleTriangles(s, placed) : s.triangles();
   const glm::vec4 b = s.localBounds();
   const bool grad = Gradient(s);
   const float spanY = std::max(b.w - b.y, 1e-6f);
@@ -336,6 +462,14 @@ void Renderer::DrawShape(const ShapeRenderer& s, const glm::mat4& mv, bool clipp
 }
 
 void Renderer::EmitClipped(Vtx a, Vtx b, Vtx c) {
+  // A triangle wholly in front and wholly off one side of the screen draws nothing.
+  if (a.p.z >= near_ && b.p.z >= near_ && c.p.z >= near_) {
+    const glm::vec2 qa = Project(a.p), qb = Project(b.p), qc = Project(c.p);
+    const float W = static_cast<float>(w_), H = static_cast<float>(h_);
+    if ((qa.x < 0 && qb.x < 0 && qc.x < 0) || (qa.x > W && qb.x > W && qc.x > W) || (qa.y < 0 && qb.y < 0 && qc.y < 0) ||
+        (qa.y > H && qb.y > H && qc.y > H))
+      return;
+  }
   // Near plane in view space, colours carried along.
   Vtx in[3] = {a, b, c};
   Vtx out[8];
@@ -462,23 +596,61 @@ void Renderer::DrawParticles(const ParticleSystem& ps, const glm::mat4& view, Re
 
 void Renderer::DrawInterface(Scene& scene, RenderStats& stats) {
   Flush();
-  if (!surface_ && text_.atlas() && !getenv("RL_NOTEX")) {
-    batchTexture_ = text_.atlas();
-    uv_ = text_.whiteUv();
-    batchMode_ = SDL_BLENDMODE_BLEND;
-  }
+  // Labels from the atlas gather in a batch of their own, drawn after the untextured shapes queued with
+  // them: sampling a texture for flat colour costs a software rasteriser dearly on every pixel.
+  atlasLabels_ = !surface_ && text_.atlas();
+  if (atlasLabels_) batchMode_ = SDL_BLENDMODE_BLEND;
   VisitInterface(scene, [&](const UiNode& n) {
     if (n.alpha <= 0) return;
     for (const auto& c : n.object->components()) {
       if (!c->enabled()) continue;
-      static const std::string ui = getenv("RL_UI") ? getenv("RL_UI") : "";
-      if (&c->type() == &TypeOf<Image>()) { if (ui.find("noimg") == std::string::npos) DrawImage(static_cast<const Image&>(*c), n.alpha); }
-      else if (&c->type() == &TypeOf<Text>()) { if (ui.find("notext") == std::string::npos) DrawLabel(static_cast<const Text&>(*c), n.alpha, stats); }
+      if (&c->type() == &TypeOf<Image>()) DrawImage(static_cast<const Image&>(*c), n.alpha);
+      else if (&c->type() == &TypeOf<Text>()) DrawLabel(static_cast<const Text&>(*c), n.alpha, stats);
     }
   });
   Flush();
-  batchTexture_ = nullptr;
-  uv_ = {0, 0};
+  FlushLabels();
+  SubmitDeferred();
+  atlasLabels_ = false;
+}
+
+void Renderer::BeforeShapeOver(float x0, float y0, float x1, float y1) {
+  // A shape over a queued label must land after it: draw everything queued so far, in order.
+  for (const SDL_FRect& r : labelRects_) {
+    if (x0 < r.x + r.w + 1 && r.x - 1 < x1 && y0 < r.y + r.h + 1 && r.y - 1 < y1) {
+      Flush();
+      FlushLabels();
+      return;
+    }
+  }
+}
+
+void Renderer::FlushLabels() {
+  if (labels_.empty()) return;
+  batchMode_ = SDL_BLENDMODE_BLEND;
+  Defer(text_.atlas(), labels_);
+  labelRects_.clear();
+}
+
+void Renderer::Defer(SDL_Texture* texture, std::vector<SDL_Vertex>& v) {
+  // Held back until the interface is done: a queued draw from the atlas would make every later label
+  // upload wait for the rasteriser to finish with it.
+  deferred_.push_back(Deferred{texture, batchMode_, deferredVerts_.size(), v.size()});
+  deferredVerts_.insert(deferredVerts_.end(), v.begin(), v.end());
+  v.clear();
+}
+
+void Renderer::SubmitDeferred() {
+  for (const Deferred& d : deferred_) {
+    SDL_SetRenderDrawBlendMode(r_, d.mode);
+    SDL_RenderGeometry(r_, d.texture, deferredVerts_.data() + d.first, static_cast<int>(d.count), nullptr, 0);
+    if (stats_) {
+      stats_->triangles += static_cast<int>(d.count / 3);
+      ++stats_->drawCalls;
+    }
+  }
+  deferred_.clear();
+  deferredVerts_.clear();
 }
 
 void Renderer::DrawImage(const Image& img, float alpha) {
@@ -500,6 +672,10 @@ void Renderer::DrawImage(const Image& img, float alpha) {
   }
   const float fill = Clamp01(img.fillAmount);
   const float radius = img.cornerRadius * s;
+  if (!labels_.empty()) {
+    const float pad = std::max(img.outlineWidth * s, 0.0f);
+    BeforeShapeOver(x0 - pad, y0 - pad, x1 + pad, y1 + pad);
+  }
 
   auto box = [&](float l, float t, float rr, float bb, std::vector<glm::vec2>& out) {
     const glm::vec2 c{(l + rr) * 0.5f, (t + bb) * 0.5f};
@@ -543,7 +719,13 @@ void Renderer::DrawImage(const Image& img, float alpha) {
             const float disc = bq * bq - (glm::dot(cc, cc) - rr * rr);
             if (disc >= 0) t = bq + std::sqrt(disc);
           }
-          poly.push_back(c + d * t);
+          const glm::vec2 q = c + d * t;
+          // Rays that land on a straight edge between two others add no area: keep only the turns.
+          if (poly.size() >= 3) {
+            const glm::vec2 a = poly[poly.size() - 2], b = poly.back();
+            if (std::abs((b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x)) < 1e-3f * glm::length(q - a)) poly.pop_back();
+          }
+          poly.push_back(q);
         }
         break;
       }
@@ -554,7 +736,7 @@ void Renderer::DrawImage(const Image& img, float alpha) {
       Add(poly[i + 1].x, poly[i + 1].y, sc);
     }
   }
-  if (img.outlineWidth > 0 && img.outlineColor.a > 0 && !getenv("RL_NOOUTLINE")) {
+  if (img.outlineWidth > 0 && img.outlineColor.a > 0) {
     Color oc = img.outlineColor;
     oc.a *= alpha;
     const SDL_Color sc = ToSdl(oc);
@@ -594,19 +776,22 @@ void Renderer::DrawLabel(const Text& t, float alpha, RenderStats& stats) {
   else if (t.alignment == TextAlign::Right) x = x1 - tw;
   const float y = y0 + (y1 - y0 - th) * 0.5f;
   const SDL_Color c = ToSdl(col);
-  if (label.texture == batchTexture_) {
-    // In the atlas: two more triangles in the interface's one batch, tinted by their vertex colour.
+  if (atlasLabels_ && label.texture == text_.atlas()) {
+    // In the atlas: two more triangles in the labels' batch, tinted by their vertex colour.
     const float A = static_cast<float>(TextCache::atlasSize());
     const SDL_Rect& r = label.src;
     const float u0 = r.x / A, v0 = r.y / A, u1 = (r.x + r.w) / A, v1 = (r.y + r.h) / A;
     const float px0 = std::round(x), py0 = std::round(y), px1 = px0 + tw, py1 = py0 + th;
     const SDL_Vertex q[6] = {{{px0, py0}, c, {u0, v0}}, {{px1, py0}, c, {u1, v0}}, {{px1, py1}, c, {u1, v1}},
                              {{px0, py0}, c, {u0, v0}}, {{px1, py1}, c, {u1, v1}}, {{px0, py1}, c, {u0, v1}}};
-    batch_.insert(batch_.end(), q, q + 6);
+    labels_.insert(labels_.end(), q, q + 6);
+    labelRects_.push_back(SDL_FRect{px0, py0, tw, th});
     ++stats.labels;
     return;
   }
   Flush();
+  FlushLabels();
+  SubmitDeferred();
   SDL_SetTextureColorMod(label.texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(label.texture, c.a);
   const SDL_FRect dst{std::round(x), std::round(y), tw, th};

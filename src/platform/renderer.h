@@ -46,7 +46,22 @@ private:
     glm::vec3 p; // view space, or screen pixels once projected
     glm::vec4 c;
   };
-  void DrawShape(const ShapeRenderer& s, const glm::mat4& modelView, bool clipped, RenderStats& stats);
+  /// A shape's place in the view: model-view, depth range, and whether it needs near/guard clipping.
+  struct Placed {
+    glm::mat4 mv{1.0f};
+    float zmin = 0, zmax = 0;
+    bool visible = false, inFront = false, clipped = false;
+  };
+  void Place(const ShapeRenderer& s, const glm::mat4& view, Placed& out) const;
+  /// True when the shape is opaque and fills the whole view.
+  [[nodiscard]] bool Covers(const ShapeRenderer& s, const Placed& p) const;
+  /// A covering shape's colours at the top and bottom rows of the screen.
+  void CoverColours(const ShapeRenderer& s, const Placed& p, SDL_Color& top, SDL_Color& bottom) const;
+  /// True when every pixel of the shape would come out as `c`.
+  [[nodiscard]] bool SameColourAs(const ShapeRenderer& s, const Placed& p, SDL_Color c) const;
+  void DrawShape(const ShapeRenderer& s, const Placed& p, RenderStats& stats);
+  /// A circle's triangles with only as many sides as its size on screen needs.
+  const std::vector<glm::vec2>& CircleTriangles(const ShapeRenderer& s, const Placed& p);
   void DrawWorldText(const ShapeRenderer& s, const glm::mat4& modelView, RenderStats& stats);
   void DrawParticles(const ParticleSystem& p, const glm::mat4& view, RenderStats& stats);
   void EmitClipped(Vtx a, Vtx b, Vtx c);
@@ -58,6 +73,11 @@ private:
   void DrawImage(const Image& img, float alpha);
   void DrawLabel(const Text& t, float alpha, RenderStats& stats);
   void Flush();
+  void FlushLabels();
+  void Defer(SDL_Texture* texture, std::vector<SDL_Vertex>& v);
+  void SubmitDeferred();
+  /// Call before queuing an interface shape within these window pixels.
+  void BeforeShapeOver(float x0, float y0, float x1, float y1);
   /// Opaque runs go without blending: the software renderer otherwise blends every triangle through a
   /// temporary surface, and a GPU (or llvmpipe) skips reading the frame back.
   void Mode(bool translucent);
@@ -77,13 +97,23 @@ private:
   TextCache& text_;
   std::vector<SDL_Vertex> batch_;
   SDL_BlendMode batchMode_ = SDL_BLENDMODE_BLEND;
-  SDL_Texture* batchTexture_ = nullptr; // the label atlas while the interface is drawn
-  SDL_FPoint uv_{0, 0};                 // texture coordinates untextured shapes use then
+  std::vector<SDL_Vertex> labels_;    // atlas labels queued while the interface is drawn
+  std::vector<SDL_FRect> labelRects_; // and where they are, for shapes drawn over them
+  bool atlasLabels_ = false;         // drawing the interface with the atlas: batches are deferred
+  struct Deferred {
+    SDL_Texture* texture;
+    SDL_BlendMode mode;
+    size_t first, count;
+  };
+  std::vector<Deferred> deferred_;
+  std::vector<SDL_Vertex> deferredVerts_;
   bool software_ = false;
   SDL_Surface* surface_ = nullptr;
   std::unordered_map<const ShapeRenderer*, Banded> bands_;
   std::vector<Item> items_;
+  std::vector<Placed> placed_; // per item, shapes only
   std::vector<glm::vec2> scratch_;
+  std::vector<glm::vec2> circle_;
   RenderStats* stats_ = nullptr;
   const std::function<void()>* sync_ = nullptr;
   int w_ = 0, h_ = 0;

@@ -215,6 +215,139 @@ TEST_F(RenderTest, ShapesAcrossTheNearPlaneAreClippedNotDropped) {
   EXPECT_EQ(Rgb(f, 640, 100), 0x000000u) << "sky above the horizon";
 }
 
+TEST_F(RenderTest, ASkyOverTheWholeViewHidesWhatIsBehindItAndKeepsItsGradient) {
+  Box({0, 0, 60}, {40, 40}, {1, 0, 0, 1}); // behind the sky: never seen
+  auto& sky = Box({0, 0, 40}, {400, 400}, {0, 0, 1, 1});
+  sky.colorBottom = {0, 1, 0, 1};
+  Box({18, 0, 0}, {2, 2}, {1, 1, 1, 1}); // half off the right edge: its left half still shows
+  const rl::FrameCapture f = Frame();
+  for (int x = 0; x < f.width; x += 16) {
+    for (int y = 0; y < f.height; y += 16) ASSERT_NE(Rgb(f, x, y), 0xFF0000u) << x << "," << y;
+  }
+  // 50 m from the camera the view spans 100 m: its top row cuts the 400 m gradient three eighths down.
+  const uint32_t top = Rgb(f, 640, 0), bottom = Rgb(f, 640, 719), mid = Rgb(f, 640, 200);
+  EXPECT_NEAR(int((top >> 8) & 0xFF), 96, 3);
+  EXPECT_NEAR(int(top & 0xFF), 159, 3);
+  EXPECT_NEAR(int((bottom >> 8) & 0xFF), 159, 3);
+  EXPECT_GT((mid >> 8) & 0xFF, (top >> 8) & 0xFF);
+  EXPECT_EQ(Rgb(f, 1275, 360), 0xFFFFFFu);
+  EXPECT_NE(Rgb(f, 1240, 360), 0xFFFFFFu);
+}
+
+TEST_F(RenderTest, AShapeInTheBackgroundColourStillPaintsOverOthers) {
+  Box({0, 0, 5}, {10, 10}, {1, 0, 0, 1});
+  Box({0, 0, 0}, {2, 2}, {0, 0, 0, 1}); // the clear colour, but over red
+  rl::RenderSettings::fog = true;
+  rl::RenderSettings::fogColor = {0, 0, 1, 1};
+  rl::RenderSettings::fogStartDistance = 100;
+  rl::RenderSettings::fogEndDistance = 200;
+  auto& far = Box({-200, 0, 300}, {100, 100}, {0, 1, 0, 1}); // all fog, over the black clear: blue
+  (void)far;
+  const rl::FrameCapture f = Frame();
+  EXPECT_EQ(Rgb(f, 640, 360), 0x000000u);
+  EXPECT_EQ(Rgb(f, 640 + 60, 360), 0xFF0000u);
+  EXPECT_EQ(Rgb(f, 640 - 223, 360), 0x0000FFu);
+  EXPECT_EQ(display->stats().shapes, 3);
+  // Over a sky of the fog colour, a shape lost in fog changes no pixel and need not be drawn; one in
+  // front of the fog's end still shows.
+  auto& sky = Box({0, 0, 900}, {4000, 4000}, {0.5f, 0.5f, 0.5f, 1});
+  (void)sky;
+  Box({120, 0, 140}, {40, 40}, {0, 1, 0, 1}); // 150 m away: halfway into the fog
+  const rl::FrameCapture g = Frame();
+  EXPECT_EQ(Rgb(g, 640 - 223, 360), 0x0000FFu);
+  EXPECT_EQ(Rgb(g, 1000, 100), 0x0000FFu);
+  const uint32_t half = Rgb(g, 640 + 288, 360);
+  EXPECT_NEAR(int((half >> 8) & 0xFF), 128, 2);
+  EXPECT_NEAR(int(half & 0xFF), 128, 2);
+  EXPECT_EQ(display->stats().shapes, 3) << "red, black and the half-fogged box; the sky is the clear";
+}
+
+TEST_F(RenderTest, OutlinesFarWiderThanTheViewDrawTheirPartOnScreen) {
+  // A hill range 2 km wide, a tenth of it in view: its triangles go through the clipped path.
+  std::vector<glm::vec2> hill;
+  for (int i = 0; i <= 400; ++i) hill.push_back({-1000 + i * 5.0f, -2 + std::sin(i * 0.3f) * 0.5f});
+  hill.insert(hill.end(), {{1000, -80}, {-1000, -80}});
+  auto& h = s.CreateObject("Hills").AddComponent<rl::ShapeRenderer>();
+  h.SetPolygon(hill);
+  h.color = {0, 1, 0, 1};
+  const rl::FrameCapture f = Frame();
+  for (int x = 0; x < f.width; x += 40) {
+    EXPECT_EQ(Rgb(f, x, 360 + 2 * 36 + 30), 0x00FF00u) << x;
+    EXPECT_EQ(Rgb(f, x, 360 + 2 * 36 - 30), 0x000000u) << x;
+    EXPECT_EQ(Rgb(f, x, 715), 0x00FF00u) << x;
+  }
+}
+
+TEST_F(RenderTest, CirclesKeepTheirOutlineAtAnySizeOnScreen) {
+  // 4 and 100 pixels in radius: fewer sides for the small one must not eat into it.
+  for (float r : {4.0f / 36, 100.0f / 36}) {
+    auto& c = s.CreateObject("Coin").AddComponent<rl::ShapeRenderer>();
+    c.SetCircle(2 * r);
+    c.color = {1, 1, 0, 1};
+    c.transform().SetLocalPosition({0, 0, 0});
+    const rl::FrameCapture f = Frame();
+    const float px = r * 36;
+    int lit = 0;
+    for (int y = 0; y < f.height; ++y) {
+      for (int x = 0; x < f.width; ++x) lit += Rgb(f, x, y) != 0;
+    }
+    EXPECT_NEAR(lit, 3.14159 * px * px, 0.03 * 3.14159 * px * px + 6) << px;
+    for (int k = 0; k < 16; ++k) {
+      const float a = k * 0.3926991f;
+      const int xi = int(std::floor(640 + std::cos(a) * (px - 1.2f))), yi = int(std::floor(360 + std::sin(a) * (px - 1.2f)));
+      const int xo = int(std::floor(640 + std::cos(a) * (px + 1.2f))), yo = int(std::floor(360 + std::sin(a) * (px + 1.2f)));
+      EXPECT_EQ(Rgb(f, xi, yi), 0xFFFF00u) << px << " at " << k;
+      EXPECT_EQ(Rgb(f, xo, yo), 0x000000u) << px << " at " << k;
+    }
+    c.gameObject().SetActive(false);
+  }
+}
+
+TEST(WindowedDisplay, InterfaceShapesOverLabelsStayOnTopOfThem) {
+  // The OpenGL renderer gathers labels in a batch of their own: a panel drawn after a label must still
+  // cover it, and a label after a panel must show on it.
+  rl::Screen::Reset();
+  std::string error;
+  rl::DisplayOptions o;
+  o.backend = rl::DisplayOptions::Backend::OpenGL;
+  o.hiddenWindow = true;
+  o.vsync = false;
+  o.audio = false;
+  auto display = rl::Display::Open(o, error);
+  if (!display) GTEST_SKIP() << "no OpenGL window: " << error;
+  rl::Engine engine;
+  rl::Scene& s = engine.NewEmptyScene();
+  s.CreateObject("Camera").AddComponent<rl::Camera>().backgroundColor = {0, 0, 0, 1};
+  GameObject& canvas = s.CreateObject("Canvas");
+  canvas.AddComponent<rl::RectTransform>();
+  canvas.AddComponent<rl::Canvas>();
+  auto node = [&](glm::vec2 at, glm::vec2 size) -> GameObject& {
+    GameObject& g = s.CreateObject("UI", &canvas.transform());
+    g.AddComponent<rl::RectTransform>().Set({0, 0}, at, size, {0, 0});
+    return g;
+  };
+  auto label = [&](glm::vec2 at) {
+    auto& t = node(at, {200, 60}).AddComponent<rl::Text>();
+    t.SetText("MMMM");
+    t.fontSize = 40;
+    t.bold = true;
+  };
+  label({100, 100});                                                      // then covered
+  node({100, 100}, {200, 60}).AddComponent<rl::Image>().color = {0, 0, 1, 1};
+  node({500, 100}, {200, 60}).AddComponent<rl::Image>().color = {0, 0, 1, 1};
+  label({500, 100});                                                      // on the panel
+  rl::FrameCapture f;
+  ASSERT_TRUE(display->Capture(s, f));
+  const int h = f.height;
+  int covered = 0, shown = 0;
+  for (int y = h - 160; y < h - 100; ++y) {
+    for (int x = 100; x < 300; ++x) covered += (f.at(x, y) & 0xFFFFFFu) != 0x0000FFu;
+    for (int x = 500; x < 700; ++x) shown += (f.at(x, y) & 0xFFFFFFu) != 0x0000FFu;
+  }
+  EXPECT_EQ(covered, 0) << display->rendererName();
+  EXPECT_GT(shown, 200) << display->rendererName();
+}
+
 TEST_F(RenderTest, ImageFillAmountsCoverTheirShare) {
   GameObject& canvas = s.CreateObject("Canvas");
   canvas.AddComponent<rl::RectTransform>();
