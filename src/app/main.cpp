@@ -1,5 +1,6 @@
 // The ridgeline program: command line, window, main loop and automation scripts.
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -81,7 +82,18 @@ int main(int argc, char** argv) {
 
   rl::Engine engine;
   RegisterAllScenes(engine);
-  std::unique_ptr<rl::Display> display = rl::Display::Open(o.headless, error);
+  std::unique_ptr<rl::Display> display;
+  if (o.timedemo) {
+    // Measure with the renderer a window gets (without a display: Mesa's rasteriser behind EGL).
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    rl::DisplayOptions gl;
+    gl.backend = rl::DisplayOptions::Backend::OpenGL;
+    gl.hiddenWindow = true;
+    gl.vsync = false;
+    gl.audio = false;
+    display = rl::Display::Open(gl, error);
+  }
+  if (!display) display = rl::Display::Open(o.headless, error);
   if (!display) {
     if (!o.headless) {
       std::fprintf(stderr, "ridgeline: cannot open a window: %s\n", error.c_str());

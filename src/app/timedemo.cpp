@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 #include "foundation/prefs.h"
 #include "platform/display.h"
@@ -27,6 +28,9 @@ int RunTimedemo(Engine& engine, Display* display) {
   engine.Frame(dt);
   if (GameObject* c = canvas()) c->SendMessage("PlayToGamebutton", std::string("timedemo"));
   double physics = 0, logic = 0, render = 0;
+  double triangles = 0, drawCalls = 0, shapes = 0, world = 0, particles = 0, ui = 0;
+  const bool shares = std::getenv("RIDGELINE_TIMEDEMO_SHARES") != nullptr;
+  if (display && shares) display->SetProfiling(true);
   int measured = 0;
   using Clock = std::chrono::steady_clock;
   for (int i = 0; i < kFrames; ++i) {
@@ -44,6 +48,14 @@ int RunTimedemo(Engine& engine, Display* display) {
     physics += cost.physics;
     logic += cost.logic;
     render += cost.render + drawn;
+    if (display) {
+      triangles += display->stats().triangles;
+      drawCalls += display->stats().drawCalls;
+      shapes += display->stats().shapes;
+      world += display->stats().worldMs;
+      particles += display->stats().particlesMs;
+      ui += display->stats().interfaceMs;
+    }
     ++measured;
   }
   const double total = (physics + logic + render) / measured;
@@ -51,6 +63,12 @@ int RunTimedemo(Engine& engine, Display* display) {
   std::printf("timedemo: %d frames, %.1f frames per second (%.3f ms a frame)\n", measured, 1000.0 / total, total);
   std::printf("  physics %.3f ms, logic %.3f ms, render %.3f ms\n", physics / measured, logic / measured,
               render / measured);
+  std::printf("  %.0f shapes, %.0f triangles, %.0f draw calls a frame\n", shapes / measured, triangles / measured,
+              drawCalls / measured);
+  if (shares) {
+    std::printf("  world %.3f ms, particles %.3f ms, interface %.3f ms (each part finished on its own)\n",
+                world / measured, particles / measured, ui / measured);
+  }
   return 0;
 }
 
