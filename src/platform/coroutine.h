@@ -52,9 +52,9 @@ private:
 
 namespace detail {
 struct WaitAwaiter {
-  WaitSpec spec;
+  WaitSpec what;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Task::Handle h) { h.promise().wait = std::move(spec); }
+  void await_suspend(Task::Handle h) { h.promise().wait = std::move(what); }
   void await_resume() const noexcept {}
 };
 } // namespace detail
