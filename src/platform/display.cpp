@@ -215,6 +215,8 @@ public:
 
   void Render(Scene& scene) override {
     if (headless_ || minimized_) return; // headless draws only for screenshots
+    // A hidden window shows nothing: its frames are drawn only on request (RenderAndFinish, screenshots).
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN) return;
     drawer_->Draw(scene, stats_, Sync());
     SDL_RenderPresent(renderer_);
   }

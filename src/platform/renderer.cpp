@@ -374,10 +374,30 @@ const std::vector<glm::vec2>& Renderer::CircleTriangles(const ShapeRenderer& s, 
   return circle_;
 }
 
+const std::vector<glm::vec2>& Renderer::RoundedBoxTriangles(const ShapeRenderer& s, const Placed& p) {
+  const std::vector<glm::vec2>& full = s.triangles();
+  // Corners with as few steps as keep them within a fifth of a pixel of true arcs at their size on screen:
+  // a car's many small rounded parts otherwise cost the rasteriser's per-vertex work for nothing.
+  const int built = std::max(2, s.segments / 4);
+  const float radius = std::min(s.cornerRadius, std::min(std::abs(s.size.x), std::abs(s.size.y)) * 0.5f);
+  if (!(radius > 0) || full.size() != static_cast<size_t>(4 * (built + 1)) * 3) return full;
+  const float scale = std::max(glm::length(glm::vec3(p.mv[0])), glm::length(glm::vec3(p.mv[1])));
+  const float px = radius * scale * focal_ / std::max(p.zmin, near_);
+  constexpr float kError = 0.2f;
+  int n = 2;
+  if (px > kError) n = std::max(n, static_cast<int>(std::ceil(0.78539816f / std::acos(1 - kError / px))));
+  if (n >= built) return full;
+  circle_.clear();
+  FanConvex(RoundedBoxOutline(s.size, s.cornerRadius, n), circle_);
+  return circle_;
+}
+
 void Renderer::DrawShape(const ShapeRenderer& s, const Placed& placed, RenderStats& stats) {
   const glm::mat4& mv = placed.mv;
   const bool clipped = placed.clipped;
-  const std::vector<glm::vec2>& tris = s.kind == ShapeKind::Circle ? CircleTriangles(s, placed) : s.triangles();
+  const std::vector<glm::vec2>& tris = s.kind == ShapeKind::Circle       ? CircleTriangles(s, placed)
+                                       : s.kind == ShapeKind::RoundedBox ? RoundedBoxTriangles(s, placed)
+                                                                         : s.triangles();
   const glm::vec4 b = s.localBounds();
   const bool grad = Gradient(s);
   const float spanY = std::max(b.w - b.y, 1e-6f);

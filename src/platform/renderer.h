@@ -62,6 +62,8 @@ private:
   void DrawShape(const ShapeRenderer& s, const Placed& p, RenderStats& stats);
   /// A circle's triangles with only as many sides as its size on screen needs.
   const std::vector<glm::vec2>& CircleTriangles(const ShapeRenderer& s, const Placed& p);
+  /// A rounded box's triangles with only as many corner steps as its size on screen needs.
+  const std::vector<glm::vec2>& RoundedBoxTriangles(const ShapeRenderer& s, const Placed& p);
   void DrawWorldText(const ShapeRenderer& s, const glm::mat4& modelView, RenderStats& stats);
   void DrawParticles(const ParticleSystem& p, const glm::mat4& view, RenderStats& stats);
   void EmitClipped(Vtx a, Vtx b, Vtx c);

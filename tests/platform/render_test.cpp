@@ -50,9 +50,12 @@ TEST(Triangulate, ConcaveOutlinesInEitherWindingFillExactlyTheirArea) {
   std::vector<glm::vec2> terrain; // long flat runs full of collinear points
   for (int i = 0; i <= 40; ++i) terrain.push_back({float(i), i < 10 || i > 30 ? 0.0f : std::sin(i * 0.5f) * 2 + 2});
   terrain.insert(terrain.end(), {{40, -10}, {0, -10}});
+  std::vector<glm::vec2> hills; // hilly enough that its slabs share no single band
+  for (int i = 0; i <= 200; ++i) hills.push_back({i * 0.5f, std::sin(i * 0.13f) * 30 + std::sin(i * 1.7f) * 2});
+  hills.insert(hills.end(), {{100, -40}, {0, -40}});
   const std::vector<std::vector<glm::vec2>> shapes = {
       {{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 4}, {0, 4}}, // L
-      comb, star, terrain, {{0, 0}, {1, 0}, {1, 1}}};
+      comb, star, terrain, hills, {{0, 0}, {1, 0}, {1, 1}}};
   for (size_t k = 0; k < shapes.size(); ++k) {
     for (bool reversed : {false, true}) {
       std::vector<glm::vec2> poly = shapes[k];
