@@ -4,6 +4,7 @@
 #include "platform/mathf.h"
 #include "platform/physics.h"
 #include "platform/render.h"
+#include "platform/scene.h"
 #include "platform/time.h"
 #include "race/oyunici.h"
 #include "vehicle/adam_oldu.h"
@@ -49,6 +50,37 @@ void FindDriverModels(const oyunici* race, rl::GameObject*& ragdoll, rl::GameObj
   const adam_oldu* driver = race && race->arac_karakteri ? race->arac_karakteri->GetComponent<adam_oldu>() : nullptr;
   ragdoll = driver ? driver->adam2 : nullptr;
   third = driver ? driver->adam3 : nullptr;
+}
+
+void StartCamera(rl::Component& self, float whatCamera, rl::Camera*& cam, rl::GameObject*& canvas,
+                 rl::Ref<rl::GameObject>& ragdoll, rl::Ref<rl::GameObject>& third) {
+  if (whatCamera == 0) {
+    if (auto* c = self.GetComponent<rl::Camera>()) c->SetEnabled(false);
+  }
+  if (!cam) cam = self.GetComponent<rl::Camera>();
+  canvas = self.scene().Find("Canvas");
+  rl::GameObject* r = nullptr;
+  rl::GameObject* t = nullptr;
+  FindDriverModels(Race(canvas), r, t);
+  ragdoll = r;
+  third = t;
+}
+
+Followed FollowDriverOrTarget(rl::Transform& self, const rl::Ref<rl::GameObject>& ragdoll,
+                              const rl::Ref<rl::GameObject>& third, const rl::Ref<rl::Transform>& target,
+                              glm::vec3 offset, float dampTime, bool ragdollFocus) {
+  const float dt = rl::Time::deltaTime();
+  if (third && third->activeInHierarchy()) {
+    LevelOut(self, dt);
+    return Followed::LevelledOut;
+  }
+  if (ragdoll && ragdoll->activeInHierarchy()) {
+    Follow(self, ragdollFocus ? RagdollFocus(*ragdoll) : ragdoll->transform(), offset, dampTime * dt);
+    return Followed::Ragdoll;
+  }
+  if (!target) return Followed::Nothing;
+  Follow(self, *target, offset, dampTime * dt);
+  return Followed::Target;
 }
 
 } // namespace follow

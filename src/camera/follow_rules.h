@@ -26,4 +26,16 @@ void LevelOut(rl::Transform& self, float rate);
 /// The driver holder's rag-doll and third model, found through the race manager.
 void FindDriverModels(const oyunici* race, rl::GameObject*& ragdoll, rl::GameObject*& third);
 
+/// What the follow cameras share on first activation: a 2D camera (whatCamera 0) starts switched off, the
+/// driven camera defaults to the one on this object, and the race and the driver models are found.
+void StartCamera(rl::Component& self, float whatCamera, rl::Camera*& cam, rl::GameObject*& canvas,
+                 rl::Ref<rl::GameObject>& ragdoll, rl::Ref<rl::GameObject>& third);
+
+enum class Followed : uint8_t { LevelledOut, Ragdoll, Target, Nothing };
+/// First matching case: the third model shows (roll back to level), the rag-doll is loose (follow it, or
+/// its focus child when `ragdollFocus`), else the target.
+Followed FollowDriverOrTarget(rl::Transform& self, const rl::Ref<rl::GameObject>& ragdoll,
+                              const rl::Ref<rl::GameObject>& third, const rl::Ref<rl::Transform>& target,
+                              glm::vec3 offset, float dampTime, bool ragdollFocus);
+
 } // namespace follow

@@ -7,18 +7,7 @@
 #include "platform/time.h"
 #include "race/oyunici.h"
 
-void SmoothFollow2D::Start() {
-  if (whatCamera == 0) {
-    if (auto* c = GetComponent<rl::Camera>()) c->SetEnabled(false);
-  }
-  if (!cam) cam = GetComponent<rl::Camera>();
-  canvas = scene().Find("Canvas");
-  rl::GameObject* ragdoll = nullptr;
-  rl::GameObject* third = nullptr;
-  follow::FindDriverModels(follow::Race(canvas), ragdoll, third);
-  karakter1 = ragdoll;
-  karakter2 = third;
-}
+void SmoothFollow2D::Start() { follow::StartCamera(*this, whatCamera, cam, canvas, karakter1, karakter2); }
 
 void SmoothFollow2D::Update() {
   if (whatCamera == 1) UpdatePerspective();
@@ -27,39 +16,26 @@ void SmoothFollow2D::Update() {
 
 void SmoothFollow2D::UpdatePerspective() {
   const oyunici* race = follow::Race(canvas);
-  const float dt = rl::Time::deltaTime();
   follow::PerspectiveFov(cam, race, camvieWSpeed);
   if (!m_Target) {
     if (race && race->player && race->player->transform().childCount() > 0) m_Target = race->player->transform().GetChild(0);
     return;
   }
   const glm::vec3 offset{m_XOffset, m_YOffset, m_ZOffset};
-  if (karakter2 && karakter2->activeInHierarchy()) {
+  if (follow::FollowDriverOrTarget(transform(), karakter1, karakter2, m_Target, offset, m_DampTime, true) ==
+      follow::Followed::LevelledOut) {
     rl::Log("2. Kez öldü");
-    follow::LevelOut(transform(), dt);
-  } else if (karakter1 && karakter1->activeInHierarchy()) {
-    follow::Follow(transform(), follow::RagdollFocus(*karakter1), offset, m_DampTime * dt);
-  } else if (m_Target) {
-    follow::Follow(transform(), *m_Target, offset, m_DampTime * dt);
   }
 }
 
 void SmoothFollow2D::UpdateFlat() {
-  const oyunici* race = follow::Race(canvas);
-  const float dt = rl::Time::deltaTime();
-  follow::FlatFov(cam, race, camvieWSpeed);
+  follow::FlatFov(cam, follow::Race(canvas), camvieWSpeed);
   if (!m_Target) {
     if (rl::GameObject* p = scene().FindWithTag("Player")) m_Target = &p->transform();
     return;
   }
   const glm::vec3 offset{m_XOffset, m_YOffset, m_ZOffset};
-  if (karakter2 && karakter2->activeInHierarchy()) {
-    follow::LevelOut(transform(), dt);
-  } else if (karakter1 && karakter1->activeInHierarchy()) {
-    follow::Follow(transform(), karakter1->transform(), offset, m_DampTime * dt);
-  } else {
-    follow::Follow(transform(), *m_Target, offset, m_DampTime * dt);
-  }
+  follow::FollowDriverOrTarget(transform(), karakter1, karakter2, m_Target, offset, m_DampTime, false);
 }
 
 void SmoothFollow2D::_2DCamera() {

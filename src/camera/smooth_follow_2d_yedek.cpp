@@ -5,30 +5,16 @@
 #include "platform/scene.h"
 #include "platform/time.h"
 
-void SmoothFollow2DYedek::Start() {
-  if (whatCamera == 0) {
-    if (auto* c = GetComponent<rl::Camera>()) c->SetEnabled(false);
-  }
-  if (!cam) cam = GetComponent<rl::Camera>();
-  canvas = scene().Find("Canvas");
-  rl::GameObject* ragdoll = nullptr;
-  rl::GameObject* third = nullptr;
-  follow::FindDriverModels(follow::Race(canvas), ragdoll, third);
-  karakter1 = ragdoll;
-  karakter2 = third;
-}
+void SmoothFollow2DYedek::Start() { follow::StartCamera(*this, whatCamera, cam, canvas, karakter1, karakter2); }
 
 void SmoothFollow2DYedek::Update() {
-  const float dt = rl::Time::deltaTime();
   follow::PerspectiveFov(cam, follow::Race(canvas), camvieWSpeed);
   if (!m_Target) {
     if (rl::GameObject* p = scene().FindWithTag("Player")) m_Target = &p->transform();
     return;
   }
   const glm::vec3 offset{m_XOffset, m_YOffset, m_ZOffset};
-  if (karakter2 && karakter2->activeInHierarchy()) follow::LevelOut(transform(), dt);
-  else if (karakter1 && karakter1->activeInHierarchy()) follow::Follow(transform(), follow::RagdollFocus(*karakter1), offset, m_DampTime * dt);
-  else follow::Follow(transform(), *m_Target, offset, m_DampTime * dt);
+  follow::FollowDriverOrTarget(transform(), karakter1, karakter2, m_Target, offset, m_DampTime, true);
 }
 
 void SmoothFollow2DYedek::_2DCamera() {
