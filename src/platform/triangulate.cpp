@@ -118,19 +118,23 @@ void TriangulatePolygon(std::span<const glm::vec2> outline, std::vector<glm::vec
   size_t cur = 0;
   size_t sinceEar = 0;
   out.reserve(out.size() + (n - 2) * 3);
+  // Unlinks the current corner between a and c and carries on from c.
+  auto cutCorner = [&](size_t a, size_t c) {
+    next[a] = c;
+    prev[c] = a;
+    --remaining;
+    classify(a);
+    classify(c);
+    cur = c;
+    sinceEar = 0;
+  };
   while (remaining > 3) {
     const size_t a = prev[cur], c = next[cur];
     bool ear = !reflex[cur];
     // A corner on a straight run adds no area: drop it without a triangle (flat terrain is full of them).
     const bool flat = std::abs(Cross(pts[a], pts[cur], pts[c])) < 1e-9f;
     if (flat) {
-      next[a] = c;
-      prev[c] = a;
-      --remaining;
-      classify(a);
-      classify(c);
-      cur = c;
-      sinceEar = 0;
+      cutCorner(a, c);
       continue;
     }
     if (ear) {
@@ -148,13 +152,7 @@ void TriangulatePolygon(std::span<const glm::vec2> outline, std::vector<glm::vec
       out.push_back(pts[a]);
       out.push_back(pts[cur]);
       out.push_back(pts[c]);
-      next[a] = c;
-      prev[c] = a;
-      --remaining;
-      classify(a);
-      classify(c);
-      cur = c;
-      sinceEar = 0;
+      cutCorner(a, c);
     } else {
       cur = next[cur];
       ++sinceEar;
