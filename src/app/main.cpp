@@ -31,6 +31,9 @@ int StartScene(rl::Engine& engine, const rl::app::Options& o) {
 int RunLoop(rl::Engine& engine, rl::Display* display, const rl::app::Options& o) {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
+  // Window events are read inside the frame, so a handler that loads a scene is deferred like any other.
+  bool quit = false;
+  if (display) engine.onInput = [&] { quit = !display->PumpEvents() || quit; };
   long frame = 0;
   while (!o.frames || frame < *o.frames) {
     float dt = kHeadlessFrameTime;
@@ -39,10 +42,8 @@ int RunLoop(rl::Engine& engine, rl::Display* display, const rl::app::Options& o)
       dt = std::chrono::duration<float>(now - last).count();
       last = now;
     }
-    if (display) {
-      if (!display->PumpEvents()) break;
-    }
     engine.Frame(dt);
+    if (quit) break;
     if (display) {
       display->UpdateAudio(*engine.activeScene());
       if (!o.headless) display->PaceFrame();

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/audio.h"
-#include "platform/audio_mixer.h"
+#include "platform/audio/audio_mixer.h"
 #include "platform/display.h"
 #include "platform/engine.h"
 

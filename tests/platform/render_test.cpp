@@ -9,7 +9,7 @@
 #include "platform/display.h"
 #include "platform/engine.h"
 #include "platform/render.h"
-#include "platform/triangulate.h"
+#include "platform/render/triangulate.h"
 #include "platform/ui.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/audio.h"
-#include "platform/audio_mixer.h"
+#include "platform/audio/audio_mixer.h"
 
 namespace rl {
 namespace {

@@ -6,12 +6,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "platform/audio_mixer.h"
+#include "platform/audio/audio_mixer.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
-#include "platform/renderer.h"
-#include "platform/text_cache.h"
+#include "platform/render/renderer.h"
+#include "platform/render/text_cache.h"
 #include "platform/time.h"
 #include "platform/ui.h"
 #include "platform/ui_events.h"

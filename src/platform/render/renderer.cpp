@@ -1,14 +1,14 @@
-#include "platform/renderer.h"
+#include "platform/render/renderer.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/mathf.h"
 #include "platform/render.h"
-#include "platform/renderer_raster.h"
+#include "platform/render/renderer_raster.h"
 #include "platform/scene.h"
-#include "platform/text_cache.h"
-#include "platform/triangulate.h"
+#include "platform/render/text_cache.h"
+#include "platform/render/triangulate.h"
 #include "platform/ui.h"
 #include "platform/ui_events.h"
 

@@ -1,4 +1,4 @@
-#include "platform/renderer_raster.h"
+#include "platform/render/renderer_raster.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/time.h"
-#include "platform/triangulate.h"
+#include "platform/render/triangulate.h"
 
 namespace rl {
 

@@ -1,4 +1,4 @@
-#include "platform/text_cache.h"
+#include "platform/render/text_cache.h"
 
 #include <algorithm>
 

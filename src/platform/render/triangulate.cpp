@@ -1,4 +1,4 @@
-#include "platform/triangulate.h"
+#include "platform/render/triangulate.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "platform/physics_world.h"
+#include "platform/physics/physics_world.h"
 
 namespace rl {
 namespace {
