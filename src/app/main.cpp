@@ -84,16 +84,7 @@ int main(int argc, char** argv) {
   rl::Engine engine;
   RegisterAllScenes(engine);
   std::unique_ptr<rl::Display> display;
-  if (o.timedemo) {
-    // Measure with the renderer a window gets (without a display: Mesa's rasteriser behind EGL).
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    rl::DisplayOptions gl;
-    gl.backend = rl::DisplayOptions::Backend::OpenGL;
-    gl.hiddenWindow = true;
-    gl.vsync = false;
-    gl.audio = false;
-    display = rl::Display::Open(gl, error);
-  }
+  if (o.timedemo) display = rl::app::OpenTimedemoDisplay(error);
   if (!display) display = rl::Display::Open(o.headless, error);
   if (!display) {
     if (!o.headless) {

@@ -12,6 +12,18 @@
 
 namespace rl::app {
 
+std::unique_ptr<Display> OpenTimedemoDisplay(std::string& error) {
+  // Measure with the renderer a window gets (without a display: Mesa's rasteriser behind EGL).
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  DisplayOptions gl;
+  gl.backend = DisplayOptions::Backend::OpenGL;
+  gl.hiddenWindow = true;
+  gl.vsync = false;
+  gl.audio = false;
+  return Display::Open(gl, error);
+}
+
+
 int RunTimedemo(Engine& engine, Display* display) {
   // A fixed single run on stage 1 with the throttle held, in a throw-away store.
   prefs::DeleteAll();

@@ -20,6 +20,17 @@ struct DisplayOptions {
   bool vsync = true;
   bool audio = true;
   int width = 1280, height = 720;
+  /// window position in desktop coordinates; kUnset centres the window on the primary display
+  static constexpr int kUnset = -1000000;
+  int x = kUnset, y = kUnset;
+  bool fullscreen = false;
+};
+
+/// Where the window sits, to be remembered between launches.
+struct WindowState {
+  int x = DisplayOptions::kUnset, y = DisplayOptions::kUnset;
+  int width = 1280, height = 720;
+  bool fullscreen = false;
 };
 
 /// What the last Render or Screenshot cost, in milliseconds of wall time, and what it drew.
@@ -72,6 +83,12 @@ public:
   /// "opengl", "software", ...
   [[nodiscard]] virtual std::string rendererName() const = 0;
   [[nodiscard]] virtual bool headless() const = 0;
+  /// The window's icon, from straight-alpha pixels; ignored without a window.
+  virtual void SetIcon(const FrameCapture& image) = 0;
+  /// The window's position and size in points, and whether it is fullscreen (the defaults when headless).
+  [[nodiscard]] virtual WindowState windowState() const = 0;
+  /// True once for each F12 press since the last call: the player asked for a screenshot.
+  [[nodiscard]] virtual bool TakeScreenshotRequest() = 0;
   [[nodiscard]] virtual bool hasAudioDevice() const = 0;
 };
 

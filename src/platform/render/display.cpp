@@ -80,6 +80,56 @@ public:
     if (subsystems_) SDL_QuitSubSystem(subsystems_);
   }
 
+  void SetIcon(const FrameCapture& image) override {
+    if (!window_ || image.width <= 0 || image.height <= 0) return;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(image.pixels.data()), image.width,
+                                                        image.height, 32, image.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return;
+    SDL_SetWindowIcon(window_, s);
+    SDL_FreeSurface(s);
+  }
+
+  [[nodiscard]] WindowState windowState() const override {
+    WindowState st;
+    if (!window_) return st;
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    st.fullscreen = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!st.fullscreen) {
+      SDL_GetWindowPosition(window_, &st.x, &st.y);
+      SDL_GetWindowSize(window_, &st.width, &st.height);
+    } else {
+      st.x = windowed_.x, st.y = windowed_.y, st.width = windowed_.w, st.height = windowed_.h;
+    }
+    return st;
+  }
+
+  [[nodiscard]] bool TakeScreenshotRequest() override {
+    if (screenshotRequests_ == 0) return false;
+    --screenshotRequests_;
+    return true;
+  }
+
+  /// A remembered window that no display can show opens centred on the primary display at the default size.
+  static void FitToDisplays(const DisplayOptions& o, int& x, int& y, int& w, int& h) {
+    const DisplayOptions defaults;
+    const bool placed = o.x != DisplayOptions::kUnset && o.y != DisplayOptions::kUnset;
+    bool fits = false, onScreen = !placed;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+      SDL_Rect r;
+      if (SDL_GetDisplayUsableBounds(i, &r) != 0 && SDL_GetDisplayBounds(i, &r) != 0) continue;
+      if (w <= r.w && h <= r.h) fits = true;
+      // At least a grip's worth of the title bar on this display.
+      if (placed && o.x + 64 <= r.x + r.w && o.x + w - 64 >= r.x && o.y >= r.y && o.y + 32 <= r.y + r.h) onScreen = true;
+    }
+    if (SDL_GetNumVideoDisplays() <= 0) fits = w <= 16384 && h <= 16384;
+    if (!fits || w < 160 || h < 120) {
+      w = defaults.width, h = defaults.height;
+      x = y = SDL_WINDOWPOS_CENTERED;
+      return;
+    }
+    if (placed && onScreen) x = o.x, y = o.y;
+  }
+
   bool OpenHeadless(const DisplayOptions& o, std::string& error) {
     headless_ = true;
     // No video driver at all: a plain surface and the software renderer work on any machine.
@@ -100,7 +150,13 @@ public:
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.hiddenWindow) flags |= SDL_WINDOW_HIDDEN;
     if (o.backend == DisplayOptions::Backend::OpenGL) flags |= SDL_WINDOW_OPENGL;
-    window_ = SDL_CreateWindow("Ridgeline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, w = o.width, h = o.height;
+    FitToDisplays(o, x, y, w, h);
+    window_ = SDL_CreateWindow("Ridgeline", x, y, w, h, flags);
+    windowed_.x = x == SDL_WINDOWPOS_CENTERED ? DisplayOptions::kUnset : x;
+    windowed_.y = y == SDL_WINDOWPOS_CENTERED ? DisplayOptions::kUnset : y;
+    windowed_.w = w, windowed_.h = h;
     if (!window_) {
       error = std::string("SDL window: ") + SDL_GetError();
       return false;
@@ -145,6 +201,7 @@ public:
         case SDL_QUIT: quit_ = true; break;
         case SDL_KEYDOWN:
           if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
+          if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat) ++screenshotRequests_;
           if (!e.key.repeat) Input::SetKey(KeyOf(e.key.keysym.sym), true);
           break;
         case SDL_KEYUP: Input::SetKey(KeyOf(e.key.keysym.sym), false); break;
@@ -363,6 +420,10 @@ private:
 
   void ToggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!full) {
+      SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+      SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    }
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     UpdateScreen();
   }
@@ -393,6 +454,8 @@ private:
   }
 
   SDL_Window* window_ = nullptr;
+  int screenshotRequests_ = 0;
+  struct { int x = DisplayOptions::kUnset, y = DisplayOptions::kUnset, w = 1280, h = 720; } windowed_;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;
   std::unique_ptr<TextCache> text_;
