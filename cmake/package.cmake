@@ -10,9 +10,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT) # ridgeline_VERSION_ARCH.deb
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Ridgeline developers <ridgeline@example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "side-view off-road racing game over hills
- Drive a sprung vehicle over hilly terrain with a gas and a brake pedal, keep
- the tank from running dry, collect coins and race computer cars.")
+# The summary above is the first line; this is the long description under it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Drive a sprung vehicle over hilly terrain with a gas and a brake pedal, keep
+the tank from running dry, collect coins and race computer cars.")
 # The shared libraries' packages come from dpkg-shlibdeps; the fonts are read at run time, and the
 # GL driver is only wanted (the game falls back to software drawing without it).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
