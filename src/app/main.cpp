@@ -73,6 +73,23 @@ int RenderIconFile(const rl::app::Options::IconRequest& r) {
   return 0;
 }
 
+/// The data folder checked and named on the log; false (and a message) when the game cannot use it.
+bool UsableData() {
+  std::string error;
+  if (!rl::app::CheckDataFolder(rl::DataSearch(), error)) {
+    std::fprintf(stderr, "ridgeline: %s\n", error.c_str());
+    return false;
+  }
+  const auto folder = rl::DataFolder();
+  for (const rl::DataFolderCandidate& c : rl::DataSearch()) {
+    if (c.folder == folder) {
+      rl::Log("Data folder: " + c.folder.string() + " (" + c.origin + ")");
+      break;
+    }
+  }
+  return true;
+}
+
 /// The game window where the player left it, with the game's icon.
 std::unique_ptr<rl::Display> OpenWindow(std::string& error) {
   auto display =
@@ -108,18 +125,10 @@ int main(int argc, char** argv) {
     std::printf("%s", rl::app::ManPage().c_str());
     return 0;
   }
-  rl::Engine engine;
   if (o.renderIcon) return RenderIconFile(*o.renderIcon);
 
   // Before the saved progress is opened: a broken installation must leave the player's files alone.
-  if (!rl::app::CheckDataFolder(rl::DataSearch(), error)) {
-    std::fprintf(stderr, "ridgeline: %s\n", error.c_str());
-    return 1;
-  }
-  const auto& order = rl::DataSearch();
-  for (const auto& c : order) {
-    if (rl::DataFolder() == c.folder) rl::Log("Data folder: " + c.folder.string() + " (" + c.origin + ")");
-  }
+  if (!UsableData()) return 1;
   if (o.timedemo || o.script) o.headless = o.headless || o.timedemo;
 
   // The timedemo plays in a throw-away store so it never touches the player's progress.
@@ -130,6 +139,7 @@ int main(int argc, char** argv) {
   prefs::Use(store.get());
   rl::Random::Seed(o.seed ? *o.seed : std::random_device{}());
 
+  rl::Engine engine;
   RegisterAllScenes(engine);
   std::unique_ptr<rl::Display> display;
   if (o.timedemo) display = rl::app::OpenTimedemoDisplay(error);

@@ -11,7 +11,7 @@ GameObject& ShowNote(Scene& scene, const std::string& text) {
   root.AddComponent<Canvas>().sortingOrder = 10000;
 
   GameObject& band = scene.CreateObject("Band", &root.transform());
-  band.AddComponent<RectTransform>().Set({0.5f, 0}, {0, 40}, {1180, 44}, {0.5f, 0});
+  band.AddComponent<RectTransform>().Set({0.5f, 0}, {0, 10}, {1180, 40}, {0.5f, 0});
   auto& image = band.AddComponent<Image>();
   image.color = {0.05f, 0.05f, 0.07f, 0.78f};
   image.cornerRadius = 12;

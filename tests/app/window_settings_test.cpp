@@ -111,4 +111,17 @@ TEST_F(WindowSettingsTest, AWindowNoDisplayCanShowOpensAtTheDefaultSize) {
   EXPECT_EQ(opened.height, rl::WindowState{}.height);
 }
 
+TEST_F(WindowSettingsTest, AWindowOffEveryDisplayComesBackOntoOne) {
+  app_test::Write(file, "[window]\nx = 50000\ny = 40000\nwidth = 800\nheight = 600\nfullscreen = false\n");
+  const rl::WindowState remembered = rl::app::LoadWindowSettings(file);
+  EXPECT_EQ(remembered.x, 50000);
+  EXPECT_EQ(remembered.y, 40000);
+  std::string error;
+  auto display = rl::Display::Open(rl::app::WindowOptions(remembered), error);
+  if (!display) GTEST_SKIP() << "no video driver: " << error;
+  const rl::WindowState opened = display->windowState();
+  EXPECT_LT(opened.x, 16384);
+  EXPECT_LT(opened.y, 16384);
+}
+
 } // namespace
