@@ -7,6 +7,7 @@ packages=(
   libglm-dev libsqlite3-dev libtomlplusplus-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core libgl1-mesa-dri libegl1
+  desktop-file-utils appstream
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,17 +1,23 @@
 // The ridgeline program: command line, window, main loop and automation scripts.
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "app/data_check.h"
+#include "app/icon_render.h"
+#include "app/man_page.h"
 #include "app/options.h"
+#include "app/screenshot.h"
 #include "app/script_runner.h"
 #include "app/timedemo.h"
+#include "app/window_settings.h"
 #include "content/scenes.h"
 #include "foundation/prefs.h"
+#include "platform/data_dir.h"
 #include "platform/display.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -22,6 +28,7 @@
 namespace {
 
 constexpr float kHeadlessFrameTime = 1.0f / 120.0f;
+constexpr int kWindowIconSize = 64;
 
 int StartScene(rl::Engine& engine, const rl::app::Options& o) {
   if (!o.scene) return 0;
@@ -30,10 +37,12 @@ int StartScene(rl::Engine& engine, const rl::app::Options& o) {
 
 int RunLoop(rl::Engine& engine, rl::Display* display, const rl::app::Options& o) {
   using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
+  const auto start = Clock::now();
+  auto last = start;
   // Window events are read inside the frame, so a handler that loads a scene is deferred like any other.
   bool quit = false;
   if (display) engine.onInput = [&] { quit = !display->PumpEvents() || quit; };
+  rl::app::ScreenshotTaker screenshots;
   long frame = 0;
   while (!o.frames || frame < *o.frames) {
     float dt = kHeadlessFrameTime;
@@ -46,11 +55,49 @@ int RunLoop(rl::Engine& engine, rl::Display* display, const rl::app::Options& o)
     if (quit) break;
     if (display) {
       display->UpdateAudio(*engine.activeScene());
+      screenshots.Update(*display, *engine.activeScene(), std::chrono::duration<double>(Clock::now() - start).count());
       if (!o.headless) display->PaceFrame();
     }
     ++frame;
   }
   return 0;
+}
+
+int RenderIconFile(const rl::app::Options::IconRequest& r) {
+  rl::FrameCapture icon;
+  std::string error;
+  if (!rl::app::RenderIcon(r.size, icon, error) || !rl::app::SavePng(icon, r.file, error)) {
+    std::fprintf(stderr, "ridgeline: cannot draw the icon: %s\n", error.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+/// The data folder checked and named on the log; false (and a message) when the game cannot use it.
+bool UsableData() {
+  std::string error;
+  if (!rl::app::CheckDataFolder(rl::DataSearch(), error)) {
+    std::fprintf(stderr, "ridgeline: %s\n", error.c_str());
+    return false;
+  }
+  const auto folder = rl::DataFolder();
+  for (const rl::DataFolderCandidate& c : rl::DataSearch()) {
+    if (c.folder == folder) {
+      rl::Log("Data folder: " + c.folder.string() + " (" + c.origin + ")");
+      break;
+    }
+  }
+  return true;
+}
+
+/// The game window where the player left it, with the game's icon.
+std::unique_ptr<rl::Display> OpenWindow(std::string& error) {
+  auto display =
+      rl::Display::Open(rl::app::WindowOptions(rl::app::LoadWindowSettings(rl::app::WindowSettingsFile())), error);
+  rl::FrameCapture icon;
+  std::string iconError;
+  if (display && rl::app::RenderIcon(kWindowIconSize, icon, iconError)) display->SetIcon(icon);
+  return display;
 }
 
 } // namespace
@@ -63,6 +110,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   rl::app::Options o = *parsed;
+  rl::DataSearchInputs search = rl::DataSearchInputs::ForThisProgram();
+  if (o.dataDir) search.commandLine = *o.dataDir;
+  rl::UseDataSearch(search);
   if (o.help) {
     std::printf("%s", rl::app::UsageText().c_str());
     return 0;
@@ -71,6 +121,14 @@ int main(int argc, char** argv) {
     std::printf("ridgeline %s\n", RIDGELINE_VERSION);
     return 0;
   }
+  if (o.manPage) {
+    std::printf("%s", rl::app::ManPage().c_str());
+    return 0;
+  }
+  if (o.renderIcon) return RenderIconFile(*o.renderIcon);
+
+  // Before the saved progress is opened: a broken installation must leave the player's files alone.
+  if (!UsableData()) return 1;
   if (o.timedemo || o.script) o.headless = o.headless || o.timedemo;
 
   // The timedemo plays in a throw-away store so it never touches the player's progress.
@@ -85,7 +143,7 @@ int main(int argc, char** argv) {
   RegisterAllScenes(engine);
   std::unique_ptr<rl::Display> display;
   if (o.timedemo) display = rl::app::OpenTimedemoDisplay(error);
-  if (!display) display = rl::Display::Open(o.headless, error);
+  if (!display) display = o.headless ? rl::Display::Open(true, error) : OpenWindow(error);
   if (!display) {
     if (!o.headless) {
       std::fprintf(stderr, "ridgeline: cannot open a window: %s\n", error.c_str());
@@ -109,5 +167,7 @@ int main(int argc, char** argv) {
     return runner.RunFile(*o.script, context);
   }
   engine.LoadSceneNow(start);
-  return RunLoop(engine, display.get(), o);
+  const int status = RunLoop(engine, display.get(), o);
+  if (display && !o.headless) rl::app::SaveWindowSettings(rl::app::WindowSettingsFile(), display->windowState());
+  return status;
 }
