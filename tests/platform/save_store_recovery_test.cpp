@@ -242,7 +242,7 @@ TEST(SaveStoreUnusableForNow, FileIsKeptAndTheSessionPlaysFromMemory) {
     SCOPED_TRACE(c.name);
     if (!c.fault && ::geteuid() == 0) continue;
     TempDir dir;
-    const fs::path db = dir / "progress.db";
+    const fs::path db = dir / "my save #1?%ç.db";  // some ways of reading it take the name as a URI
     MakeSave(db, c.journal);
     const std::string before = ReadAll(db);
     TakeLog();
@@ -271,7 +271,7 @@ TEST(SaveStoreUnusableForNow, FileIsKeptAndTheSessionPlaysFromMemory) {
     }
     fs::permissions(dir.path(), fs::perms::owner_all);
     EXPECT_EQ(ReadAll(db), before) << "the save is left as it was";
-    EXPECT_TRUE(FilesStartingWith(dir.path(), "progress.db.corrupt-").empty());
+    EXPECT_TRUE(FilesStartingWith(dir.path(), db.filename().string() + ".corrupt-").empty());
 
     // With the trouble gone, the next launch finds the save as it was.
     SaveStore again(db);
