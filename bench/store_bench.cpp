@@ -94,6 +94,39 @@ void BM_SetStringFile(benchmark::State& state) {
 }
 BENCHMARK(BM_SetStringFile);
 
+// The first-run defaults (22 keys) written one at a time, then as one batch.
+// Each round changes every value so that nothing is skipped as unchanged.
+std::vector<std::string> DefaultKeys() {
+  std::vector<std::string> keys;
+  for (int i = 0; i < 22; ++i) keys.push_back(prefs::Indexed("default", i));
+  return keys;
+}
+
+void BM_FirstRunDefaultsOneByOne(benchmark::State& state) {
+  BenchDir dir;
+  rl::SaveStore store(dir.db());
+  Fill(store);
+  const std::vector<std::string> keys = DefaultKeys();
+  TimeWrites(state, [&](int i) {
+    for (const std::string& k : keys) store.SetInt(k, i);
+  });
+}
+BENCHMARK(BM_FirstRunDefaultsOneByOne);
+
+void BM_FirstRunDefaultsBatch(benchmark::State& state) {
+  BenchDir dir;
+  rl::SaveStore store(dir.db());
+  Fill(store);
+  const std::vector<std::string> keys = DefaultKeys();
+  std::vector<rl::StoreWrite> batch;
+  TimeWrites(state, [&](int i) {
+    batch.clear();
+    for (const std::string& k : keys) batch.push_back({k, i});
+    store.SetBatch(batch);
+  });
+}
+BENCHMARK(BM_FirstRunDefaultsBatch);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -16,6 +16,8 @@ struct AudioClip {
 };
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
+class SceneAudio;
+
 /// The synthesized clips by name: "engine", "squeal", "coin", "fuel", "crash", "click", "beep", "beep_go",
 /// "start", "turbo", "nitro", "magnet", "buy", "music1", "music2". Null for another name.
 AudioClipPtr GetClip(std::string_view name);
@@ -41,6 +43,10 @@ class AudioSource final : public Component {
   /// seconds into the clip
   [[nodiscard]] double time() const { return clip ? cursor_ / clip->sampleRate : 0.0; }
 
+  AudioSource() = default;
+  AudioSource(const AudioSource&) = default;
+  ~AudioSource() override;
+
   void Awake();
   void Start();
   void OnEnable();
@@ -49,6 +55,15 @@ class AudioSource final : public Component {
 
 private:
   friend class AudioMixer;
+  friend class SceneAudio;
+  /// The scene audio that mixes this source while it is enabled; a copy starts unlisted.
+  struct MixList {
+    SceneAudio* audio = nullptr;
+    MixList() = default;
+    MixList(const MixList&) {}
+    MixList& operator=(const MixList&) = delete;
+  };
+  MixList mixedBy_;
   double cursor_ = 0; // in clip samples
   bool playing_ = false;
   bool paused_ = false;

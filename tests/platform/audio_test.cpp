@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
 
 #include "platform/audio.h"
 #include "platform/audio/audio_mixer.h"
@@ -42,6 +45,27 @@ TEST(AudioClips, EveryNamedClipIsSynthesizedAndSane) {
     EXPECT_LT(std::abs(s.back() - s.front()), 0.2f) << loop;
   }
 }
+
+/// A sound device that keeps what it is sent. Its queue stays between the mixer's low and high marks, so
+/// each frame sends exactly that frame's share.
+class RecordingOutput final : public rl::AudioOutput {
+public:
+  RecordingOutput() { rl::SetAudioOutput(this); }
+  ~RecordingOutput() override { rl::SetAudioOutput(nullptr); }
+  int queuedFrames() const override { return 4000; }
+  void Queue(const float* mono, int frames) override {
+    last.assign(mono, mono + frames);
+    total += frames;
+  }
+  /// loudness of the last frame's samples
+  double LastRms() const {
+    double e = 0;
+    for (float v : last) e += double(v) * v;
+    return last.empty() ? 0 : std::sqrt(e / last.size());
+  }
+  std::vector<float> last;
+  long long total = 0;
+};
 
 class AudioTest : public ::testing::Test {
 protected:
@@ -157,6 +181,105 @@ TEST_F(AudioTest, MixerFollowsVolumePitchAndMute) {
   a.pitch = 2;
   (void)loudness(1000);
   EXPECT_NEAR(a.time(), 2000.0 / 44100, 1e-6);
+}
+
+TEST_F(AudioTest, AFrameFeedsTheMixerAtMostAQuarterSecond) {
+  const struct {
+    float dt;
+    double seconds;
+  } frames[] = {
+      {49000.0f, 0.25}, // 13.6 hours: that many samples overflow an int
+      {3.0e38f, 0.25},
+      {std::numeric_limits<float>::infinity(), 0.25},
+      {std::numeric_limits<float>::quiet_NaN(), 0},
+      {-1.0f, 0},
+      {0.1f, 0.1},
+  };
+  for (bool device : {false, true}) {
+    SCOPED_TRACE(device ? "with a device" : "headless");
+    std::optional<RecordingOutput> out;
+    if (device) out.emplace();
+    rl::AudioSource& a = Source("music1");
+    a.loop = true;
+    a.Play();
+    for (const auto& f : frames) {
+      SCOPED_TRACE(f.dt);
+      const double before = a.time();
+      const long long sent = out ? out->total : 0;
+      engine.Frame(f.dt);
+      EXPECT_NEAR(a.time() - before, f.seconds, 1.0 / 44100);
+      if (out) EXPECT_NEAR(double(out->total - sent), f.seconds * 44100, 1.0);
+    }
+    EXPECT_TRUE(a.isPlaying());
+    a.Stop();
+  }
+}
+
+TEST_F(AudioTest, OnlyEnabledActiveSourcesAreMixed) {
+  RecordingOutput out;
+  auto loudness = [&] {
+    engine.Frame(1.0f / 120);
+    return out.LastRms();
+  };
+  rl::AudioSource& a = Source("music1");
+  a.loop = true;
+  a.Play();
+  EXPECT_GT(loudness(), 0.01);
+  a.SetEnabled(false);
+  EXPECT_EQ(loudness(), 0);
+  a.SetEnabled(true);
+  EXPECT_EQ(loudness(), 0) << "enabling alone does not play";
+  a.Play();
+  EXPECT_GT(loudness(), 0.01);
+  a.gameObject().SetActive(false);
+  EXPECT_EQ(loudness(), 0);
+  a.gameObject().SetActive(true);
+  a.Play();
+  EXPECT_GT(loudness(), 0.01);
+
+  // A copy is mixed on its own and outlives the original.
+  rl::AudioSource& copy = *s.Instantiate(a.gameObject()).GetComponent<rl::AudioSource>();
+  EXPECT_TRUE(copy.isPlaying());
+  const double copyAt = copy.time();
+  s.Destroy(a.gameObject());
+  EXPECT_GT(loudness(), 0.01) << "destruction waits for the end of the frame";
+  EXPECT_GT(loudness(), 0.01) << "the copy plays on";
+  EXPECT_NEAR(copy.time() - copyAt, 2.0 / 120, 1e-4);
+
+  // A source made while others play, then its component destroyed alone.
+  rl::AudioSource& late = Source("engine");
+  late.loop = true;
+  late.Play();
+  copy.Stop();
+  EXPECT_GT(loudness(), 0.01);
+  s.Destroy(late);
+  engine.Frame(1.0f / 120);
+  EXPECT_EQ(loudness(), 0);
+}
+
+TEST(AudioScenes, ASourceKeptAcrossASceneLoadPlaysOn) {
+  rl::Engine engine;
+  engine.RegisterScene(1, "One", [](rl::Scene& s) {
+    auto& a = s.CreateObject("Music").AddComponent<rl::AudioSource>();
+    a.clip = rl::GetClip("music1");
+    a.loop = true;
+    a.playOnAwake = true;
+    s.DontDestroyOnLoad(a.gameObject());
+  });
+  engine.RegisterScene(2, "Two", [](rl::Scene&) {});
+  ASSERT_TRUE(engine.LoadSceneNow(1));
+  engine.Frame(1.0f / 120);
+  ASSERT_TRUE(engine.LoadSceneNow(2));
+  rl::GameObject* music = engine.activeScene()->Find("Music");
+  ASSERT_TRUE(music);
+  rl::AudioSource& a = *music->GetComponent<rl::AudioSource>();
+  const double at = a.time();
+  for (int i = 0; i < 12; ++i) engine.Frame(1.0f / 120);
+  EXPECT_TRUE(a.isPlaying());
+  EXPECT_NEAR(a.time() - at, 0.1, 1e-4);
+  a.SetEnabled(false);
+  engine.activeScene()->Destroy(*music);
+  engine.Frame(1.0f / 120);
 }
 
 TEST(AudioDisplay, HeadlessHasNoDeviceAndKeepsSourceState) {

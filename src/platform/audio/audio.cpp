@@ -16,18 +16,6 @@ namespace {
 
 AudioOutput* g_output = nullptr;
 
-/// Advances the audio of its scene every frame, display or not.
-class AudioClock final : public SceneSystem {
-public:
-  explicit AudioClock(Scene& s) : scene_(s) {}
-  void BeforeRender() override { AudioMixer::Step(scene_); }
-  int64_t lastFrame = -1;
-  double carry = 0; // fractional frames left over between steps
-
-private:
-  Scene& scene_;
-};
-
 /// Reads a clip at a fractional sample position with linear interpolation.
 float SampleAt(const AudioClip& c, double pos, bool wrap) {
   const size_t n = c.samples.size();
@@ -64,11 +52,43 @@ bool Run(const AudioClip& c, double& cursor, double step, bool loop, float gain,
   return true;
 }
 
+/// This frame's real time for the mixer: nothing for a bad value, at most kMaxMixSeconds for a long one.
+double MixSeconds() {
+  const double dt = Time::unscaledDeltaTime();
+  return dt > 0 ? std::min(dt, kMaxMixSeconds) : 0.0;
+}
+
 } // namespace
 
 void SetAudioOutput(AudioOutput* output) { g_output = output; }
 
-void AudioMixer::Mix(const std::vector<AudioSource*>& sources, float* out, int frames) {
+// ---- SceneAudio ----
+
+SceneAudio::~SceneAudio() {
+  for (AudioSource* s : sources_) {
+    s->mixedBy_.audio = nullptr;
+    if (&s->scene() != &scene_ && s->isActiveAndEnabled()) s->scene().system<SceneAudio>().Add(*s);
+  }
+}
+
+void SceneAudio::BeforeRender() { AudioMixer::Step(scene_); }
+
+void SceneAudio::Add(AudioSource& s) {
+  if (s.mixedBy_.audio == this) return;
+  if (s.mixedBy_.audio) s.mixedBy_.audio->Remove(s);
+  sources_.push_back(&s);
+  s.mixedBy_.audio = this;
+}
+
+void SceneAudio::Remove(AudioSource& s) {
+  if (s.mixedBy_.audio != this) return;
+  std::erase(sources_, &s);
+  s.mixedBy_.audio = nullptr;
+}
+
+// ---- AudioMixer ----
+
+void AudioMixer::Mix(std::span<AudioSource* const> sources, float* out, int frames) {
   if (frames <= 0) return;
   for (AudioSource* s : sources) {
     if (!s->isActiveAndEnabled() || s->paused_) continue;
@@ -92,14 +112,14 @@ void AudioMixer::Mix(const std::vector<AudioSource*>& sources, float* out, int f
 }
 
 void AudioMixer::Step(Scene& scene) {
-  auto& clock = scene.system<AudioClock>();
-  if (clock.lastFrame == Time::frameCount()) return;
-  clock.lastFrame = Time::frameCount();
+  auto& audio = scene.system<SceneAudio>();
+  if (audio.lastFrame == Time::frameCount()) return;
+  audio.lastFrame = Time::frameCount();
   if (AudioListener::pause) return;
-  clock.carry += static_cast<double>(Time::unscaledDeltaTime()) * kMixRate;
-  int frames = static_cast<int>(clock.carry);
-  clock.carry -= frames;
-  std::vector<AudioSource*> sources = scene.FindObjectsOfType<AudioSource>();
+  audio.carry += MixSeconds() * kMixRate;
+  int frames = static_cast<int>(audio.carry);
+  audio.carry -= frames;
+  const std::span<AudioSource* const> sources = audio.sources();
   if (!g_output) {
     Mix(sources, nullptr, frames);
     return;
@@ -119,7 +139,11 @@ void AudioMixer::Step(Scene& scene) {
 
 // ---- AudioSource ----
 
-void AudioSource::Awake() { scene().system<AudioClock>(); }
+AudioSource::~AudioSource() {
+  if (mixedBy_.audio) mixedBy_.audio->Remove(*this);
+}
+
+void AudioSource::Awake() { scene().system<SceneAudio>(); }
 
 void AudioSource::Start() {
   started_ = true;
@@ -127,10 +151,12 @@ void AudioSource::Start() {
 }
 
 void AudioSource::OnEnable() {
+  scene().system<SceneAudio>().Add(*this);
   if (started_ && playOnAwake) Play();
 }
 
 void AudioSource::OnDisable() {
+  if (mixedBy_.audio) mixedBy_.audio->Remove(*this);
   playing_ = false;
   paused_ = false;
   cursor_ = 0;
