@@ -12,6 +12,7 @@
 
 #include "content/provisional_terrain.h"
 #include "content/vehicle_builder.h"
+#include "foundation/scene_names.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/physics.h"
@@ -31,7 +32,7 @@ class head_probe final : public rl::Component {
   RL_COMPONENT(head_probe)
   bool hit = false;
   void OnTriggerEnter(rl::Collider& other) {
-    if (other.gameObject().layer() == 10) hit = true;
+    if (other.gameObject().layer() == layers::kTerrain) hit = true;
   }
 };
 
@@ -59,8 +60,8 @@ struct World {
 
   void Ground(std::vector<glm::vec2> pts) {
     rl::GameObject& g = scene->CreateObject("ground");
-    g.SetTag("zorvant");
-    g.SetLayer(10);
+    g.SetTag(tags::zorvant);
+    g.SetLayer(layers::kTerrain);
     auto& c = g.AddComponent<rl::ChainCollider>();
     c.SetMaterial(std::make_shared<rl::PhysicsMaterial>(1.0f));
     c.SetPoints(std::move(pts));
@@ -93,7 +94,7 @@ struct World {
     for (size_t i = 2; i < car->Wheels.size(); ++i) {
       const rl::Transform* w = car->Wheels[i];
       const float r = w->gameObject().GetComponent<rl::CircleCollider>()->radius;
-      if (rl::Physics::Raycast(w->position(), {0, -1, 0}, r + 0.12f, 1u << 10)) return false;
+      if (rl::Physics::Raycast(w->position(), {0, -1, 0}, r + 0.12f, layers::Mask(layers::kTerrain))) return false;
     }
     return true;
   }

@@ -1,6 +1,7 @@
 // Zoom and follow rules shared by the race cameras.
 #include "camera/follow_rules.h"
 
+#include "foundation/scene_names.h"
 #include "platform/mathf.h"
 #include "platform/physics.h"
 #include "platform/render.h"
@@ -58,7 +59,7 @@ void StartCamera(rl::Component& self, float whatCamera, rl::Camera*& cam, rl::Ga
     if (auto* c = self.GetComponent<rl::Camera>()) c->SetEnabled(false);
   }
   if (!cam) cam = self.GetComponent<rl::Camera>();
-  canvas = self.scene().Find("Canvas");
+  canvas = self.scene().Find(names::Canvas);
   rl::GameObject* r = nullptr;
   rl::GameObject* t = nullptr;
   FindDriverModels(Race(canvas), r, t);

@@ -2,6 +2,7 @@
 #include "camera/smooth_follow_2d.h"
 
 #include "camera/follow_rules.h"
+#include "foundation/scene_names.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/time.h"
@@ -31,7 +32,7 @@ void SmoothFollow2D::UpdatePerspective() {
 void SmoothFollow2D::UpdateFlat() {
   follow::FlatFov(cam, follow::Race(canvas), camvieWSpeed);
   if (!m_Target) {
-    if (rl::GameObject* p = scene().FindWithTag("Player")) m_Target = &p->transform();
+    if (rl::GameObject* p = scene().FindWithTag(tags::Player)) m_Target = &p->transform();
     return;
   }
   const glm::vec3 offset{m_XOffset, m_YOffset, m_ZOffset};

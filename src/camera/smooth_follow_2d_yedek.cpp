@@ -2,6 +2,7 @@
 #include "camera/smooth_follow_2d_yedek.h"
 
 #include "camera/follow_rules.h"
+#include "foundation/scene_names.h"
 #include "platform/scene.h"
 #include "platform/time.h"
 
@@ -10,7 +11,7 @@ void SmoothFollow2DYedek::Start() { follow::StartCamera(*this, whatCamera, cam, 
 void SmoothFollow2DYedek::Update() {
   follow::PerspectiveFov(cam, follow::Race(canvas), camvieWSpeed);
   if (!m_Target) {
-    if (rl::GameObject* p = scene().FindWithTag("Player")) m_Target = &p->transform();
+    if (rl::GameObject* p = scene().FindWithTag(tags::Player)) m_Target = &p->transform();
     return;
   }
   const glm::vec3 offset{m_XOffset, m_YOffset, m_ZOffset};

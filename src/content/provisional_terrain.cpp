@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "foundation/scene_names.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/scene.h"
@@ -24,7 +25,6 @@ constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kStart = -20;     // left wall
 constexpr float kFlatEnd = 30;    // end of the start flat
 constexpr float kStep = 1;        // metres between ground samples
-constexpr int kTerrainLayer = 10;
 
 struct Palette {
   Color top, topEdge, dirt, deep, hillNear, hillFar, mountain, skyTop, skyBottom, accent;
@@ -219,7 +219,7 @@ rl::GameObject& BuildProvisionalTerrain(rl::Scene& scene, const TerrainOptions& 
   const Profile& prof = ProfileFor(options);
   const Palette pal = PaletteFor(options.stage);
   rl::GameObject& level = scene.CreateObject("level");
-  level.SetTag("level");
+  level.SetTag(tags::level);
 
   // Ground: one chain, so wheels never catch on a seam; the walls are part of it and backed by boxes.
   auto ground = std::make_shared<rl::PhysicsMaterial>(1.0f);
@@ -229,8 +229,8 @@ rl::GameObject& BuildProvisionalTerrain(rl::Scene& scene, const TerrainOptions& 
   chain.push_back({prof.endX, prof.h.back() + 60});
   {
     rl::GameObject& g = scene.CreateObject("ground", &level.transform());
-    g.SetTag("zorvant");
-    g.SetLayer(kTerrainLayer);
+    g.SetTag(tags::zorvant);
+    g.SetLayer(layers::kTerrain);
     auto& c = g.AddComponent<rl::ChainCollider>();
     c.SetMaterial(ground);
     c.SetPoints(chain);
@@ -239,8 +239,8 @@ rl::GameObject& BuildProvisionalTerrain(rl::Scene& scene, const TerrainOptions& 
     const float x = side == 0 ? kStart - 1.5f : prof.endX + 1.5f;
     const float y = side == 0 ? prof.h.front() : prof.h.back();
     rl::GameObject& w = scene.CreateObject(side == 0 ? "wall_start" : "wall_end", &level.transform());
-    w.SetTag("zorvant");
-    w.SetLayer(kTerrainLayer);
+    w.SetTag(tags::zorvant);
+    w.SetLayer(layers::kTerrain);
     w.transform().SetLocalPosition({x, y + 25, 0});
     auto& box = w.AddComponent<rl::BoxCollider>();
     box.SetSize({3, 80});

@@ -9,6 +9,7 @@
 #include "content/provisional_terrain.h"
 #include "content/race_ui.h"
 #include "content/vehicle_builder.h"
+#include "foundation/scene_names.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -545,7 +546,7 @@ void BuildPause(Screen& u) {
 
 void BuildCanvas(Screen& u, const StageSettings& stage, bool tutorial) {
   // Children 0 to 3 in this order: the tutorial overlay must be child 3.
-  rl::GameObject& nitro = Fill(u.s, u.root, "NitroVolume");
+  rl::GameObject& nitro = Fill(u.s, u.root, names::NitroVolume);
   rl::Image& glow = AddImage(nitro, {0.35f, 0.75f, 1.0f, 0.16f});
   glow.outlineColor = {0.45f, 0.85f, 1.0f, 0.55f};
   glow.outlineWidth = 26;
@@ -575,8 +576,8 @@ void BuildCanvas(Screen& u, const StageSettings& stage, bool tutorial) {
 /// below the world where its ground ray finds nothing.
 rl::GameObject& BuildFuelCan(rl::Scene& s, const std::string& name, const glm::vec3& at) {
   rl::GameObject& can = s.CreateObject(name);
-  can.SetTag("benzin");
-  can.SetLayer(14);
+  can.SetTag(tags::benzin);
+  can.SetLayer(layers::kPickup);
   can.transform().SetPosition(at);
   auto& rb = can.AddComponent<rl::Rigidbody>();
   rb.SetKinematic(true);
@@ -645,7 +646,7 @@ void BuildRaceScene(rl::Scene& s, int number) {
   terrain.stage = std::clamp(stage.palette, 1, 5);
 
   // The manager first, so it sets the run up before the vehicles it hides ever wake.
-  rl::GameObject& canvas = s.CreateObject("Canvas");
+  rl::GameObject& canvas = s.CreateObject(names::Canvas);
   canvas.AddComponent<rl::RectTransform>().Set({0.5f, 0.5f}, {0, 0}, rl::kReferenceSize);
   canvas.AddComponent<rl::Canvas>();
   auto& race = canvas.AddComponent<oyunici>();
@@ -663,13 +664,13 @@ void BuildRaceScene(rl::Scene& s, int number) {
   for (rl::AudioSource* a : {race.NitroSound, race.MagnetSound, race._4WDSound}) a->SetEnabled(false);
   race._buySound = &AddSound(s.CreateObject("BuySound", &sounds.transform()), "buy");
   race._clickSound = &AddSound(s.CreateObject("ClickSound", &sounds.transform()), "click", 0.7f);
-  race._transitionSound = &AddSound(s.CreateObject("TransitionSound", &sounds.transform()), "coin");
-  SoundObject(s, nullptr, "StartSoundThree", "beep");
-  SoundObject(s, nullptr, "StartSoundTwo", "beep");
-  SoundObject(s, nullptr, "StartSoundOne", "beep");
-  SoundObject(s, nullptr, "StartSoundGo", "beep_go");
-  rl::GameObject& music = s.CreateObject("BackroundGameSounds");
-  music.SetTag("BackroundGameSounds");
+  race._transitionSound = &AddSound(s.CreateObject(names::TransitionSound, &sounds.transform()), "coin");
+  SoundObject(s, nullptr, names::StartSoundThree, "beep");
+  SoundObject(s, nullptr, names::StartSoundTwo, "beep");
+  SoundObject(s, nullptr, names::StartSoundOne, "beep");
+  SoundObject(s, nullptr, names::StartSoundGo, "beep_go");
+  rl::GameObject& music = s.CreateObject(tags::BackroundGameSounds);
+  music.SetTag(tags::BackroundGameSounds);
   AddSound(s.CreateObject("music1", &music.transform()), "music1", 0.45f, true, true);
   AddSound(s.CreateObject("music2", &music.transform()), "music2", 0.45f, true, true).SetEnabled(false);
 
@@ -677,9 +678,9 @@ void BuildRaceScene(rl::Scene& s, int number) {
   BuildProvisionalTerrain(s, terrain);
   const float startGround = ProvisionalTerrainHeight(terrain, 0);
   const glm::vec3 start{0, startGround + 1.2f, 0};
-  rl::GameObject& spawn1 = s.CreateObject("SpawnDot1");
+  rl::GameObject& spawn1 = s.CreateObject(names::SpawnDot1);
   spawn1.transform().SetPosition(start);
-  rl::GameObject& spawn3 = s.CreateObject("SpawnDot3");
+  rl::GameObject& spawn3 = s.CreateObject(names::SpawnDot3);
   spawn3.transform().SetPosition(start + glm::vec3(-4, 0, settings.laneDepth));
   for (int i = 0; i < 4; ++i) {
     rl::GameObject& b = s.CreateObject("SpawnBattle" + std::to_string(i + 1));
@@ -690,10 +691,10 @@ void BuildRaceScene(rl::Scene& s, int number) {
   race.ilk_pos = start;
 
   // Vehicles. Computer and player cars pass through each other: racing lanes, not bumper cars.
-  rl::Physics::IgnoreLayerCollision(8, 8, true);
+  rl::Physics::IgnoreLayerCollision(layers::kVehicle, layers::kVehicle, true);
   race.darbe_deneme = std::make_shared<rl::PhysicsMaterial>(0.0f);
-  rl::GameObject& araba = s.CreateObject("Araba");
-  araba.SetTag("Araba");
+  rl::GameObject& araba = s.CreateObject(tags::Araba);
+  araba.SetTag(tags::Araba);
   rl::GameObject& can = BuildFuelCan(s, "benzin", {-10000, -5000, 0});
   for (const VehicleDef& def : PlayerVehicleDefs()) {
     rl::GameObject& v = BuildVehicle(s, &araba.transform(), def, false, start);
@@ -703,8 +704,8 @@ void BuildRaceScene(rl::Scene& s, int number) {
       if (!drive || c->material() != drive->physicMaterial) c->SetMaterial(race.darbe_deneme);
     }
   }
-  rl::GameObject& bots = s.CreateObject("araclar_yapay");
-  bots.SetTag("araclar_yapay");
+  rl::GameObject& bots = s.CreateObject(tags::araclar_yapay);
+  bots.SetTag(tags::araclar_yapay);
   for (const VehicleDef& def : ComputerVehicleDefs()) {
     rl::GameObject& v = BuildVehicle(s, &bots.transform(), def, true, spawn3.transform().position());
     v.SetActive(false);
@@ -737,14 +738,14 @@ void BuildRaceScene(rl::Scene& s, int number) {
   BuildClouds(s, race, terrain.length);
 
   // Cameras: the perspective follow camera, and a 2D one that starts switched off.
-  rl::GameObject& cam = s.CreateObject("Main Camera");
-  cam.SetTag("MainCamera");
+  rl::GameObject& cam = s.CreateObject(names::MainCamera);
+  cam.SetTag(tags::MainCamera);
   // Where the follow camera settles, so the first frames already frame the vehicle.
   cam.transform().SetPosition(start + glm::vec3(3, 1.5f, -18));
   auto& camera = cam.AddComponent<rl::Camera>();
   camera.fieldOfView = 55;
   camera.farClipPlane = 200;
-  rl::GameObject& cam2 = s.CreateObject("Camera2D");
+  rl::GameObject& cam2 = s.CreateObject(names::Camera2D);
   cam2.transform().SetPosition(start + glm::vec3(3, 1.5f, -18));
   auto& camera2 = cam2.AddComponent<rl::Camera>();
   camera2.fieldOfView = 55;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/start_menu.h"
+#include "foundation/scene_names.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 
@@ -42,8 +43,8 @@ void MenuButton(rl::Scene& s, rl::Transform* parent, rl::GameObject& menu, const
 } // namespace
 
 void BuildStartScene(rl::Scene& s) {
-  rl::GameObject& cam = s.CreateObject("Main Camera");
-  cam.SetTag("MainCamera");
+  rl::GameObject& cam = s.CreateObject(names::MainCamera);
+  cam.SetTag(tags::MainCamera);
   cam.transform().SetPosition({0, 4, -20});
   auto& camera = cam.AddComponent<rl::Camera>();
   camera.backgroundColor = {0.98f, 0.72f, 0.42f, 1};
@@ -61,7 +62,7 @@ void BuildStartScene(rl::Scene& s) {
   hill.color = {0.33f, 0.22f, 0.30f, 1};
   hills.transform().SetPosition({0, 0, 10});
 
-  rl::GameObject& canvas = s.CreateObject("Canvas");
+  rl::GameObject& canvas = s.CreateObject(names::Canvas);
   canvas.AddComponent<rl::RectTransform>().Set({0.5f, 0.5f}, {0, 0}, rl::kReferenceSize);
   canvas.AddComponent<rl::Canvas>();
   auto& menu = canvas.AddComponent<StartMenu>();

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "foundation/scene_names.h"
 #include "platform/mathf.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
@@ -427,7 +428,7 @@ rl::GameObject& DrawDriver(rl::Scene& scene, rl::Transform& parent, const std::s
   p.Box("neck", {-0.03f, 0.55f}, {0.1f, 0.12f}, 0.03f, Shade(c.skin, 0.9f), kDriver);
 
   rl::GameObject& head = scene.CreateObject("head", &model.transform());
-  head.SetLayer(9);
+  head.SetLayer(layers::kDriver);
   head.transform().SetLocalPosition({-0.02f, 0.71f, 0});
   Painter h(scene, head.transform());
   h.Circle("face", {0, 0}, 0.34f, c.skin, kDriver + 2);

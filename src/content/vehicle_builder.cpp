@@ -9,6 +9,7 @@
 #include <toml++/toml.h>
 
 #include "content/vehicle_art.h"
+#include "foundation/scene_names.h"
 #include "platform/audio.h"
 #include "platform/log.h"
 #include "platform/physics.h"
@@ -21,7 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kVehicleLayer = 8;
 constexpr float kDriverScale = 1.25f; // drivers are drawn a little large so the face reads at speed
 
 std::optional<fs::path> FindDataFile(const char* file) {
@@ -166,7 +166,7 @@ rl::AudioSource& AddSound(rl::GameObject& o, const char* clip, float volume, boo
 
 rl::GameObject& Child(rl::Scene& scene, rl::Transform& parent, const char* name, glm::vec3 at = glm::vec3(0.0f)) {
   rl::GameObject& o = scene.CreateObject(name, &parent);
-  o.SetLayer(kVehicleLayer);
+  o.SetLayer(layers::kVehicle);
   o.transform().SetLocalPosition(at);
   return o;
 }
@@ -203,14 +203,14 @@ const std::vector<CharacterDef>& CharacterDefs() {
 rl::GameObject& BuildVehicle(rl::Scene& scene, rl::Transform* parent, const VehicleDef& def, bool computer,
                              const glm::vec3& position) {
   // Vehicles pass through each other, and a vehicle's two wheels of an axle share a place in the plane.
-  rl::Physics::IgnoreLayerCollision(kVehicleLayer, kVehicleLayer);
-  rl::Physics::IgnoreLayerCollision(kVehicleLayer, 9);
-  rl::Physics::IgnoreLayerCollision(9, 9);
+  rl::Physics::IgnoreLayerCollision(layers::kVehicle, layers::kVehicle);
+  rl::Physics::IgnoreLayerCollision(layers::kVehicle, layers::kDriver);
+  rl::Physics::IgnoreLayerCollision(layers::kDriver, layers::kDriver);
 
-  const char* tag = computer ? "yapay" : "Player";
+  const char* const tag = computer ? tags::yapay : tags::Player;
   rl::GameObject& root = scene.CreateObject(def.name, parent);
   root.SetTag(tag);
-  root.SetLayer(kVehicleLayer);
+  root.SetLayer(layers::kVehicle);
   root.transform().SetPosition(position);
 
   // One body carries root, chassis and MainMesh (the hull); each wheel is a body on its suspension joint.
@@ -284,7 +284,7 @@ rl::GameObject& BuildVehicle(rl::Scene& scene, rl::Transform* parent, const Vehi
   const glm::vec3 seat{layout.seat.x, layout.seat.y, 0};
   if (!computer) {
     rl::GameObject& holder = Child(scene, chassis.transform(), "karakter_Arac", seat);
-    holder.SetTag("karakter_Arac");
+    holder.SetTag(tags::karakter_Arac);
     rl::GameObject& seated = Child(scene, holder.transform(), "adam_son");
     rl::GameObject& ragdoll = Child(scene, holder.transform(), "adam2");
     rl::GameObject& third = Child(scene, holder.transform(), "adam3");

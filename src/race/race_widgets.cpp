@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/scene_names.h"
 #include "platform/mathf.h"
 #include "platform/scene.h"
 #include "platform/time.h"
@@ -53,7 +54,7 @@ void AutoDestroy::Bind(rl::Binder<AutoDestroy>& b) { b.field("lifetime", &AutoDe
 // ---- DistanceLabel ----
 
 void DistanceLabel::Start() {
-  if (!canvas) canvas = scene().Find("Canvas");
+  if (!canvas) canvas = scene().Find(names::Canvas);
 }
 void DistanceLabel::Update() {
   const oyunici* race = RaceOf(canvas);
@@ -66,7 +67,7 @@ void DistanceLabel::Bind(rl::Binder<DistanceLabel>& b) { b.field("canvas", &Dist
 // ---- FuelBar ----
 
 void FuelBar::Start() {
-  if (!canvas) canvas = scene().Find("Canvas");
+  if (!canvas) canvas = scene().Find(names::Canvas);
 }
 void FuelBar::Update() {
   const oyunici* race = RaceOf(canvas);
@@ -83,7 +84,7 @@ void FuelBar::Bind(rl::Binder<FuelBar>& b) { b.field("canvas", &FuelBar::canvas)
 // ---- ChaseCamera ----
 
 void ChaseCamera::Start() {
-  if (!canvas) canvas = scene().Find("Canvas");
+  if (!canvas) canvas = scene().Find(names::Canvas);
 }
 void ChaseCamera::LateUpdate() {
   const oyunici* race = RaceOf(canvas);

@@ -5,6 +5,8 @@
 
 #include "foundation/notification_center.h"
 #include "foundation/prefs.h"
+#include "foundation/scene_helpers.h"
+#include "foundation/scene_names.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -12,7 +14,6 @@
 #include "platform/time.h"
 #include "race/oyunici.h"
 #include "race/race_rules.h"
-#include "race/scene_helpers.h"
 #include "vehicle/adam_oldu.h"
 #include "vehicle/truckk_yeni.h"
 
@@ -20,7 +21,7 @@ bool oyunici::flip = false;
 bool oyunici::tunePanelOpen = false;
 int oyunici::carDistanceCounter = 0;
 
-using namespace race;
+using namespace safe;
 
 namespace {
 
@@ -99,18 +100,18 @@ void oyunici::Awake() {
 
   // 2. scene lookups
   rl::Scene& s = scene();
-  ses3 = s.Find("StartSoundThree");
-  ses2 = s.Find("StartSoundTwo");
-  ses1 = s.Find("StartSoundOne");
-  sesgo = s.Find("StartSoundGo");
-  spawn_single = s.Find("SpawnDot1");
+  ses3 = s.Find(names::StartSoundThree);
+  ses2 = s.Find(names::StartSoundTwo);
+  ses1 = s.Find(names::StartSoundOne);
+  sesgo = s.Find(names::StartSoundGo);
+  spawn_single = s.Find(names::SpawnDot1);
   spawn_vs_1 = spawn_single;
-  spawn_vs_2 = s.Find("SpawnDot3");
-  if (!araclar_yapay) araclar_yapay = s.FindWithTag("araclar_yapay");
-  if (!Araba) Araba = s.FindWithTag("Araba");
-  if (!BackroundGameSounds) BackroundGameSounds = s.FindWithTag("BackroundGameSounds");
+  spawn_vs_2 = s.Find(names::SpawnDot3);
+  if (!araclar_yapay) araclar_yapay = s.FindWithTag(tags::araclar_yapay);
+  if (!Araba) Araba = s.FindWithTag(tags::Araba);
+  if (!BackroundGameSounds) BackroundGameSounds = s.FindWithTag(tags::BackroundGameSounds);
   if (!NitroVolume) {
-    NitroVolume = s.Find("NitroVolume");
+    NitroVolume = s.Find(names::NitroVolume);
     if (NitroVolume) NitroVolume->SetActive(false);
   }
 
@@ -164,7 +165,7 @@ void oyunici::Awake() {
 
   // 10. chassis and driver
   Chassis = ChildObject(player, 0);
-  arac_karakteri = s.FindWithTag("karakter_Arac");
+  arac_karakteri = s.FindWithTag(tags::karakter_Arac);
   if (arac_karakteri) {
     const int wanted = prefs::GetInt(keys::Varsayilan_kar);
     if (auto* driver = arac_karakteri->GetComponent<adam_oldu>()) {
@@ -281,7 +282,7 @@ void oyunici::PlaceVehicles() {
       yol_metre = prefs::GetInt(keys::yol_metre);
       point = prefs::GetInt(keys::coins);
       particle = prefs::GetInt(keys::particle);
-      const int n = race::ClampInt(static_cast<long long>(mission_deger) + 1);
+      const int n = prefs::ClampInt(static_cast<long long>(mission_deger) + 1);
       const auto describe = [&] {
         if (missionPropertyText)
           missionPropertyText->SetText(race::MissionDescription(tur, n, point, oyun_zaman, yol_metre, particle));

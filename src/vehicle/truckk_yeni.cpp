@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "foundation/prefs.h"
+#include "foundation/scene_helpers.h"
+#include "foundation/scene_names.h"
 #include "platform/mathf.h"
 #include "platform/random.h"
 #include "platform/scene.h"
@@ -21,14 +23,12 @@ namespace {
 
 using rl::ForceMode;
 using rl::Lerp;
+using safe::SourceOf;
 
 rl::Rigidbody* BodyOf(const rl::Transform* t) {
   // A part without a body of its own rides on the nearest body above it (the hull).
   return t ? t->gameObject().GetComponentInParent<rl::Rigidbody>() : nullptr;
 }
-
-rl::AudioSource* SourceOf(const rl::Transform* t) { return t ? t->gameObject().GetComponent<rl::AudioSource>() : nullptr; }
-rl::AudioSource* SourceOf(const rl::GameObject* o) { return o ? o->GetComponent<rl::AudioSource>() : nullptr; }
 
 void MoveVolume(rl::AudioSource* s, float target, float rate) {
   if (s) s->volume = Lerp(s->volume, target, rate);
@@ -108,14 +108,14 @@ void truckk_yeni::Start() {
   finishFren = false;
   SetChildActive(exhaust, 0, false);
   SetChildActive(exhaust, 1, true);
-  canvas = scene().Find("Canvas");
-  benzin_spawn = scene().FindWithTag("benzin");
+  canvas = scene().Find(names::Canvas);
+  benzin_spawn = scene().FindWithTag(tags::benzin);
   Benzin = 100;
   if (physicMaterial) physicMaterial->SetDynamicFriction(dynamicFrictionValue);
 }
 
 void truckk_yeni::FixedUpdate() {
-  if (!gameObject().CompareTag("yapay")) {
+  if (!gameObject().CompareTag(tags::yapay)) {
     PlayerDrive();
     const oyunici* oy = race();
     const float scale = oy && oy->_4WDClick ? 1.25f : 1.0f;
@@ -262,7 +262,7 @@ void truckk_yeni::Update() {
 
 void truckk_yeni::LateUpdate() {
   StuckCheck();
-  if (!gameObject().CompareTag("yapay")) FuelWatch();
+  if (!gameObject().CompareTag(tags::yapay)) FuelWatch();
 }
 
 void truckk_yeni::StuckCheck() {

@@ -1,5 +1,6 @@
 #include "world/benzin.h"
 
+#include "foundation/scene_names.h"
 #include "platform/scene.h"
 #include "race/oyunici.h"
 #include "vehicle/truckk_yeni.h"
@@ -10,14 +11,14 @@ namespace {
 
 constexpr float kRayLength = 1000;
 constexpr float kLift = 0.5f;
-constexpr int kCreepLayer = 17; // a can above this surface creeps forward until it is off it
-
-bool IsVehicleLayer(int layer) { return layer == 8 || layer == 9 || layer == 11; }
+bool IsVehicleLayer(int layer) {
+  return layer == layers::kVehicle || layer == layers::kDriver || layer == layers::kVehiclePart;
+}
 
 } // namespace
 
 void benzin::Start() {
-  Canvas = scene().Find("Canvas");
+  Canvas = scene().Find(names::Canvas);
   gameOver = false;
 }
 
@@ -26,16 +27,17 @@ void benzin::LateUpdate() {
   const auto hit = rl::Physics::Raycast(p, glm::vec3(0, -1, 0), kRayLength);
   if (!hit || !hit->gameObject) return;
   const int layer = hit->gameObject->layer();
-  if (layer == 0 || IsVehicleLayer(layer)) return;
+  if (layer == layers::kDefault || IsVehicleLayer(layer)) return;
   transform().SetPosition({p.x, hit->point.y + kLift, p.z});
-  if (layer == kCreepLayer) transform().SetPosition({p.x + 2, hit->point.y + kLift, p.z});
+  // A can above this surface creeps forward until it is off it.
+  if (layer == layers::kCreepSolid) transform().SetPosition({p.x + 2, hit->point.y + kLift, p.z});
 }
 
 void benzin::OnTriggerEnter(rl::Collider& other) {
   rl::GameObject& part = other.gameObject();
   if (!IsVehicleLayer(part.layer()) || gameOver) return;
   const rl::Transform* parent = part.transform().parent();
-  const bool playerPart = part.CompareTag("Player") || (parent && parent->gameObject().CompareTag("Player"));
+  const bool playerPart = part.CompareTag(tags::Player) || (parent && parent->gameObject().CompareTag(tags::Player));
   if (!playerPart) return;
 
   oyunici* race = Canvas ? Canvas->GetComponent<oyunici>() : nullptr;

@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 
 #include "foundation/prefs.h"
+#include "foundation/scene_names.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/physics.h"
@@ -51,8 +52,8 @@ struct Race {
   }
   void FlatGround(float from = -50, float to = 400) {
     rl::GameObject& g = s.CreateObject("ground");
-    g.SetTag("zorvant");
-    g.SetLayer(10);
+    g.SetTag(tags::zorvant);
+    g.SetLayer(layers::kTerrain);
     g.AddComponent<rl::ChainCollider>().SetPoints({{from, 30}, {from, 0}, {to, 0}, {to, 30}});
   }
 };

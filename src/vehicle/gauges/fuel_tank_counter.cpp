@@ -1,12 +1,13 @@
 // Fuel gauge: reads the player's tank through the race manager every frame.
 #include "vehicle/gauges/fuel_tank_counter.h"
 
+#include "foundation/scene_names.h"
 #include "platform/scene.h"
 #include "race/oyunici.h"
 #include "vehicle/gauges/gauge_math.h"
 #include "vehicle/truckk_yeni.h"
 
-void FuelTankCounter::Start() { canvas = scene().Find("Canvas"); }
+void FuelTankCounter::Start() { canvas = scene().Find(names::Canvas); }
 
 void FuelTankCounter::Update() {
   const oyunici* race = canvas ? canvas->GetComponent<oyunici>() : nullptr;

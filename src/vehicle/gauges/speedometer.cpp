@@ -1,12 +1,13 @@
 // Speedometer: the full speed of the player's root body, times 5, shown as km/h.
 #include "vehicle/gauges/speedometer.h"
 
+#include "foundation/scene_names.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
 #include "race/oyunici.h"
 #include "vehicle/gauges/gauge_math.h"
 
-void Speedometer::Start() { canvas = scene().Find("Canvas"); }
+void Speedometer::Start() { canvas = scene().Find(names::Canvas); }
 
 void Speedometer::Update() {
   const oyunici* race = canvas ? canvas->GetComponent<oyunici>() : nullptr;
