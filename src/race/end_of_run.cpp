@@ -133,7 +133,7 @@ void oyunici::RevivalButton(std::string reward) {
     if (reward != kAds[i].first) continue;
     rl::Log(kAds[i].second);
     // No ads controller yet: the ad counts as watched and its reward message is posted at once.
-    NotificationCenter::DefaultCenter()->PostNotification(this, kMessages[i].second);
+    NotificationCenter::DefaultCenter(scene())->PostNotification(this, kMessages[i].second);
   }
 }
 

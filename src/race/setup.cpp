@@ -95,7 +95,7 @@ rl::GameObject* oyunici::tutorialOverlay() const { return ChildObject(&gameObjec
 
 void oyunici::Awake() {
   // 1. reward messages of the hub
-  NotificationCenter* hub = NotificationCenter::DefaultCenter();
+  NotificationCenter* hub = NotificationCenter::DefaultCenter(scene());
   for (const char* name : {"OyuniciNitro", "OyuniciMagnet", "Oyunici4WD", "OyuniciGet2X"}) hub->AddObserver(this, name);
 
   // 2. scene lookups
