@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "content/provisional_terrain.h"
-#include "content/vehicle_builder.h"
+#include "content/stages/provisional_terrain.h"
+#include "content/data/loader.h"
+#include "content/race/world_settings.h"
+#include "content/vehicles/vehicle_builder.h"
 #include "foundation/scene_names.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -19,7 +21,7 @@
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/time.h"
-#include "race/oyunici.h"
+#include "race/oyunici_class.h"
 #include "vehicle/adam_oldu.h"
 #include "vehicle/truckk_yeni.h"
 
@@ -50,6 +52,7 @@ struct World {
 
   World() {
     scene = &engine.NewEmptyScene("Drive", 1);
+    ApplyRaceLayerRules(*scene);
     rl::Random::Seed(7);
     rl::GameObject& canvas = scene->CreateObject("Canvas");
     race = &canvas.AddComponent<oyunici>();

@@ -5,11 +5,12 @@
 #include "foundation/scene_names.h"
 #include "platform/scene.h"
 #include "platform/time.h"
+#include "race/oyunici.h"
 
 void SmoothFollow2DYedek::Start() { follow::StartCamera(*this, whatCamera, cam, canvas, karakter1, karakter2); }
 
 void SmoothFollow2DYedek::Update() {
-  follow::PerspectiveFov(cam, follow::Race(canvas), camvieWSpeed);
+  follow::PerspectiveFov(cam, RaceManagerOn(canvas), camvieWSpeed);
   if (!m_Target) {
     if (rl::GameObject* p = scene().FindWithTag(tags::Player)) m_Target = &p->transform();
     return;

@@ -1,7 +1,14 @@
 #pragma once
-// Names that components look up and scene builders give: layers, tags and object names. Components and
+// Names that components look up and scene builders give: scenes, layers, tags and object names. Components and
 // builders use these constants so that the two sides cannot drift apart. Texts are character arrays, so
 // they pass as std::string (object names, tags) and as std::string_view (look-ups) alike.
+
+/// Scenes loaded by name, and the race scenes' names by build number 1 to 6 (stages 1 to 5, tutorial).
+namespace scenes {
+inline constexpr char Splash[] = "Splash";
+inline constexpr char MainMenu[] = "MainMenu";
+inline constexpr const char* kRaces[6] = {"Village", "Desert", "Hills", "Snow", "City", "Tutorial"};
+} // namespace scenes
 
 /// Layer numbers. The layer matrix and ray masks work on these.
 namespace layers {

@@ -6,7 +6,7 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/time.h"
-#include "race/oyunici.h"
+#include "race/oyunici_class.h"
 #include "race/race_rules.h"
 #include "vehicle/truckk_yeni.h"
 

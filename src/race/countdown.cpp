@@ -7,7 +7,7 @@
 #include "platform/render.h"
 #include "platform/time.h"
 #include "platform/tween.h"
-#include "race/oyunici.h"
+#include "race/oyunici_class.h"
 #include "vehicle/truckk_yeni.h"
 
 using namespace safe;

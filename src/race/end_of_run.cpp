@@ -9,15 +9,16 @@
 #include "foundation/notification_center.h"
 #include "foundation/prefs.h"
 #include "foundation/scene_helpers.h"
+#include "foundation/scene_names.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/time.h"
-#include "race/oyunici.h"
+#include "race/oyunici_class.h"
 #include "race/race_rules.h"
 #include "vehicle/adam_oldu.h"
 #include "vehicle/truckk_yeni.h"
-#include "world/benzin.h"
+#include "world/pickups/benzin.h"
 
 using namespace safe;
 
@@ -217,7 +218,7 @@ void oyunici::Restart() {
 
 rl::Task oyunici::LeaveToMenu() {
   co_await rl::WaitForSecondsRealtime(1.0f);
-  rl::SceneManager::LoadScene("MainMenu");
+  rl::SceneManager::LoadScene(scenes::MainMenu);
 }
 
 rl::Task oyunici::ReloadRace() {

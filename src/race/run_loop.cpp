@@ -9,10 +9,10 @@
 #include "platform/random.h"
 #include "platform/tween.h"
 #include "platform/time.h"
-#include "race/oyunici.h"
+#include "race/oyunici_class.h"
 #include "race/race_rules.h"
 #include "vehicle/truckk_yeni.h"
-#include "world/benzin.h"
+#include "world/pickups/benzin.h"
 
 using namespace safe;
 

@@ -50,7 +50,7 @@ constexpr rl::Color SmokeColor(float alpha) { return {1, 8, 1, alpha}; }
 
 } // namespace
 
-oyunici* truckk_yeni::race() const { return canvas ? canvas->GetComponent<oyunici>() : nullptr; }
+oyunici* truckk_yeni::race() const { return RaceManagerOn(canvas); }
 
 rl::ParticleSystem* truckk_yeni::smoke() const {
   if (!exhaust || exhaust->transform().childCount() < 2) return nullptr;
@@ -117,16 +117,17 @@ void truckk_yeni::Start() {
 void truckk_yeni::FixedUpdate() {
   if (!gameObject().CompareTag(tags::yapay)) {
     PlayerDrive();
-    const oyunici* oy = race();
-    const float scale = oy && oy->_4WDClick ? 1.25f : 1.0f;
+    oyunici* oy = race();
+    const float scale = oy && race_fields::_4WDClick(*oy) ? 1.25f : 1.0f;
     for (rl::Transform* w : Wheels) {
       if (w) rl::Tween::DOScale(*w, scale, 1.5f);
     }
     SetWheelSpinCap(finishFren ? 0.2f : MaxAngularVel);
     return;
   }
-  const oyunici* oy = race();
-  if (oy && oy->gamePlayPanel && oy->gamePlayPanel->activeInHierarchy()) yapay_basladi = true;
+  oyunici* oy = race();
+  const rl::GameObject* panel = oy ? race_fields::gamePlayPanel(*oy) : nullptr;
+  if (panel && panel->activeInHierarchy()) yapay_basladi = true;
   ComputerDrive();
   SetWheelSpinCap(MaxAngularVel);
 }
@@ -147,7 +148,8 @@ void truckk_yeni::PlayerDrive() {
 
   if (fx) fx->startSize = Lerp(fx->startSize, (vx < -2.5f || vx > 2.5f) ? 0.0f : 0.25f, 5 * dt);
 
-  if (oyunici* oy = race(); oy && oy->isgas && !oy->olme && !oy->finished) {
+  if (oyunici* oy = race();
+      oy && race_fields::isgas(*oy) && !race_fields::olme(*oy) && !race_fields::finished(*oy)) {
     Benzin -= (gas || fren) ? benzin_hizi / 100 : benzin_hizi * 0.5f / 100;
   }
 
@@ -299,7 +301,7 @@ rl::Task truckk_yeni::bekk(float i) {
   beks = false;
   if (Benzin <= 0) {
     finishFren = true;
-    if (oyunici* oy = race()) oy->benzindip = true;
+    if (oyunici* oy = race()) race_fields::benzindip(*oy) = true;
   }
 }
 

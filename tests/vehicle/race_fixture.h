@@ -5,6 +5,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "content/race/world_settings.h"
 #include "foundation/prefs.h"
 #include "foundation/scene_names.h"
 #include "platform/engine.h"
@@ -12,7 +13,7 @@
 #include "platform/physics.h"
 #include "platform/scene.h"
 #include "platform/time.h"
-#include "race/oyunici.h"
+#include "race/oyunici_class.h"
 
 namespace test {
 
@@ -35,6 +36,7 @@ struct Race {
   step_counter& counter = s.CreateObject("counter").AddComponent<step_counter>();
 
   Race() {
+    ApplyRaceLayerRules(s); // what a race scene sets: vehicles and their parts pass through each other
     rl::LogCapture::SetEcho(false);
     rl::LogCapture::Take();
     race.SetEnabled(false); // the manager's own rules are not under test here

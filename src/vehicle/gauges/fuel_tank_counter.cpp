@@ -10,8 +10,9 @@
 void FuelTankCounter::Start() { canvas = scene().Find(names::Canvas); }
 
 void FuelTankCounter::Update() {
-  const oyunici* race = canvas ? canvas->GetComponent<oyunici>() : nullptr;
-  const truckk_yeni* car = race && race->player ? race->player->GetComponent<truckk_yeni>() : nullptr;
+  oyunici* race = RaceManagerOn(canvas);
+  const rl::GameObject* player = race ? race_fields::player(*race) : nullptr;
+  const truckk_yeni* car = player ? player->GetComponent<truckk_yeni>() : nullptr;
   if (!car) return;
   speed = car->Benzin;
   if (FuelTankCounterText) FuelTankCounterText->SetText("%" + gauges::WholePart(car->Benzin));

@@ -10,8 +10,9 @@
 void Speedometer::Start() { canvas = scene().Find(names::Canvas); }
 
 void Speedometer::Update() {
-  const oyunici* race = canvas ? canvas->GetComponent<oyunici>() : nullptr;
-  const rl::Rigidbody* body = race && race->player ? race->player->GetComponent<rl::Rigidbody>() : nullptr;
+  oyunici* race = RaceManagerOn(canvas);
+  const rl::GameObject* player = race ? race_fields::player(*race) : nullptr;
+  const rl::Rigidbody* body = player ? player->GetComponent<rl::Rigidbody>() : nullptr;
   if (!body) return;
   speed = glm::length(body->velocity()) * 5;
   if (speedLabel) speedLabel->SetText(gauges::WholePart(speed) + " km/h");
