@@ -31,5 +31,7 @@ void vehicle_strut::LateUpdate() {
 }
 
 void vehicle_strut::Bind(rl::Binder<vehicle_strut>& b) {
-  b.field("wheel", &vehicle_strut::wheel).field("coils", &vehicle_strut::coils).field("coilWidth", &vehicle_strut::coilWidth);
+  b.field("wheel", &vehicle_strut::wheel)
+      .field("coils", &vehicle_strut::coils)
+      .field("coilWidth", &vehicle_strut::coilWidth);
 }

@@ -48,13 +48,15 @@ TEST_F(SceneBuilders, BuildingAVehicleLeavesTheLayerMatrixAlone) {
   rl::Scene& s = engine.NewEmptyScene();
   BuildVehicle(s, nullptr, PlayerVehicleDefs()[0], false, {0, 2, 0});
   BuildVehicle(s, nullptr, ComputerVehicleDefs()[0], true, {0, 2, 0});
-  for (const LayerPair& p : kVehiclePairs) EXPECT_FALSE(rl::Physics::GetIgnoreLayerCollision(p.a, p.b)) << p.a << "-" << p.b;
+  for (const LayerPair& p : kVehiclePairs)
+    EXPECT_FALSE(rl::Physics::GetIgnoreLayerCollision(p.a, p.b)) << p.a << "-" << p.b;
 }
 
 TEST_F(SceneBuilders, ARaceSceneSetsItsOwnLayerRulesAndFog) {
   RegisterRaceScenes(engine);
   ASSERT_TRUE(engine.LoadSceneNow(1));
-  for (const LayerPair& p : kVehiclePairs) EXPECT_TRUE(rl::Physics::GetIgnoreLayerCollision(p.a, p.b)) << p.a << "-" << p.b;
+  for (const LayerPair& p : kVehiclePairs)
+    EXPECT_TRUE(rl::Physics::GetIgnoreLayerCollision(p.a, p.b)) << p.a << "-" << p.b;
   EXPECT_TRUE(rl::RenderSettings::fog);
   EXPECT_FLOAT_EQ(rl::RenderSettings::fogStartDistance, 20);
   EXPECT_FLOAT_EQ(rl::RenderSettings::fogEndDistance, 600);

@@ -46,7 +46,7 @@ struct CharacterDef {
 
 /// One race scene's track (data/race.toml, [[stage]]).
 struct StageDef {
-  std::string name = "Village"; // the scene's name
+  std::string name = "Village";  // the scene's name
   std::string title = "VILLAGE"; // shown before the start
   int palette = 1;               // stage theme 1 to 5 (village, desert, hills, snow, city)
   float length = 3200;           // metres of track
@@ -59,7 +59,7 @@ struct RaceDef {
   int nitroPrice = 500; // coins per charge in the in-race shop
   int magnetPrice = 500;
   int fourWdPrice = 500;
-  float fuelCanSpacing = 260; // metres between fuel cans along the track
-  float laneDepth = 1.4f;     // metres between the lanes of the start grid
+  float fuelCanSpacing = 260;   // metres between fuel cans along the track
+  float laneDepth = 1.4f;       // metres between the lanes of the start grid
   std::vector<StageDef> stages; // stages 1 to 5, then the tutorial (6)
 };

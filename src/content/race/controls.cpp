@@ -26,7 +26,8 @@ rl::GameObject& Pedal(Screen& u, rl::Transform* parent, const char* name, const 
   rl::Image& ri = AddImage(released, {color.r, color.g, color.b, 0.80f}, 30);
   ri.outlineColor = {1, 1, 1, 0.55f};
   ri.outlineWidth = 3;
-  rl::GameObject& pressed = Rect(u.s, &released.transform(), "Pressed", {0.5f, 0.5f}, {0, -6}, size - glm::vec2(12, 12));
+  rl::GameObject& pressed =
+      Rect(u.s, &released.transform(), "Pressed", {0.5f, 0.5f}, {0, -6}, size - glm::vec2(12, 12));
   rl::Image& pi = AddImage(pressed, {color.r * 1.25f, color.g * 1.25f, color.b * 1.25f, 1}, 26);
   pi.outlineColor = {1, 1, 1, 0.9f};
   pi.outlineWidth = 4;
@@ -53,7 +54,8 @@ rl::GameObject& PowerButton(Screen& u, rl::Transform* parent, const char* name, 
   b.target = &u.canvas;
   b.handler = handler;
   Label(u.s, &slot.transform(), "Caption", caption, 22, {0.5f, 0.5f}, {0, 0}, {d, 40});
-  rl::GameObject& badge = Panel(u.s, &slot.transform(), "Badge", {1, 1}, {-12, -12}, {38, 30}, {0.05f, 0.05f, 0.08f, 0.9f}, 15);
+  rl::GameObject& badge =
+      Panel(u.s, &slot.transform(), "Badge", {1, 1}, {-12, -12}, {38, 30}, {0.05f, 0.05f, 0.08f, 0.9f}, 15);
   counters.push_back(&Label(u.s, &badge.transform(), "Count", "0", 20, {0.5f, 0.5f}, {0, 0}, {38, 30}));
   return button;
 }
@@ -67,17 +69,19 @@ void BuildControls(rl::Scene& s, const RaceBuild&) {
   u.race.gamePlayPanel = &play;
 
   // Children 0 and 1 are the buttons the tutorial hides while it shows a hint.
-  Button(u.s, p, "PauseButton", "II", {1, 1}, {-52, -44}, {68, 68}, u.canvas, "Pause", {}, {0.1f, 0.12f, 0.16f, 0.8f}, 30);
+  Button(u.s, p, "PauseButton", "II", {1, 1}, {-52, -44}, {68, 68}, u.canvas, "Pause", {}, {0.1f, 0.12f, 0.16f, 0.8f},
+         30);
   rl::GameObject& powers = Fill(u.s, p, "PowerUps");
-  u.race.NitroButton = &PowerButton(u, &powers.transform(), "NitroButton", "NITRO", {-306, 76},
-                                    {0.20f, 0.62f, 1.0f, 1}, "NosButton", u.race.totalNitroText);
+  u.race.NitroButton = &PowerButton(u, &powers.transform(), "NitroButton", "NITRO", {-306, 76}, {0.20f, 0.62f, 1.0f, 1},
+                                    "NosButton", u.race.totalNitroText);
   u.race.magnetButton = &PowerButton(u, &powers.transform(), "magnetButton", "MAGNET", {-420, 76},
                                      {0.90f, 0.25f, 0.35f, 1}, "MagnetButton", u.race.totalMagnetText);
   u.race._4WDButton = &PowerButton(u, &powers.transform(), "_4WDButton", "4x4", {-534, 76}, {0.95f, 0.62f, 0.12f, 1},
                                    "_4wdButton", u.race.total_4WDText);
 
   u.race.gas_ust = &Pedal(u, p, "gas_ust", "GAS", {1, 0}, {-118, 146}, {0.18f, 0.70f, 0.30f, 1}, "GasDown", "GasUp");
-  u.race.fren_ust = &Pedal(u, p, "fren_ust", "BRAKE", {0, 0}, {118, 146}, {0.85f, 0.24f, 0.20f, 1}, "FrenDown", "FrenUp");
+  u.race.fren_ust =
+      &Pedal(u, p, "fren_ust", "BRAKE", {0, 0}, {118, 146}, {0.85f, 0.24f, 0.20f, 1}, "FrenDown", "FrenUp");
 }
 
 } // namespace race_build

@@ -32,8 +32,8 @@ void FuelOffer(Screen& u) {
          std::string("Benzin"), kGreen, 26);
   Button(u.s, t, "ReviveCashButton", "REFUEL FOR 15,000", {0.5f, 0.5f}, {0, -76}, {420, 64}, c, "ReviveWithCash", {},
          kBlue, 24);
-  Button(u.s, t, "NoThanksButton", "NO THANKS", {0.5f, 0.5f}, {0, -146}, {240, 48}, c,
-         "GasTankOverPanelNoThanksButton", {}, kGrey, 22);
+  Button(u.s, t, "NoThanksButton", "NO THANKS", {0.5f, 0.5f}, {0, -146}, {240, 48}, c, "GasTankOverPanelNoThanksButton",
+         {}, kGrey, 22);
   panel.SetActive(false);
   u.race.GasTankPanel = &panel;
 }
@@ -51,15 +51,16 @@ void SingleResults(Screen& u) {
   u.race.singleModeAirTimeText = &StatRow(u, t, "AIR TIME", -278);
   u.race.singleModeBackFlipText = &StatRow(u, t, "BACK FLIPS", -320);
   u.race.singleModeFrontFlipText = &StatRow(u, t, "FRONT FLIPS", -362);
-  u.race._get2xButton = &Button(u.s, t, "Get2xButton", "2X COINS", {0.5f, 0}, {0, 140}, {300, 64}, c,
-                                "RevivalButton", std::string("Get2X"), {0.95f, 0.62f, 0.12f, 1}, 26);
+  u.race._get2xButton = &Button(u.s, t, "Get2xButton", "2X COINS", {0.5f, 0}, {0, 140}, {300, 64}, c, "RevivalButton",
+                                std::string("Get2X"), {0.95f, 0.62f, 0.12f, 1}, 26);
   Button(u.s, t, "MenuButton", "MENU", {0.5f, 0}, {-120, 56}, {200, 64}, c, "Ana_Sahne", {}, kGrey, 26);
   Button(u.s, t, "RestartButton", "RESTART", {0.5f, 0}, {120, 56}, {200, 64}, c, "Restart", {}, kBlue, 26);
 
   rl::GameObject& cont = Card(u, &panel.transform(), "Continue", {320, 0}, {420, 440}, "CONTINUE?");
   rl::GameObject& choices = Fill(u.s, &cont.transform(), "_selectAndConinuePanel");
   rl::Transform* ct = &choices.transform();
-  Button(u.s, ct, "ReviveCash", "REVIVE  15,000", {0.5f, 0.5f}, {0, 70}, {340, 66}, c, "ReviveWithCash", {}, kGreen, 26);
+  Button(u.s, ct, "ReviveCash", "REVIVE  15,000", {0.5f, 0.5f}, {0, 70}, {340, 66}, c, "ReviveWithCash", {}, kGreen,
+         26);
   Button(u.s, ct, "ReviveNitro", "AD: REVIVE + NITRO", {0.5f, 0.5f}, {0, -8}, {340, 58}, c, "RevivalButton",
          std::string("Nitro"), kBlue, 22);
   Button(u.s, ct, "ReviveMagnet", "AD: REVIVE + MAGNET", {0.5f, 0.5f}, {0, -76}, {340, 58}, c, "RevivalButton",
@@ -78,11 +79,11 @@ void VsResults(Screen& u) {
   rl::GameObject& card = Card(u, &panel.transform(), "Card", {0, 0}, {600, 440}, "", &u.race._2pModeResultText);
   rl::Transform* t = &card.transform();
   Label(u.s, t, "Place1", "1ST", 28, {0.5f, 1}, {-200, -130}, {100, 40}, rl::TextAlign::Left, kGold);
-  u.race._2PModePlayerResult1Text = &Label(u.s, t, "_2PModePlayerResult1Text", "0:0.00", 30, {0.5f, 1},
-                                           {150, -130}, {200, 40}, rl::TextAlign::Right);
+  u.race._2PModePlayerResult1Text =
+      &Label(u.s, t, "_2PModePlayerResult1Text", "0:0.00", 30, {0.5f, 1}, {150, -130}, {200, 40}, rl::TextAlign::Right);
   Label(u.s, t, "Place2", "2ND", 28, {0.5f, 1}, {-200, -180}, {100, 40}, rl::TextAlign::Left, {0.8f, 0.8f, 0.85f, 1});
-  u.race._2PModePlayerResult2Text = &Label(u.s, t, "_2PModePlayerResult2Text", "0:0.00", 30, {0.5f, 1},
-                                           {150, -180}, {200, 40}, rl::TextAlign::Right);
+  u.race._2PModePlayerResult2Text =
+      &Label(u.s, t, "_2PModePlayerResult2Text", "0:0.00", 30, {0.5f, 1}, {150, -180}, {200, 40}, rl::TextAlign::Right);
   Button(u.s, t, "MenuButton", "MENU", {0.5f, 0}, {-140, 56}, {220, 64}, c, "Ana_Sahne", {}, kGrey, 26);
   Button(u.s, t, "RestartButton", "RACE AGAIN", {0.5f, 0}, {140, 56}, {220, 64}, c, "Restart", {}, kBlue, 26);
   panel.SetActive(false);
@@ -102,8 +103,8 @@ void BattleResults(Screen& u) {
     const float y = -130.0f - i * 52.0f;
     Label(u.s, t, std::string("Place") + std::to_string(i + 1), places[i], 28, {0.5f, 1}, {-200, y}, {100, 40},
           rl::TextAlign::Left, i == 0 ? kGold : rl::Color{0.8f, 0.8f, 0.85f, 1});
-    *rows[i] = &Label(u.s, t, "_4PModePlayerResult" + std::to_string(i + 1) + "Text", "0:0.00", 30, {0.5f, 1},
-                      {150, y}, {200, 40}, rl::TextAlign::Right);
+    *rows[i] = &Label(u.s, t, "_4PModePlayerResult" + std::to_string(i + 1) + "Text", "0:0.00", 30, {0.5f, 1}, {150, y},
+                      {200, 40}, rl::TextAlign::Right);
   }
   Button(u.s, t, "MenuButton", "MENU", {0.5f, 0}, {-140, 56}, {220, 64}, c, "Ana_Sahne", {}, kGrey, 26);
   Button(u.s, t, "RestartButton", "RACE AGAIN", {0.5f, 0}, {140, 56}, {220, 64}, c, "Restart", {}, kBlue, 26);

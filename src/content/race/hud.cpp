@@ -25,8 +25,8 @@ void CoinsAndFuel(Screen& u, rl::Transform* h) {
   Panel(u.s, &coins.transform(), "CoinIcon", {0, 0.5f}, {32, 0}, {40, 40}, kGold, 20);
   Label(u.s, &coins.transform(), "CoinMark", "$", 24, {0, 0.5f}, {32, 0}, {40, 40}, rl::TextAlign::Center,
         {0.55f, 0.38f, 0.02f, 1});
-  u.race.wonCoinText = &Label(u.s, &coins.transform(), "wonCoinText", "0", 32, {0, 0.5f}, {160, 0}, {200, 50},
-                              rl::TextAlign::Left);
+  u.race.wonCoinText =
+      &Label(u.s, &coins.transform(), "wonCoinText", "0", 32, {0, 0.5f}, {160, 0}, {200, 50}, rl::TextAlign::Left);
 
   // Fuel, under the coins.
   rl::GameObject& fuel = Panel(u.s, h, "FuelBox", {0, 1}, {160, -108}, {284, 50}, kShade, 25);
@@ -60,8 +60,8 @@ void DistanceAndBest(Screen& u, rl::Transform* h) {
   rl::GameObject& record = Panel(u.s, h, "RecordBox", {0.5f, 1}, {0, -96}, {220, 34}, kShade, 17);
   Label(u.s, &record.transform(), "BestCaption", "BEST", 18, {0, 0.5f}, {42, 0}, {70, 30}, rl::TextAlign::Center,
         {1, 0.85f, 0.4f, 1});
-  u.race.rekor_text = &Label(u.s, &record.transform(), "rekor_text", "0M", 22, {1, 0.5f}, {-70, 0}, {130, 30},
-                             rl::TextAlign::Right);
+  u.race.rekor_text =
+      &Label(u.s, &record.transform(), "rekor_text", "0M", 22, {1, 0.5f}, {-70, 0}, {130, 30}, rl::TextAlign::Right);
 }
 
 // Mission clock and description.
@@ -97,8 +97,8 @@ void MissionCounter(Screen& u, rl::Transform* h) {
 void ProgressBars(Screen& u, rl::Transform* h) {
   for (int which = 0; which < 2; ++which) {
     const bool battle = which == 1;
-    rl::GameObject& bar2 = Panel(u.s, h, battle ? "bat_yaris_mesafeleri" : "vs_yaris_mesafeleri", {0.5f, 1},
-                                 {0, -140}, {560, 12}, {1, 1, 1, 0.35f}, 6);
+    rl::GameObject& bar2 = Panel(u.s, h, battle ? "bat_yaris_mesafeleri" : "vs_yaris_mesafeleri", {0.5f, 1}, {0, -140},
+                                 {560, 12}, {1, 1, 1, 0.35f}, 6);
     const int markers = battle ? 4 : 2;
     for (int m = 0; m < markers; ++m) {
       const bool playerMarker = m == markers - 1;
@@ -113,8 +113,8 @@ void ProgressBars(Screen& u, rl::Transform* h) {
 // Flip badges: grown in when a flip is paid, shrunk away a second later.
 void FlipBadges(Screen& u, rl::Transform* h) {
   for (bool back : {true, false}) {
-    rl::Text& badge = Label(u.s, h, back ? "_backFlipText" : "_frontFlipText", back ? "BACK FLIP!" : "FRONT FLIP!",
-                            44, {0.5f, 0.5f}, {back ? -240.0f : 240.0f, 150}, {360, 60}, rl::TextAlign::Center, kGold);
+    rl::Text& badge = Label(u.s, h, back ? "_backFlipText" : "_frontFlipText", back ? "BACK FLIP!" : "FRONT FLIP!", 44,
+                            {0.5f, 0.5f}, {back ? -240.0f : 240.0f, 150}, {360, 60}, rl::TextAlign::Center, kGold);
     badge.transform().SetLocalScale(glm::vec3(0.0f));
     (back ? u.race._backFlipText : u.race._frontFlipText) = &badge.gameObject();
   }

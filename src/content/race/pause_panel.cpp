@@ -41,13 +41,13 @@ void BuildPause(rl::Scene& scene, const RaceBuild&) {
   rl::GameObject& menu = Card(u, p, "Menu", {-330, 0}, {400, 520}, "PAUSED");
   rl::Transform* m = &menu.transform();
   Button(u.s, m, "ResumeButton", "RESUME", {0.5f, 1}, {0, -130}, {300, 72}, c, "Pause_back", {}, kGreen, 30);
-  rl::GameObject& music = Button(u.s, m, "MusicButton", "MUSIC", {0.5f, 1}, {-78, -222}, {144, 62}, c, "SoundButton",
-                                 {}, kBlue, 24);
+  rl::GameObject& music =
+      Button(u.s, m, "MusicButton", "MUSIC", {0.5f, 1}, {-78, -222}, {144, 62}, c, "SoundButton", {}, kBlue, 24);
   rl::GameObject& line = Panel(u.s, &music.transform(), "soundline", {0.5f, 0.5f}, {0, 0}, {120, 6}, kRed, 3);
   line.SetActive(false);
   u.race.soundline = &line;
-  rl::GameObject& quality = Button(u.s, m, "QualityButton", "", {0.5f, 1}, {78, -222}, {144, 62}, c,
-                                   "QualitySettingsButton", {}, kBlue, 24);
+  rl::GameObject& quality =
+      Button(u.s, m, "QualityButton", "", {0.5f, 1}, {78, -222}, {144, 62}, c, "QualitySettingsButton", {}, kBlue, 24);
   u.race._qualityText = &Label(u.s, &quality.transform(), "_qualityText", "High", 24, {0.5f, 0.5f}, {0, 0}, {140, 56});
   Button(u.s, m, "RestartButton", "RESTART", {0.5f, 1}, {0, -314}, {300, 62}, c, "Restart", {}, kGrey, 26);
   Button(u.s, m, "MenuButton", "MAIN MENU", {0.5f, 1}, {0, -396}, {300, 62}, c, "Ana_Sahne", {}, kGrey, 26);
@@ -56,8 +56,8 @@ void BuildPause(rl::Scene& scene, const RaceBuild&) {
   rl::Transform* s = &shop.transform();
   Label(u.s, s, "BalanceCaption", "COINS", 22, {0.5f, 1}, {-75, -100}, {120, 34}, rl::TextAlign::Right,
         {0.75f, 0.80f, 0.90f, 1});
-  u.race._totalCoinText = &Label(u.s, s, "_totalCoinText", "0", 30, {0.5f, 1}, {95, -100}, {180, 38},
-                                 rl::TextAlign::Left, kGold);
+  u.race._totalCoinText =
+      &Label(u.s, s, "_totalCoinText", "0", 30, {0.5f, 1}, {95, -100}, {180, 38}, rl::TextAlign::Left, kGold);
   ShopRow(u, s, "NITRO", "Nitro", -180, {0.20f, 0.62f, 1.0f, 1}, u.race.totalNitroText, u.race.NitroNumberText,
           u.race.nitroPriceText);
   ShopRow(u, s, "MAGNET", "Magnet", -260, {0.90f, 0.25f, 0.35f, 1}, u.race.totalMagnetText, u.race.magnetNumberText,

@@ -16,7 +16,8 @@ void PedalButton::Bind(rl::Binder<PedalButton>& b) {
   b.field("target", &PedalButton::target)
       .field("downHandler", &PedalButton::downHandler)
       .field("upHandler", &PedalButton::upHandler)
-      .property<bool>("held", +[](const PedalButton& p) { return p.held(); }, nullptr)
+      .property<bool>(
+          "held", +[](const PedalButton& p) { return p.held(); }, nullptr)
       .handler("OnPointerDown", &PedalButton::OnPointerDown)
       .handler("OnPointerUp", &PedalButton::OnPointerUp);
 }
