@@ -10,15 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "content/provisional_terrain.h"
-#include "content/vehicle_builder.h"
+#include "content/stages/provisional_terrain.h"
+#include "content/data/loader.h"
+#include "content/race/world_settings.h"
+#include "content/vehicles/vehicle_builder.h"
+#include "foundation/scene_names.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/physics.h"
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/time.h"
-#include "race/oyunici.h"
+#include "race/oyunici_class.h"
 #include "vehicle/adam_oldu.h"
 #include "vehicle/truckk_yeni.h"
 
@@ -31,7 +34,7 @@ class head_probe final : public rl::Component {
   RL_COMPONENT(head_probe)
   bool hit = false;
   void OnTriggerEnter(rl::Collider& other) {
-    if (other.gameObject().layer() == 10) hit = true;
+    if (other.gameObject().layer() == layers::kTerrain) hit = true;
   }
 };
 
@@ -49,6 +52,7 @@ struct World {
 
   World() {
     scene = &engine.NewEmptyScene("Drive", 1);
+    ApplyRaceLayerRules(*scene);
     rl::Random::Seed(7);
     rl::GameObject& canvas = scene->CreateObject("Canvas");
     race = &canvas.AddComponent<oyunici>();
@@ -59,8 +63,8 @@ struct World {
 
   void Ground(std::vector<glm::vec2> pts) {
     rl::GameObject& g = scene->CreateObject("ground");
-    g.SetTag("zorvant");
-    g.SetLayer(10);
+    g.SetTag(tags::zorvant);
+    g.SetLayer(layers::kTerrain);
     auto& c = g.AddComponent<rl::ChainCollider>();
     c.SetMaterial(std::make_shared<rl::PhysicsMaterial>(1.0f));
     c.SetPoints(std::move(pts));
@@ -93,7 +97,7 @@ struct World {
     for (size_t i = 2; i < car->Wheels.size(); ++i) {
       const rl::Transform* w = car->Wheels[i];
       const float r = w->gameObject().GetComponent<rl::CircleCollider>()->radius;
-      if (rl::Physics::Raycast(w->position(), {0, -1, 0}, r + 0.12f, 1u << 10)) return false;
+      if (rl::Physics::Raycast(w->position(), {0, -1, 0}, r + 0.12f, layers::Mask(layers::kTerrain))) return false;
     }
     return true;
   }

@@ -1,6 +1,7 @@
 // Zoom and follow rules shared by the race cameras.
 #include "camera/follow_rules.h"
 
+#include "foundation/scene_names.h"
 #include "platform/mathf.h"
 #include "platform/physics.h"
 #include "platform/render.h"
@@ -11,22 +12,25 @@
 
 namespace follow {
 
-oyunici* Race(rl::GameObject* canvas) { return canvas ? canvas->GetComponent<oyunici>() : nullptr; }
+namespace {
+bool Dead(oyunici* race) { return race && race_fields::olme(*race); }
+} // namespace
 
-float PlayerSpeed(const oyunici* race) {
-  const rl::Rigidbody* body = race && race->player ? race->player->GetComponent<rl::Rigidbody>() : nullptr;
+float PlayerSpeed(oyunici* race) {
+  const rl::GameObject* player = race ? race_fields::player(*race) : nullptr;
+  const rl::Rigidbody* body = player ? player->GetComponent<rl::Rigidbody>() : nullptr;
   return body ? glm::length(body->velocity()) : 0.0f;
 }
 
-void PerspectiveFov(rl::Camera* cam, const oyunici* race, float deadSpeed) {
+void PerspectiveFov(rl::Camera* cam, oyunici* race, float deadSpeed) {
   if (!cam) return;
-  if (race && race->olme) cam->fieldOfView = rl::Lerp(cam->fieldOfView, 30, deadSpeed * rl::Time::deltaTime());
+  if (Dead(race)) cam->fieldOfView = rl::Lerp(cam->fieldOfView, 30, deadSpeed * rl::Time::deltaTime());
   else cam->fieldOfView = rl::Lerp(cam->fieldOfView, 2 * PlayerSpeed(race) + 30, rl::Time::smoothDeltaTime());
 }
 
-void FlatFov(rl::Camera* cam, const oyunici* race, float deadSpeed) {
+void FlatFov(rl::Camera* cam, oyunici* race, float deadSpeed) {
   if (!cam) return;
-  if (race && race->olme) cam->fieldOfView = rl::Lerp(cam->fieldOfView, 15, deadSpeed * rl::Time::deltaTime());
+  if (Dead(race)) cam->fieldOfView = rl::Lerp(cam->fieldOfView, 15, deadSpeed * rl::Time::deltaTime());
   else cam->fieldOfView = rl::Lerp(cam->fieldOfView, PlayerSpeed(race) + 15, rl::Time::smoothDeltaTime() / 3);
 }
 
@@ -46,8 +50,9 @@ const rl::Transform& RagdollFocus(const rl::GameObject& ragdoll) {
   return t.childCount() > 7 ? *t.GetChild(7) : t;
 }
 
-void FindDriverModels(const oyunici* race, rl::GameObject*& ragdoll, rl::GameObject*& third) {
-  const adam_oldu* driver = race && race->arac_karakteri ? race->arac_karakteri->GetComponent<adam_oldu>() : nullptr;
+void FindDriverModels(oyunici* race, rl::GameObject*& ragdoll, rl::GameObject*& third) {
+  const rl::GameObject* holder = race ? race_fields::arac_karakteri(*race) : nullptr;
+  const adam_oldu* driver = holder ? holder->GetComponent<adam_oldu>() : nullptr;
   ragdoll = driver ? driver->adam2 : nullptr;
   third = driver ? driver->adam3 : nullptr;
 }
@@ -58,10 +63,10 @@ void StartCamera(rl::Component& self, float whatCamera, rl::Camera*& cam, rl::Ga
     if (auto* c = self.GetComponent<rl::Camera>()) c->SetEnabled(false);
   }
   if (!cam) cam = self.GetComponent<rl::Camera>();
-  canvas = self.scene().Find("Canvas");
+  canvas = self.scene().Find(names::Canvas);
   rl::GameObject* r = nullptr;
   rl::GameObject* t = nullptr;
-  FindDriverModels(Race(canvas), r, t);
+  FindDriverModels(RaceManagerOn(canvas), r, t);
   ragdoll = r;
   third = t;
 }

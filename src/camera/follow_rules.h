@@ -9,14 +9,12 @@ class Camera;
 
 namespace follow {
 
-/// The race manager on "Canvas", or null outside a race.
-[[nodiscard]] oyunici* Race(rl::GameObject* canvas);
-/// Length of the player's root body velocity; 0 without a player.
-[[nodiscard]] float PlayerSpeed(const oyunici* race);
+/// Length of the player's root body velocity; 0 without a race or a player.
+[[nodiscard]] float PlayerSpeed(oyunici* race);
 /// Perspective zoom: 30 degrees standing, 2 per unit of speed wider; closes to 30 at `deadSpeed` when dead.
-void PerspectiveFov(rl::Camera* cam, const oyunici* race, float deadSpeed);
+void PerspectiveFov(rl::Camera* cam, oyunici* race, float deadSpeed);
 /// 2D-camera zoom: 15 standing, 1 per unit of speed wider; closes to 15 when dead.
-void FlatFov(rl::Camera* cam, const oyunici* race, float deadSpeed);
+void FlatFov(rl::Camera* cam, oyunici* race, float deadSpeed);
 /// x and z follow `f` exactly (plus offsets); y moves toward it at `rate`.
 void Follow(rl::Transform& self, const rl::Transform& f, glm::vec3 offset, float rate);
 /// Each Euler angle, as stored (0 to 360), moves toward 0 at `rate`.
@@ -24,7 +22,7 @@ void LevelOut(rl::Transform& self, float rate);
 /// The rag-doll's follow point: its eighth child, or the rag-doll itself when it has fewer children.
 [[nodiscard]] const rl::Transform& RagdollFocus(const rl::GameObject& ragdoll);
 /// The driver holder's rag-doll and third model, found through the race manager.
-void FindDriverModels(const oyunici* race, rl::GameObject*& ragdoll, rl::GameObject*& third);
+void FindDriverModels(oyunici* race, rl::GameObject*& ragdoll, rl::GameObject*& third);
 
 /// What the follow cameras share on first activation: a 2D camera (whatCamera 0) starts switched off, the
 /// driven camera defaults to the one on this object, and the race and the driver models are found.

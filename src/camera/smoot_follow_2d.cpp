@@ -3,13 +3,14 @@
 
 #include <cmath>
 
+#include "foundation/scene_names.h"
 #include "platform/mathf.h"
 #include "platform/scene.h"
 #include "platform/time.h"
 
 void smootFollow2D::Start() {
   if (m_Target) return;
-  if (rl::GameObject* p = scene().FindWithTag("Player")) m_Target = &p->transform();
+  if (rl::GameObject* p = scene().FindWithTag(tags::Player)) m_Target = &p->transform();
 }
 
 void smootFollow2D::Update() {

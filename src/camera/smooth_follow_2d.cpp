@@ -2,6 +2,7 @@
 #include "camera/smooth_follow_2d.h"
 
 #include "camera/follow_rules.h"
+#include "foundation/scene_names.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/time.h"
@@ -15,10 +16,11 @@ void SmoothFollow2D::Update() {
 }
 
 void SmoothFollow2D::UpdatePerspective() {
-  const oyunici* race = follow::Race(canvas);
+  oyunici* race = RaceManagerOn(canvas);
   follow::PerspectiveFov(cam, race, camvieWSpeed);
   if (!m_Target) {
-    if (race && race->player && race->player->transform().childCount() > 0) m_Target = race->player->transform().GetChild(0);
+    rl::GameObject* player = race ? race_fields::player(*race) : nullptr;
+    if (player && player->transform().childCount() > 0) m_Target = player->transform().GetChild(0);
     return;
   }
   const glm::vec3 offset{m_XOffset, m_YOffset, m_ZOffset};
@@ -29,9 +31,9 @@ void SmoothFollow2D::UpdatePerspective() {
 }
 
 void SmoothFollow2D::UpdateFlat() {
-  follow::FlatFov(cam, follow::Race(canvas), camvieWSpeed);
+  follow::FlatFov(cam, RaceManagerOn(canvas), camvieWSpeed);
   if (!m_Target) {
-    if (rl::GameObject* p = scene().FindWithTag("Player")) m_Target = &p->transform();
+    if (rl::GameObject* p = scene().FindWithTag(tags::Player)) m_Target = &p->transform();
     return;
   }
   const glm::vec3 offset{m_XOffset, m_YOffset, m_ZOffset};

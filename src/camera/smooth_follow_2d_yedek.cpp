@@ -2,15 +2,17 @@
 #include "camera/smooth_follow_2d_yedek.h"
 
 #include "camera/follow_rules.h"
+#include "foundation/scene_names.h"
 #include "platform/scene.h"
 #include "platform/time.h"
+#include "race/oyunici.h"
 
 void SmoothFollow2DYedek::Start() { follow::StartCamera(*this, whatCamera, cam, canvas, karakter1, karakter2); }
 
 void SmoothFollow2DYedek::Update() {
-  follow::PerspectiveFov(cam, follow::Race(canvas), camvieWSpeed);
+  follow::PerspectiveFov(cam, RaceManagerOn(canvas), camvieWSpeed);
   if (!m_Target) {
-    if (rl::GameObject* p = scene().FindWithTag("Player")) m_Target = &p->transform();
+    if (rl::GameObject* p = scene().FindWithTag(tags::Player)) m_Target = &p->transform();
     return;
   }
   const glm::vec3 offset{m_XOffset, m_YOffset, m_ZOffset};

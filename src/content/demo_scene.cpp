@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "content/kit/ui_kit.h"
+#include "foundation/scene_names.h"
 #include "platform/audio.h"
 #include "platform/render.h"
 #include "platform/scene.h"
@@ -50,30 +52,16 @@ rl::ShapeRenderer& SR(GameObject& o) { return *o.GetComponent<rl::ShapeRenderer>
 
 GameObject& Rect(Scene& s, rl::Transform& parent, const char* name, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size,
                  glm::vec2 pivot = {0.5f, 0.5f}) {
-  GameObject& o = s.CreateObject(name, &parent);
-  o.AddComponent<rl::RectTransform>().Set(anchor, pos, size, pivot);
-  return o;
+  return kit::Rect(s, &parent, name, anchor, pos, size, pivot);
 }
 
-rl::Image& Img(GameObject& o, Color c, float radius = 0) {
-  auto& i = o.AddComponent<rl::Image>();
-  i.color = c;
-  i.cornerRadius = radius;
-  return i;
-}
+// Demo images keep the engine's default and take taps.
+rl::Image& Img(GameObject& o, Color c, float radius = 0) { return kit::AddImage(o, c, radius, true); }
 
+/// A plain label over its whole parent, `box` added to the parent's size.
 rl::Text& Label(Scene& s, rl::Transform& parent, const char* name, const std::string& text, int size,
                 rl::TextAlign align = rl::TextAlign::Center, glm::vec2 box = {0, 0}) {
-  GameObject& o = s.CreateObject(name, &parent);
-  auto& r = o.AddComponent<rl::RectTransform>();
-  r.anchorMin = {0, 0};
-  r.anchorMax = {1, 1};
-  r.sizeDelta = box;
-  auto& t = o.AddComponent<rl::Text>();
-  t.SetText(text);
-  t.fontSize = size;
-  t.alignment = align;
-  return t;
+  return kit::AddText(kit::Fill(s, &parent, name, box), text, size, align, kit::kInk, false);
 }
 
 std::vector<glm::vec2> Hills(float x0, float x1, float step, float base, float amp, float freq, float bottom) {
@@ -84,14 +72,17 @@ std::vector<glm::vec2> Hills(float x0, float x1, float step, float base, float a
   return top;
 }
 
-void BuildWorld(Scene& s, DemoScene& demo) {
+// The engine keeps the fog for the whole process for now; this is the demo's only such setting.
+void ApplyDemoSettings(Scene&) {
   rl::RenderSettings::fog = true;
   rl::RenderSettings::fogColor = {0.78f, 0.86f, 0.95f, 1};
   rl::RenderSettings::fogStartDistance = 20;
   rl::RenderSettings::fogEndDistance = 180;
+}
 
-  GameObject& cam = s.CreateObject("Main Camera");
-  cam.SetTag("MainCamera");
+void BuildWorld(Scene& s, DemoScene& demo) {
+  GameObject& cam = s.CreateObject(names::MainCamera);
+  cam.SetTag(tags::MainCamera);
   cam.transform().SetLocalPosition({0, 2.5f, -14});
   auto& c = cam.AddComponent<rl::Camera>();
   c.fieldOfView = 50;
@@ -185,7 +176,7 @@ void BuildWorld(Scene& s, DemoScene& demo) {
 }
 
 void BuildInterface(Scene& s, DemoScene& demo) {
-  GameObject& canvas = s.CreateObject("Canvas");
+  GameObject& canvas = s.CreateObject(names::Canvas);
   canvas.AddComponent<rl::RectTransform>();
   canvas.AddComponent<rl::Canvas>();
   rl::Transform& root = canvas.transform();
@@ -290,16 +281,25 @@ void BuildInterface(Scene& s, DemoScene& demo) {
   Img(hidden, {1, 0, 1, 1});
 }
 
-} // namespace
-
-void BuildDemoScene(rl::Scene& scene) {
-  GameObject& director = scene.CreateObject("Demo");
-  auto& demo = director.AddComponent<DemoScene>();
+void BuildDirector(Scene& s) {
+  GameObject& director = s.CreateObject("Demo");
+  director.AddComponent<DemoScene>();
   auto& music = director.AddComponent<rl::AudioSource>();
   music.clip = rl::GetClip("music1");
   music.loop = true;
   music.volume = 0.4f;
   music.playOnAwake = true;
-  BuildWorld(scene, demo);
-  BuildInterface(scene, demo);
 }
+
+DemoScene& DirectorOf(Scene& s) { return *s.Find("Demo")->GetComponent<DemoScene>(); }
+
+} // namespace
+
+SceneSteps DemoSceneSteps() {
+  return {{"director", BuildDirector},
+          {"settings", ApplyDemoSettings},
+          {"world", [](Scene& s) { BuildWorld(s, DirectorOf(s)); }},
+          {"interface", [](Scene& s) { BuildInterface(s, DirectorOf(s)); }}};
+}
+
+void BuildDemoScene(rl::Scene& scene) { RunSteps(scene, DemoSceneSteps()); }

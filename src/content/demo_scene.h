@@ -1,8 +1,8 @@
 #pragma once
 // A showcase of the presentation layer (not game content): every shape kind, fog, a particle system and
 // every interface widget. Registered as "demo", build index 100.
-namespace rl {
-class Scene;
-}
+#include "content/scene_steps.h"
 
+/// The steps that build the demo scene.
+[[nodiscard]] SceneSteps DemoSceneSteps();
 void BuildDemoScene(rl::Scene& scene);

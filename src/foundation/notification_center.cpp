@@ -2,18 +2,31 @@
 
 #include <algorithm>
 
+#include "foundation/scene_names.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 
-rl::Ref<NotificationCenter> NotificationCenter::defaultCenter;
+namespace {
 
-NotificationCenter* NotificationCenter::DefaultCenter() {
-  if (!defaultCenter) {
-    rl::GameObject& go = rl::SceneManager::GetActiveScene().CreateObject("Default Notification Center");
-    defaultCenter.reset(&go.AddComponent<NotificationCenter>());
+/// Where a scene keeps its hub: a scene system, so the hub is found without a search and goes with its scene.
+class HubSlot final : public rl::SceneSystem {
+public:
+  explicit HubSlot(rl::Scene&) {}
+  rl::Ref<NotificationCenter> hub;
+};
+
+} // namespace
+
+NotificationCenter* NotificationCenter::DefaultCenter(rl::Scene& scene) {
+  HubSlot& slot = scene.system<HubSlot>();
+  if (!slot.hub) {
+    rl::GameObject& go = scene.CreateObject(names::DefaultNotificationCenter);
+    slot.hub.reset(&go.AddComponent<NotificationCenter>());
   }
-  return defaultCenter.get();
+  return slot.hub.get();
 }
+
+NotificationCenter* NotificationCenter::DefaultCenter() { return DefaultCenter(rl::SceneManager::GetActiveScene()); }
 
 void NotificationCenter::AddObserver(rl::Component* observer, const std::string& name) {
   AddObserver(observer, name, nullptr);

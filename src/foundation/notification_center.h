@@ -8,6 +8,10 @@
 
 #include "platform/game_object.h"
 
+namespace rl {
+class Scene;
+}
+
 class NotificationCenter final : public rl::Component {
   RL_COMPONENT(NotificationCenter)
 
@@ -23,7 +27,9 @@ class NotificationCenter final : public rl::Component {
     bool hasData = false;
   };
 
-  /// The hub of the active scene, made on first use (and again once its object has gone).
+  /// The hub of `scene`, made on first use (and again once its object has gone); it dies with its scene.
+  static NotificationCenter* DefaultCenter(rl::Scene& scene);
+  /// The hub of the active scene.
   static NotificationCenter* DefaultCenter();
 
   void AddObserver(rl::Component* observer, const std::string& name);
@@ -35,7 +41,4 @@ class NotificationCenter final : public rl::Component {
 
   /// name -> observers, in registration order
   std::unordered_map<std::string, std::vector<rl::Ref<rl::Component>>> notifications;
-
-private:
-  static rl::Ref<NotificationCenter> defaultCenter;
 };

@@ -39,4 +39,15 @@ std::string Indexed(std::string_view prefix, int index) {
   return key;
 }
 
+int AddInt(std::string_view key, long long delta) {
+  // Any delta beyond twice the int range saturates anyway; bounding it keeps the sum from overflowing.
+  constexpr long long kBound = 1LL << 40;
+  const long long d = delta > kBound ? kBound : (delta < -kBound ? -kBound : delta);
+  const int value = ClampInt(static_cast<long long>(GetInt(key)) + d);
+  SetInt(key, value);
+  return value;
+}
+
+int AddMoney(long long delta) { return AddInt(keys::Money, delta); }
+
 }  // namespace prefs

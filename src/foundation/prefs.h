@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,16 @@ void DeleteAll();
 // A per-item key: the prefix directly followed by the decimal index,
 // ("Upg1", 10) -> "Upg110".
 std::string Indexed(std::string_view prefix, int index);
+
+// Saturating int arithmetic for sums of store values, which may hold anything.
+constexpr int ClampInt(long long v) {
+  return v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : static_cast<int>(v));
+}
+// Adds `delta` to an int key, saturating at the int range; returns the value stored.
+int AddInt(std::string_view key, long long delta);
+// Credits the wallet ("Money") with `delta` coins, a debit when negative, saturating at the int range.
+// Every change of the balance goes through here. Returns the new balance.
+int AddMoney(long long delta);
 
 namespace keys {
 

@@ -2,15 +2,15 @@
 #include <string>
 
 #include "foundation/prefs.h"
+#include "foundation/scene_helpers.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/time.h"
-#include "race/oyunici.h"
+#include "race/oyunici_class.h"
 #include "race/race_rules.h"
-#include "race/scene_helpers.h"
 #include "vehicle/truckk_yeni.h"
 
-using namespace race;
+using namespace safe;
 
 namespace {
 
@@ -157,7 +157,7 @@ void oyunici::SwitchSound(rl::AudioSource* source, bool on) {
 
 void oyunici::UpdateCountersAndShop() {
   // Developer key: a full wallet for trying the shop.
-  if (rl::Input::GetKey(rl::Key::Y)) prefs::SetInt(keys::Money, 55555);
+  if (rl::Input::GetKey(rl::Key::Y)) prefs::AddMoney(55555LL - prefs::GetInt(keys::Money));
 
   const int money = prefs::GetInt(keys::Money);
   const int nitro = prefs::GetInt(keys::TotalNitro);
@@ -172,9 +172,9 @@ void oyunici::UpdateCountersAndShop() {
   SetAlpha(magnetButton, (magnet != 0 || MagnetClick) ? 1.0f : 0.0f);
   SetAlpha(_4WDButton, (fourWd >= 1 || _4WDClick) ? 1.0f : 0.0f);
 
-  nitroPurshased = race::ClampInt(static_cast<long long>(nitroNumber) * nitroPrice);
-  magnetPurshased = race::ClampInt(static_cast<long long>(magnetNumber) * MagnetPrice);
-  _4WDPurshased = race::ClampInt(static_cast<long long>(_4WDNumber) * _4WdPrice);
+  nitroPurshased = prefs::ClampInt(static_cast<long long>(nitroNumber) * nitroPrice);
+  magnetPurshased = prefs::ClampInt(static_cast<long long>(magnetNumber) * MagnetPrice);
+  _4WDPurshased = prefs::ClampInt(static_cast<long long>(_4WDNumber) * _4WdPrice);
   SetText(NitroNumberText, std::to_string(nitroNumber));
   SetText(magnetNumberText, std::to_string(magnetNumber));
   SetText(_4WDNumberText, std::to_string(_4WDNumber));
@@ -277,7 +277,7 @@ void oyunici::SpecialPowerBuyButton(std::string whatPower) {
     return;
   }
   if (GameSoundOn() && _buySound) _buySound->Play();
-  prefs::SetInt(keys::Money, race::ClampInt(static_cast<long long>(money) - *shop.purchased));
-  prefs::SetInt(shop.countKey, race::ClampInt(static_cast<long long>(owned) + *shop.number));
+  prefs::AddMoney(-static_cast<long long>(*shop.purchased));
+  prefs::AddInt(shop.countKey, *shop.number);
   *shop.number = 1;
 }

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "foundation/prefs.h"
+#include "foundation/scene_helpers.h"
 #include "platform/render.h"
 #include "platform/time.h"
 #include "platform/tween.h"
-#include "race/oyunici.h"
-#include "race/scene_helpers.h"
+#include "race/oyunici_class.h"
 #include "vehicle/truckk_yeni.h"
 
-using namespace race;
+using namespace safe;
 
 namespace {
 

@@ -8,28 +8,25 @@
 
 #include "foundation/notification_center.h"
 #include "foundation/prefs.h"
+#include "foundation/scene_helpers.h"
+#include "foundation/scene_names.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/time.h"
-#include "race/oyunici.h"
+#include "race/oyunici_class.h"
 #include "race/race_rules.h"
-#include "race/scene_helpers.h"
 #include "vehicle/adam_oldu.h"
 #include "vehicle/truckk_yeni.h"
-#include "world/benzin.h"
+#include "world/pickups/benzin.h"
 
-using namespace race;
+using namespace safe;
 
 namespace {
 
 namespace keys = prefs::keys;
 
 constexpr int kReviveCost = 15000;
-
-void AddToStore(std::string_view key, long long amount) {
-  prefs::SetInt(key, race::ClampInt(static_cast<long long>(prefs::GetInt(key)) + amount));
-}
 
 } // namespace
 
@@ -137,7 +134,7 @@ void oyunici::RevivalButton(std::string reward) {
     if (reward != kAds[i].first) continue;
     rl::Log(kAds[i].second);
     // No ads controller yet: the ad counts as watched and its reward message is posted at once.
-    NotificationCenter::DefaultCenter()->PostNotification(this, kMessages[i].second);
+    NotificationCenter::DefaultCenter(scene())->PostNotification(this, kMessages[i].second);
   }
 }
 
@@ -146,7 +143,7 @@ void oyunici::OnRewardGiven(std::string reward) {
     DoubleCoins();
   } else if (reward == "RandomReward") {
     static constexpr std::string_view kCounts[] = {keys::TotalNitro, keys::TotalMagnet, keys::Total4WD};
-    AddToStore(kCounts[rl::Random::Range(0, 3)], 1);
+    prefs::AddInt(kCounts[rl::Random::Range(0, 3)], 1);
   } else {
     StartCoroutine(RewardedCounter(reward));
   }
@@ -155,9 +152,9 @@ void oyunici::OnRewardGiven(std::string reward) {
 rl::Task oyunici::RewardedCounter(std::string reward) {
   co_await rl::WaitForSeconds(0.2f);
   Revive(true);
-  if (reward == "Nitro") AddToStore(keys::TotalNitro, 1);
-  else if (reward == "Magnet") AddToStore(keys::TotalMagnet, 1);
-  else if (reward == "_4WD") AddToStore(keys::Total4WD, 1);
+  if (reward == "Nitro") prefs::AddInt(keys::TotalNitro, 1);
+  else if (reward == "Magnet") prefs::AddInt(keys::TotalMagnet, 1);
+  else if (reward == "_4WD") prefs::AddInt(keys::Total4WD, 1);
   else if (reward == "Benzin") {
     SetActive(GasTankPanel, false);
     benzin::gameOver = false;
@@ -168,7 +165,7 @@ rl::Task oyunici::RewardedCounter(std::string reward) {
 void oyunici::DoubleCoins() {
   const long long doubled = 2LL * earnedTotalCoin;
   SetText(singleModeCollectedCoinsText, rl::FormatN0(static_cast<double>(doubled)));
-  AddToStore(keys::Money, doubled);
+  prefs::AddMoney(doubled);
 }
 
 // MINIMAL hub handlers: each grants its reward the way a completed rewarded ad does.
@@ -184,7 +181,7 @@ void oyunici::ReviveWithCash() {
   }
   Revive(false);
   SetActive(GasTankPanel, false);
-  AddToStore(keys::Money, -kReviveCost);
+  prefs::AddMoney(-kReviveCost);
 }
 
 void oyunici::GasTankOverPanelNoThanksButton() {
@@ -206,7 +203,7 @@ void oyunici::GasTankOverPanelNoThanksButton() {
 
 void oyunici::Ana_Sahne() {
   SetActive(loading_screen, true);
-  AddToStore(keys::Money, earnedTotalCoin);
+  prefs::AddMoney(earnedTotalCoin);
   prefs::SetInt(keys::inmission, 0);
   SetActive(missionCompletedPanel, false);
   rl::Time::SetTimeScale(1);
@@ -221,7 +218,7 @@ void oyunici::Restart() {
 
 rl::Task oyunici::LeaveToMenu() {
   co_await rl::WaitForSecondsRealtime(1.0f);
-  rl::SceneManager::LoadScene("MainMenu");
+  rl::SceneManager::LoadScene(scenes::MainMenu);
 }
 
 rl::Task oyunici::ReloadRace() {

@@ -2,7 +2,6 @@
 // The race manager's fixed tables and small pure rules, kept apart so tests can walk them row by row.
 #include <array>
 #include <charconv>
-#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -101,11 +100,6 @@ inline std::string MissionDescription(int type, int n, int coins, float seconds,
     case 5: return head + "-COLLECT " + std::to_string(gems) + " GEMS IN " + PlainNumber(seconds) + " SECONDS !";
     default: return {};
   }
-}
-
-/// Saturating int arithmetic for sums of store values, which may hold anything.
-constexpr int ClampInt(long long v) {
-  return v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : static_cast<int>(v));
 }
 
 } // namespace race

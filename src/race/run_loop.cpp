@@ -4,17 +4,17 @@
 #include <string>
 
 #include "foundation/prefs.h"
+#include "foundation/scene_helpers.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/tween.h"
 #include "platform/time.h"
-#include "race/oyunici.h"
+#include "race/oyunici_class.h"
 #include "race/race_rules.h"
-#include "race/scene_helpers.h"
 #include "vehicle/truckk_yeni.h"
-#include "world/benzin.h"
+#include "world/pickups/benzin.h"
 
-using namespace race;
+using namespace safe;
 
 namespace {
 
@@ -31,17 +31,18 @@ void oyunici::FixedUpdate() {
   if (!olme && !benzindip) {
     const long long run = static_cast<long long>(puan) + award + distancecoinss;
     if (!finished) {
-      param = race::ClampInt(prefs::GetInt(keys::Money) + run);
-      earnedTotalCoin = race::ClampInt(run);
+      param = prefs::ClampInt(prefs::GetInt(keys::Money) + run);
+      earnedTotalCoin = prefs::ClampInt(run);
     } else {
       SetStoppedPhysics();
       if (ayar == 0) {
         ayar = 1;
         if (Oyun_modu == 6) {
-          earnedTotalCoin = race::ClampInt(run + prefs::GetInt(keys::Kazanil_money));
+          earnedTotalCoin = prefs::ClampInt(run + prefs::GetInt(keys::Kazanil_money));
         } else if (Oyun_modu == 1 || Oyun_modu == 2) {
-          earnedTotalCoin = race::ClampInt(static_cast<long long>(earnedTotalCoin) + race::StageBonus(Oyun_modu, Scene_val));
-          prefs::SetInt(keys::Money, param);
+          earnedTotalCoin = prefs::ClampInt(static_cast<long long>(earnedTotalCoin) + race::StageBonus(Oyun_modu, Scene_val));
+          // The balance becomes the last live total.
+          prefs::AddMoney(static_cast<long long>(param) - prefs::GetInt(keys::Money));
         }
       }
     }
@@ -62,7 +63,7 @@ void oyunici::FlipDetection() {
       rl::Tween::DOLocalRotate(badge->transform(), {0, 0, static_cast<float>(r)}, 0.15f);
       rl::Tween::DOScale(badge->transform(), 1, 0.15f);
     }
-    award = race::ClampInt(static_cast<long long>(award) + 1000);
+    award = prefs::ClampInt(static_cast<long long>(award) + 1000);
     Invoke("fliptextEnabled", 1);
     flip = false;
   };
@@ -318,11 +319,10 @@ void oyunici::MissionTargets() {
         if (!missionRewardPaid_) {
           missionRewardPaid_ = true;
           const int reward = prefs::GetInt(keys::Kazanil_money);
-          prefs::SetInt(keys::Money, race::ClampInt(static_cast<long long>(prefs::GetInt(keys::Money)) + reward));
+          prefs::AddMoney(reward);
           SetText(missionCompletedRewardText, rl::FormatN0(reward));
           if (prefs::GetInt(keys::Mission) == prefs::GetInt(keys::Completed_mission)) {
-            prefs::SetInt(keys::Completed_mission,
-                          race::ClampInt(static_cast<long long>(prefs::GetInt(keys::Completed_mission)) + 1));
+            prefs::AddInt(keys::Completed_mission, 1);
           }
           SetText(whatMissionText, "Mission " + std::to_string(prefs::GetInt(keys::Completed_mission)));
         }
@@ -379,7 +379,7 @@ void oyunici::Distance() {
   if (!player || !Chassis) return;
   const float x = Chassis->transform().position().x;
   const double d = static_cast<double>(x) - ilk_pos.x;
-  mesafe = std::isfinite(d) ? race::ClampInt(static_cast<long long>(std::trunc(d))) : 0;
+  mesafe = std::isfinite(d) ? prefs::ClampInt(static_cast<long long>(std::trunc(d))) : 0;
   carDistanceCounter = mesafe;
   if (Oyun_modu != 0) {
     if (rekor_text) {
@@ -391,7 +391,7 @@ void oyunici::Distance() {
   if (Scene_val < 1 || Scene_val > 5) return;
   const std::string_view key = keys::kSkor[static_cast<size_t>(Scene_val - 1)];
   // Written only when the whole metres grow, so a record run does not write the store every frame.
-  const int reached = std::isfinite(x) ? race::ClampInt(static_cast<long long>(std::trunc(x))) : 0;
+  const int reached = std::isfinite(x) ? prefs::ClampInt(static_cast<long long>(std::trunc(x))) : 0;
   if (x > static_cast<float>(prefs::GetInt(key)) && reached > prefs::GetInt(key)) prefs::SetInt(key, reached);
   const std::string best = std::to_string(prefs::GetInt(key)) + "M";
   SetText(rekor_text, best);

@@ -5,7 +5,7 @@
 #include "foundation/prefs.h"
 #include "platform/mathf.h"
 #include "platform/time.h"
-#include "race/oyunici.h"
+#include "race/oyunici_class.h"
 
 namespace {
 bool TutorialRun() { return prefs::GetInt(prefs::keys::BonusMap) == 0; }

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "foundation/prefs.h"
+#include "foundation/scene_helpers.h"
+#include "foundation/scene_names.h"
 #include "platform/mathf.h"
 #include "platform/random.h"
 #include "platform/scene.h"
@@ -21,14 +23,12 @@ namespace {
 
 using rl::ForceMode;
 using rl::Lerp;
+using safe::SourceOf;
 
 rl::Rigidbody* BodyOf(const rl::Transform* t) {
   // A part without a body of its own rides on the nearest body above it (the hull).
   return t ? t->gameObject().GetComponentInParent<rl::Rigidbody>() : nullptr;
 }
-
-rl::AudioSource* SourceOf(const rl::Transform* t) { return t ? t->gameObject().GetComponent<rl::AudioSource>() : nullptr; }
-rl::AudioSource* SourceOf(const rl::GameObject* o) { return o ? o->GetComponent<rl::AudioSource>() : nullptr; }
 
 void MoveVolume(rl::AudioSource* s, float target, float rate) {
   if (s) s->volume = Lerp(s->volume, target, rate);
@@ -50,7 +50,7 @@ constexpr rl::Color SmokeColor(float alpha) { return {1, 8, 1, alpha}; }
 
 } // namespace
 
-oyunici* truckk_yeni::race() const { return canvas ? canvas->GetComponent<oyunici>() : nullptr; }
+oyunici* truckk_yeni::race() const { return RaceManagerOn(canvas); }
 
 rl::ParticleSystem* truckk_yeni::smoke() const {
   if (!exhaust || exhaust->transform().childCount() < 2) return nullptr;
@@ -108,25 +108,26 @@ void truckk_yeni::Start() {
   finishFren = false;
   SetChildActive(exhaust, 0, false);
   SetChildActive(exhaust, 1, true);
-  canvas = scene().Find("Canvas");
-  benzin_spawn = scene().FindWithTag("benzin");
+  canvas = scene().Find(names::Canvas);
+  benzin_spawn = scene().FindWithTag(tags::benzin);
   Benzin = 100;
   if (physicMaterial) physicMaterial->SetDynamicFriction(dynamicFrictionValue);
 }
 
 void truckk_yeni::FixedUpdate() {
-  if (!gameObject().CompareTag("yapay")) {
+  if (!gameObject().CompareTag(tags::yapay)) {
     PlayerDrive();
-    const oyunici* oy = race();
-    const float scale = oy && oy->_4WDClick ? 1.25f : 1.0f;
+    oyunici* oy = race();
+    const float scale = oy && race_fields::_4WDClick(*oy) ? 1.25f : 1.0f;
     for (rl::Transform* w : Wheels) {
       if (w) rl::Tween::DOScale(*w, scale, 1.5f);
     }
     SetWheelSpinCap(finishFren ? 0.2f : MaxAngularVel);
     return;
   }
-  const oyunici* oy = race();
-  if (oy && oy->gamePlayPanel && oy->gamePlayPanel->activeInHierarchy()) yapay_basladi = true;
+  oyunici* oy = race();
+  const rl::GameObject* panel = oy ? race_fields::gamePlayPanel(*oy) : nullptr;
+  if (panel && panel->activeInHierarchy()) yapay_basladi = true;
   ComputerDrive();
   SetWheelSpinCap(MaxAngularVel);
 }
@@ -147,7 +148,8 @@ void truckk_yeni::PlayerDrive() {
 
   if (fx) fx->startSize = Lerp(fx->startSize, (vx < -2.5f || vx > 2.5f) ? 0.0f : 0.25f, 5 * dt);
 
-  if (oyunici* oy = race(); oy && oy->isgas && !oy->olme && !oy->finished) {
+  if (oyunici* oy = race();
+      oy && race_fields::isgas(*oy) && !race_fields::olme(*oy) && !race_fields::finished(*oy)) {
     Benzin -= (gas || fren) ? benzin_hizi / 100 : benzin_hizi * 0.5f / 100;
   }
 
@@ -262,7 +264,7 @@ void truckk_yeni::Update() {
 
 void truckk_yeni::LateUpdate() {
   StuckCheck();
-  if (!gameObject().CompareTag("yapay")) FuelWatch();
+  if (!gameObject().CompareTag(tags::yapay)) FuelWatch();
 }
 
 void truckk_yeni::StuckCheck() {
@@ -299,7 +301,7 @@ rl::Task truckk_yeni::bekk(float i) {
   beks = false;
   if (Benzin <= 0) {
     finishFren = true;
-    if (oyunici* oy = race()) oy->benzindip = true;
+    if (oyunici* oy = race()) race_fields::benzindip(*oy) = true;
   }
 }
 

@@ -117,4 +117,41 @@ TEST_F(HubTest, ASceneLoadLeavesAFreshEmptyHub) {
   EXPECT_TRUE(Logged("Notify list not found in PostNotification: OyuniciNitro"));
 }
 
+// Two scenes alive at once (a scene built while another runs): each has its own hub, and what is posted in
+// one never reaches an observer of the other.
+TEST_F(HubTest, EachSceneHasItsOwnHub) {
+  rl::Scene other("Other", 2);
+  Listener& here = NewListener("here");
+  Listener& there = other.CreateObject("there").AddComponent<Listener>();
+  NotificationCenter* mine = NotificationCenter::DefaultCenter(*engine.activeScene());
+  NotificationCenter* theirs = NotificationCenter::DefaultCenter(other);
+  ASSERT_NE(mine, theirs);
+  EXPECT_EQ(&theirs->gameObject().scene(), &other);
+  EXPECT_EQ(NotificationCenter::DefaultCenter(), mine) << "without a scene: the active one";
+  mine->AddObserver(&here, "OyuniciNitro");
+  theirs->AddObserver(&there, "OyuniciNitro");
+
+  theirs->PostNotification(nullptr, "OyuniciNitro");
+  EXPECT_EQ(here.nitro, 0);
+  EXPECT_EQ(there.nitro, 1);
+  mine->PostNotification(nullptr, "OyuniciNitro");
+  EXPECT_EQ(here.nitro, 1);
+  EXPECT_EQ(there.nitro, 1);
+  mine->AddObserver(&here, "OyuniciMagnet");
+  theirs->PostNotification(nullptr, "OyuniciMagnet");
+  EXPECT_TRUE(Logged("Notify list not found in PostNotification: OyuniciMagnet"));
+  EXPECT_EQ(here.magnet, 0);
+}
+
+TEST_F(HubTest, AHubWhoseObjectWasDestroyedIsMadeAgain) {
+  NotificationCenter* first = NotificationCenter::DefaultCenter();
+  first->AddObserver(&NewListener(), "OyuniciNitro");
+  engine.activeScene()->Destroy(first->gameObject());
+  engine.Frame(0.01f);
+  NotificationCenter* second = NotificationCenter::DefaultCenter();
+  ASSERT_NE(second, nullptr);
+  EXPECT_TRUE(second->notifications.empty());
+  EXPECT_EQ(NotificationCenter::DefaultCenter(), second);
+}
+
 } // namespace

@@ -105,4 +105,39 @@ TEST_F(PrefsTest, WithoutAStoreAPrivateOneIsUsed) {
   prefs::DeleteAll();
 }
 
+TEST(PrefsClampInt, SaturatesAtTheIntRange) {
+  EXPECT_EQ(prefs::ClampInt(3'000'000'000LL), INT_MAX);
+  EXPECT_EQ(prefs::ClampInt(-3'000'000'000LL), INT_MIN);
+  EXPECT_EQ(prefs::ClampInt(-7), -7);
+}
+
+// The wallet saturates instead of wrapping: a balance near the top that wrapped would turn into a debt.
+TEST_F(PrefsTest, AddMoneyCreditsAndDebitsTheWalletSaturating) {
+  struct Case {
+    int balance;
+    long long delta;
+    int expected;
+  };
+  const Case cases[] = {{0, 500, 500},
+                        {1500, -15000, -13500},
+                        {INT_MAX - 10, 100, INT_MAX},
+                        {INT_MIN + 10, -100, INT_MIN},
+                        {-5, 2LL * INT_MAX, INT_MAX},
+                        {7, LLONG_MAX, INT_MAX},
+                        {7, LLONG_MIN, INT_MIN},
+                        {42, 0, 42}};
+  for (const Case& c : cases) {
+    prefs::SetInt(keys::Money, c.balance);
+    EXPECT_EQ(prefs::AddMoney(c.delta), c.expected) << c.balance << " + " << c.delta;
+    EXPECT_EQ(store_->GetInt("Money"), c.expected) << c.balance << " + " << c.delta;
+  }
+}
+
+TEST_F(PrefsTest, AddIntStartsFromAMissingKeysZero) {
+  EXPECT_EQ(prefs::AddInt(keys::TotalNitro, 1), 1);
+  EXPECT_EQ(prefs::AddInt(keys::TotalNitro, 2), 3);
+  EXPECT_EQ(store_->GetInt("TotalNitro"), 3);
+  EXPECT_FALSE(store_->HasKey("Money")) << "only the key asked for is written";
+}
+
 }  // namespace

@@ -4,16 +4,16 @@
 
 #include <memory>
 
-#include "content/race_scene.h"
+#include "content/race/race_scene.h"
 #include "foundation/prefs.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/time.h"
-#include "race/oyunici.h"
+#include "race/oyunici_class.h"
 #include "vehicle/truckk_yeni.h"
-#include "world/benzin.h"
+#include "world/pickups/benzin.h"
 
 namespace race_test {
 

@@ -1,5 +1,5 @@
 // The fuel can: ground following and collection by the player's vehicle.
-#include "content/provisional_terrain.h"
+#include "content/stages/provisional_terrain.h"
 #include "race_fixture.h"
 
 namespace race_test {

@@ -95,12 +95,10 @@ TEST(RaceRulesText, MissionClockParts) {
   }
 }
 
-TEST(RaceRulesText, PlainNumbersAndSaturation) {
+TEST(RaceRulesText, PlainNumbers) {
   EXPECT_EQ(race::PlainNumber(200), "200");
   EXPECT_EQ(race::PlainNumber(2.5f), "2.5");
   EXPECT_EQ(race::PlainNumber(0), "0");
-  EXPECT_EQ(race::ClampInt(3'000'000'000LL), INT_MAX);
-  EXPECT_EQ(race::ClampInt(-3'000'000'000LL), INT_MIN);
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 #include <algorithm>
 #include <set>
 
-#include "content/vehicle_builder.h"
+#include "content/data/loader.h"
+#include "content/vehicles/vehicle_builder.h"
 #include "race/race_rules.h"
 #include "vehicle/adam_oldu.h"
 #include "race_fixture.h"

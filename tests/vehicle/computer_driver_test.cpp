@@ -1,7 +1,8 @@
 // Computer driver: waits for the race, drives, and backs out when the stuck check finds no progress.
 #include <gtest/gtest.h>
 
-#include "content/vehicle_builder.h"
+#include "content/data/loader.h"
+#include "content/vehicles/vehicle_builder.h"
 #include "platform/random.h"
 #include "vehicle/race_fixture.h"
 #include "vehicle/truckk_yeni.h"

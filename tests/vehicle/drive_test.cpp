@@ -1,7 +1,8 @@
 // The player's drive on real vehicle templates: speed, braking, reverse, held brakes and the effects.
 #include <gtest/gtest.h>
 
-#include "content/vehicle_builder.h"
+#include "content/data/loader.h"
+#include "content/vehicles/vehicle_builder.h"
 #include "platform/audio.h"
 #include "platform/render.h"
 #include "vehicle/race_fixture.h"

@@ -1,7 +1,8 @@
 // Fuel: burn per physics step, the empty-tank wait in real time, and the low-fuel can drop.
 #include <gtest/gtest.h>
 
-#include "content/vehicle_builder.h"
+#include "content/data/loader.h"
+#include "content/vehicles/vehicle_builder.h"
 #include "platform/ui.h"
 #include "vehicle/race_fixture.h"
 #include "vehicle/truckk_yeni.h"

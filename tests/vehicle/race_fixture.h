@@ -5,13 +5,15 @@
 
 #include <glm/vec2.hpp>
 
+#include "content/race/world_settings.h"
 #include "foundation/prefs.h"
+#include "foundation/scene_names.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
 #include "platform/time.h"
-#include "race/oyunici.h"
+#include "race/oyunici_class.h"
 
 namespace test {
 
@@ -34,6 +36,7 @@ struct Race {
   step_counter& counter = s.CreateObject("counter").AddComponent<step_counter>();
 
   Race() {
+    ApplyRaceLayerRules(s); // what a race scene sets: vehicles and their parts pass through each other
     rl::LogCapture::SetEcho(false);
     rl::LogCapture::Take();
     race.SetEnabled(false); // the manager's own rules are not under test here
@@ -51,8 +54,8 @@ struct Race {
   }
   void FlatGround(float from = -50, float to = 400) {
     rl::GameObject& g = s.CreateObject("ground");
-    g.SetTag("zorvant");
-    g.SetLayer(10);
+    g.SetTag(tags::zorvant);
+    g.SetLayer(layers::kTerrain);
     g.AddComponent<rl::ChainCollider>().SetPoints({{from, 30}, {from, 0}, {to, 0}, {to, 30}});
   }
 };

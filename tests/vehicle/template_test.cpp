@@ -3,8 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "content/provisional_terrain.h"
-#include "content/vehicle_builder.h"
+#include "content/stages/provisional_terrain.h"
+#include "content/data/loader.h"
+#include "content/vehicles/vehicle_builder.h"
 #include "platform/audio.h"
 #include "platform/render.h"
 #include "vehicle/adam_oldu.h"

@@ -1,16 +1,18 @@
 // Fuel gauge: reads the player's tank through the race manager every frame.
 #include "vehicle/gauges/fuel_tank_counter.h"
 
+#include "foundation/scene_names.h"
 #include "platform/scene.h"
 #include "race/oyunici.h"
 #include "vehicle/gauges/gauge_math.h"
 #include "vehicle/truckk_yeni.h"
 
-void FuelTankCounter::Start() { canvas = scene().Find("Canvas"); }
+void FuelTankCounter::Start() { canvas = scene().Find(names::Canvas); }
 
 void FuelTankCounter::Update() {
-  const oyunici* race = canvas ? canvas->GetComponent<oyunici>() : nullptr;
-  const truckk_yeni* car = race && race->player ? race->player->GetComponent<truckk_yeni>() : nullptr;
+  oyunici* race = RaceManagerOn(canvas);
+  const rl::GameObject* player = race ? race_fields::player(*race) : nullptr;
+  const truckk_yeni* car = player ? player->GetComponent<truckk_yeni>() : nullptr;
   if (!car) return;
   speed = car->Benzin;
   if (FuelTankCounterText) FuelTankCounterText->SetText("%" + gauges::WholePart(car->Benzin));

@@ -1,16 +1,18 @@
 // Speedometer: the full speed of the player's root body, times 5, shown as km/h.
 #include "vehicle/gauges/speedometer.h"
 
+#include "foundation/scene_names.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
 #include "race/oyunici.h"
 #include "vehicle/gauges/gauge_math.h"
 
-void Speedometer::Start() { canvas = scene().Find("Canvas"); }
+void Speedometer::Start() { canvas = scene().Find(names::Canvas); }
 
 void Speedometer::Update() {
-  const oyunici* race = canvas ? canvas->GetComponent<oyunici>() : nullptr;
-  const rl::Rigidbody* body = race && race->player ? race->player->GetComponent<rl::Rigidbody>() : nullptr;
+  oyunici* race = RaceManagerOn(canvas);
+  const rl::GameObject* player = race ? race_fields::player(*race) : nullptr;
+  const rl::Rigidbody* body = player ? player->GetComponent<rl::Rigidbody>() : nullptr;
   if (!body) return;
   speed = glm::length(body->velocity()) * 5;
   if (speedLabel) speedLabel->SetText(gauges::WholePart(speed) + " km/h");

@@ -1,0 +1,142 @@
+// The panels that end a run: the fuel offer, the single-mode results with the continue choices, the vs
+// and battle results and the mission reward.
+#include <string>
+
+#include "content/kit/ui_kit.h"
+#include "content/race/race_build.h"
+#include "race/oyunici_class.h"
+
+namespace race_build {
+
+using namespace kit;
+
+namespace {
+
+/// A label row on a result card: caption on the left, value on the right.
+rl::Text& StatRow(Screen& u, rl::Transform* card, const char* caption, float y, const std::string& value = "0") {
+  Label(u.s, card, std::string(caption) + "Caption", caption, 24, {0.5f, 1}, {-90, y}, {260, 36}, rl::TextAlign::Left,
+        {0.75f, 0.80f, 0.90f, 1});
+  return Label(u.s, card, std::string(caption) + "Value", value, 28, {0.5f, 1}, {120, y}, {180, 36},
+               rl::TextAlign::Right);
+}
+
+// Fuel offer.
+void FuelOffer(Screen& u) {
+  rl::GameObject& c = u.canvas;
+  rl::GameObject& panel = DimBackdrop(u, u.root, "GasTankPanel");
+  rl::GameObject& card = Card(u, &panel.transform(), "Card", {0, 0}, {560, 380}, "OUT OF FUEL!");
+  rl::Transform* t = &card.transform();
+  Label(u.s, t, "Hint", "Fill up and keep going?", 24, {0.5f, 1}, {0, -100}, {500, 34}, rl::TextAlign::Center,
+        {0.8f, 0.85f, 0.95f, 1});
+  Button(u.s, t, "RefuelButton", "WATCH AD: FULL TANK", {0.5f, 0.5f}, {0, 10}, {420, 72}, c, "OnRewardGiven",
+         std::string("Benzin"), kGreen, 26);
+  Button(u.s, t, "ReviveCashButton", "REFUEL FOR 15,000", {0.5f, 0.5f}, {0, -76}, {420, 64}, c, "ReviveWithCash", {},
+         kBlue, 24);
+  Button(u.s, t, "NoThanksButton", "NO THANKS", {0.5f, 0.5f}, {0, -146}, {240, 48}, c, "GasTankOverPanelNoThanksButton",
+         {}, kGrey, 22);
+  panel.SetActive(false);
+  u.race.GasTankPanel = &panel;
+}
+
+// Single-mode end panel: child 0 the results, child 1 the continue choices (moved aside when none is left).
+void SingleResults(Screen& u) {
+  rl::GameObject& c = u.canvas;
+  rl::GameObject& panel = DimBackdrop(u, u.root, "SingleModeGameOverPanel");
+  rl::GameObject& card = Card(u, &panel.transform(), "Results", {-210, 0}, {540, 580}, "RUN OVER");
+  rl::Transform* t = &card.transform();
+  u.race.singleLastDistanceText = &StatRow(u, t, "DISTANCE", -110, "0M");
+  u.race.bestScoreText = &StatRow(u, t, "BEST", -152, "0M");
+  u.race.singleModeCollectedCoinsText = &StatRow(u, t, "COINS", -194);
+  u.race.coinsEndAwardText = &StatRow(u, t, "STUNT BONUS", -236);
+  u.race.singleModeAirTimeText = &StatRow(u, t, "AIR TIME", -278);
+  u.race.singleModeBackFlipText = &StatRow(u, t, "BACK FLIPS", -320);
+  u.race.singleModeFrontFlipText = &StatRow(u, t, "FRONT FLIPS", -362);
+  u.race._get2xButton = &Button(u.s, t, "Get2xButton", "2X COINS", {0.5f, 0}, {0, 140}, {300, 64}, c, "RevivalButton",
+                                std::string("Get2X"), {0.95f, 0.62f, 0.12f, 1}, 26);
+  Button(u.s, t, "MenuButton", "MENU", {0.5f, 0}, {-120, 56}, {200, 64}, c, "Ana_Sahne", {}, kGrey, 26);
+  Button(u.s, t, "RestartButton", "RESTART", {0.5f, 0}, {120, 56}, {200, 64}, c, "Restart", {}, kBlue, 26);
+
+  rl::GameObject& cont = Card(u, &panel.transform(), "Continue", {320, 0}, {420, 440}, "CONTINUE?");
+  rl::GameObject& choices = Fill(u.s, &cont.transform(), "_selectAndConinuePanel");
+  rl::Transform* ct = &choices.transform();
+  Button(u.s, ct, "ReviveCash", "REVIVE  15,000", {0.5f, 0.5f}, {0, 70}, {340, 66}, c, "ReviveWithCash", {}, kGreen,
+         26);
+  Button(u.s, ct, "ReviveNitro", "AD: REVIVE + NITRO", {0.5f, 0.5f}, {0, -8}, {340, 58}, c, "RevivalButton",
+         std::string("Nitro"), kBlue, 22);
+  Button(u.s, ct, "ReviveMagnet", "AD: REVIVE + MAGNET", {0.5f, 0.5f}, {0, -76}, {340, 58}, c, "RevivalButton",
+         std::string("Magnet"), kBlue, 22);
+  Button(u.s, ct, "Revive4WD", "AD: REVIVE + 4x4", {0.5f, 0.5f}, {0, -144}, {340, 58}, c, "RevivalButton",
+         std::string("_4WD"), kBlue, 22);
+  panel.SetActive(false);
+  u.race.SingleModeGameOverPanel = &panel;
+  u.race._selectAndConinuePanel = &choices;
+}
+
+// vs result.
+void VsResults(Screen& u) {
+  rl::GameObject& c = u.canvas;
+  rl::GameObject& panel = DimBackdrop(u, u.root, "_2PModeGameOverPanel");
+  rl::GameObject& card = Card(u, &panel.transform(), "Card", {0, 0}, {600, 440}, "", &u.race._2pModeResultText);
+  rl::Transform* t = &card.transform();
+  Label(u.s, t, "Place1", "1ST", 28, {0.5f, 1}, {-200, -130}, {100, 40}, rl::TextAlign::Left, kGold);
+  u.race._2PModePlayerResult1Text =
+      &Label(u.s, t, "_2PModePlayerResult1Text", "0:0.00", 30, {0.5f, 1}, {150, -130}, {200, 40}, rl::TextAlign::Right);
+  Label(u.s, t, "Place2", "2ND", 28, {0.5f, 1}, {-200, -180}, {100, 40}, rl::TextAlign::Left, {0.8f, 0.8f, 0.85f, 1});
+  u.race._2PModePlayerResult2Text =
+      &Label(u.s, t, "_2PModePlayerResult2Text", "0:0.00", 30, {0.5f, 1}, {150, -180}, {200, 40}, rl::TextAlign::Right);
+  Button(u.s, t, "MenuButton", "MENU", {0.5f, 0}, {-140, 56}, {220, 64}, c, "Ana_Sahne", {}, kGrey, 26);
+  Button(u.s, t, "RestartButton", "RACE AGAIN", {0.5f, 0}, {140, 56}, {220, 64}, c, "Restart", {}, kBlue, 26);
+  panel.SetActive(false);
+  u.race._2PModeGameOverPanel = &panel;
+}
+
+// Battle result.
+void BattleResults(Screen& u) {
+  rl::GameObject& c = u.canvas;
+  rl::GameObject& panel = DimBackdrop(u, u.root, "_4PModeGameOverPanel");
+  rl::GameObject& card = Card(u, &panel.transform(), "Card", {0, 0}, {600, 540}, "", &u.race._4PModeResualtText);
+  rl::Transform* t = &card.transform();
+  rl::Text** rows[4] = {&u.race._4PModePlayerResult1Text, &u.race._4PModePlayerResult2Text,
+                        &u.race._4PModePlayerResult3Text, &u.race._4PModePlayerResult4Text};
+  const char* places[4] = {"1ST", "2ND", "3RD", "4TH"};
+  for (int i = 0; i < 4; ++i) {
+    const float y = -130.0f - i * 52.0f;
+    Label(u.s, t, std::string("Place") + std::to_string(i + 1), places[i], 28, {0.5f, 1}, {-200, y}, {100, 40},
+          rl::TextAlign::Left, i == 0 ? kGold : rl::Color{0.8f, 0.8f, 0.85f, 1});
+    *rows[i] = &Label(u.s, t, "_4PModePlayerResult" + std::to_string(i + 1) + "Text", "0:0.00", 30, {0.5f, 1}, {150, y},
+                      {200, 40}, rl::TextAlign::Right);
+  }
+  Button(u.s, t, "MenuButton", "MENU", {0.5f, 0}, {-140, 56}, {220, 64}, c, "Ana_Sahne", {}, kGrey, 26);
+  Button(u.s, t, "RestartButton", "RACE AGAIN", {0.5f, 0}, {140, 56}, {220, 64}, c, "Restart", {}, kBlue, 26);
+  panel.SetActive(false);
+  u.race._4PModeGameOverPanel = &panel;
+}
+
+// Mission won.
+void MissionWon(Screen& u) {
+  rl::GameObject& c = u.canvas;
+  rl::GameObject& panel = DimBackdrop(u, u.root, "missionCompletedPanel");
+  rl::GameObject& card = Card(u, &panel.transform(), "Card", {0, 0}, {560, 400}, "MISSION COMPLETE!");
+  rl::Transform* t = &card.transform();
+  u.race.whatMissionText = &Label(u.s, t, "whatMissionText", "Mission 1", 30, {0.5f, 1}, {0, -110}, {480, 40});
+  Label(u.s, t, "RewardCaption", "REWARD", 24, {0.5f, 1}, {0, -170}, {300, 34}, rl::TextAlign::Center,
+        {0.75f, 0.80f, 0.90f, 1});
+  u.race.missionCompletedRewardText = &Label(u.s, t, "missionCompletedRewardText", "0", 44, {0.5f, 1}, {0, -216},
+                                             {400, 56}, rl::TextAlign::Center, kGold);
+  Button(u.s, t, "MenuButton", "CONTINUE", {0.5f, 0}, {0, 56}, {280, 66}, c, "Ana_Sahne", {}, kGreen, 28);
+  panel.SetActive(false);
+  u.race.missionCompletedPanel = &panel;
+}
+
+} // namespace
+
+void BuildEndPanels(rl::Scene& s, const RaceBuild&) {
+  Screen u = ScreenOf(s);
+  FuelOffer(u);
+  SingleResults(u);
+  VsResults(u);
+  BattleResults(u);
+  MissionWon(u);
+}
+
+} // namespace race_build

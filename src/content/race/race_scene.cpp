@@ -1,0 +1,60 @@
+// The race scene's steps in build order, the data a build reads, and the registration of the six scenes.
+#include "content/race/race_scene.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "content/data/loader.h"
+#include "content/race/race_build.h"
+#include "content/race/world_settings.h"
+#include "foundation/scene_names.h"
+#include "platform/engine.h"
+#include "race/oyunici_class.h"
+
+namespace race_build {
+
+RaceBuild ReadRaceBuild(int number) {
+  RaceBuild b;
+  b.number = number;
+  b.race = &RaceDefs();
+  b.stage = &StageDefOf(number);
+  b.terrain.length = b.stage->length;
+  b.terrain.maxSlopeDegrees = b.stage->maxSlope;
+  b.terrain.seed = b.stage->seed;
+  b.terrain.stage = std::clamp(b.stage->palette, 1, 5);
+  return b;
+}
+
+glm::vec3 RaceBuild::start() const { return {0, ProvisionalTerrainHeight(terrain, 0) + 1.2f, 0}; }
+
+Screen ScreenOf(rl::Scene& s) {
+  rl::GameObject& canvas = *s.Find(names::Canvas);
+  return Screen{s, canvas, *canvas.GetComponent<oyunici>(), &canvas.transform()};
+}
+
+} // namespace race_build
+
+SceneSteps RaceSceneSteps(int number) {
+  using Region = void (*)(rl::Scene&, const race_build::RaceBuild&);
+  // The manager first, so it sets the run up before the vehicles it hides ever wake.
+  static constexpr std::pair<const char*, Region> kRegions[] = {
+      {"manager", race_build::BuildManager},      {"hud", race_build::BuildHud},
+      {"controls", race_build::BuildControls},    {"panels", race_build::BuildPanels},
+      {"end panels", race_build::BuildEndPanels}, {"pause", race_build::BuildPause},
+      {"cover", race_build::BuildCover},          {"sounds", race_build::BuildSounds},
+      {"track", race_build::BuildTrack},          {"vehicles", race_build::BuildVehicles},
+      {"pickups", race_build::BuildPickups},      {"clouds", race_build::BuildClouds},
+      {"cameras", race_build::BuildCameras}};
+  SceneSteps steps;
+  for (const auto& [name, region] : kRegions) {
+    steps.push_back({name, [number, region](rl::Scene& s) { region(s, race_build::ReadRaceBuild(number)); }});
+  }
+  steps.push_back({"world settings", ApplyRaceWorldSettings});
+  return steps;
+}
+
+void BuildRaceScene(rl::Scene& scene, int number) { RunSteps(scene, RaceSceneSteps(number)); }
+
+void RegisterRaceScenes(rl::Engine& engine) {
+  for (int i = 1; i <= 6; ++i) engine.RegisterScene(i, scenes::kRaces[i - 1], StepsBuilder(RaceSceneSteps(i)));
+}
