@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/physics.h"
+#include "platform/physics/physics_util.h"
 #include "platform/scene.h"
 
 namespace rl {
@@ -146,16 +147,7 @@ private:
   bool dispatching_ = false;
 };
 
-/// Which layers each layer collides with (bit b of entry a), and the gravity of every world.
-extern uint32_t g_layerCollides[32];
-extern glm::vec3 g_gravity;
-
-/// Pose helpers shared by the components.
-uint64_t PoseHash(const Transform& t);
-b2Vec2 ToB2(const glm::vec2& v);
-bool Finite(const glm::vec3& v);
-bool Finite(float v);
-float AngleOf(const Transform& t);
-void WritePose(Transform& t, b2Vec2 p, float angle);
+/// The scene's world, or null when nothing in it has asked for one yet.
+inline PhysicsWorld* WorldOf(const Scene& s) { return s.findSystem<PhysicsWorld>(); }
 
 } // namespace rl
