@@ -1,5 +1,6 @@
 #pragma once
-// Rigid-body physics for game code: bodies, colliders, materials, the suspension joint and ray casts.
+// Rigid-body physics for game code: bodies, colliders, materials, joints, and each scene's settings and
+// ray casts.
 // Box2D stays behind this header; game code sees metres, seconds, degrees where said, and glm vectors.
 //
 // How it behaves:
@@ -16,6 +17,7 @@
 //   that parts and touches again within one step (a wheel crossing terrain edges) reports nothing.
 //   Collision::relativeVelocity is the other body's velocity minus ours at the contact point.
 // - Friction of two colliders mixes as sqrt(a * b).
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -282,19 +284,56 @@ struct RaycastHit {
   Rigidbody* rigidbody = nullptr;
 };
 
+class ScenePhysics;
+
 class Physics {
 public:
   static constexpr float kInfinity = 1e30f;
   static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
-  /// Nearest hit along the ray in the active scene; triggers are ignored unless asked for.
+  static constexpr float kStandardGravity = -9.81f; // metres per second squared, along y
+
+  /// The scene's physics: gravity, the layer matrix and ray casts. A component reaches its own through
+  /// Physics::Of(scene()); a builder through the scene it builds.
+  [[nodiscard]] static ScenePhysics& Of(Scene& scene);
+
+  // Going away: these act on the active scene; use Physics::Of(scene) instead. Until every builder has
+  // moved, a pair set through IgnoreLayerCollision also reaches the scenes being built and becomes the
+  // start matrix of scenes made later, as the one process-wide matrix used to.
   static std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                            float maxDistance = kInfinity, uint32_t layerMask = kAllLayers,
                                            bool hitTriggers = false);
-  /// Whether layers a and b collide (all pairs do by default).
   static void IgnoreLayerCollision(int a, int b, bool ignore = true);
   [[nodiscard]] static bool GetIgnoreLayerCollision(int a, int b);
   static void SetGravity(const glm::vec3& g);
   [[nodiscard]] static glm::vec3 gravity();
+};
+
+/// One scene's physics settings and queries. Every scene starts with gravity (0, -9.81, 0) and every pair
+/// of layers colliding, whatever another scene has set.
+class ScenePhysics {
+public:
+  ScenePhysics(const ScenePhysics&) = delete;
+  ScenePhysics& operator=(const ScenePhysics&) = delete;
+
+  /// metres per second squared
+  void SetGravity(const glm::vec3& g);
+  [[nodiscard]] glm::vec3 gravity() const { return gravity_; }
+  /// Whether layers a and b (0 to 31) pass through each other; a change reaches bodies already touching.
+  void IgnoreLayerCollision(int a, int b, bool ignore = true);
+  [[nodiscard]] bool GetIgnoreLayerCollision(int a, int b) const;
+  /// Nearest hit along the ray among this scene's colliders; triggers are ignored unless asked for.
+  [[nodiscard]] std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                                  float maxDistance = Physics::kInfinity,
+                                                  uint32_t layerMask = Physics::kAllLayers,
+                                                  bool hitTriggers = false);
+
+private:
+  friend class PhysicsWorld;
+  ScenePhysics() { collides_.fill(~0u); }
+  ~ScenePhysics() = default;
+  [[nodiscard]] bool Collides(int a, int b) const { return ((collides_[a] >> b) & 1u) != 0; }
+  glm::vec3 gravity_{0.0f, Physics::kStandardGravity, 0.0f};
+  std::array<uint32_t, 32> collides_; // bit b of entry a: layers a and b collide
 };
 
 } // namespace rl

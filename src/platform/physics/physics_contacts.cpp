@@ -11,7 +11,7 @@ bool PhysicsWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
   const Collider* b = ColliderOf(fb);
   if (!a || !b) return true;
   const int la = a->gameObject().layer(), lb = b->gameObject().layer();
-  return ((g_layerCollides[la] >> lb) & 1u) != 0;
+  return Collides(la, lb);
 }
 
 void PhysicsWorld::BeginContact(b2Contact* contact) {

@@ -4,11 +4,6 @@
 
 namespace rl {
 
-uint32_t g_layerCollides[32] = {
-    ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u,
-    ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u};
-glm::vec3 g_gravity{0.0f, -9.81f, 0.0f};
-
 // ---- pose helpers ----
 
 uint64_t PoseHash(const Transform& t) {

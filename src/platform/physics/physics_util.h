@@ -11,10 +11,6 @@ namespace rl {
 
 class PhysicsWorld;
 
-/// Which layers each layer collides with (bit b of entry a), and the gravity of every world.
-extern uint32_t g_layerCollides[32];
-extern glm::vec3 g_gravity;
-
 inline b2Body* B(void* p) { return static_cast<b2Body*>(p); }
 inline const b2Body* B(const void* p) { return static_cast<const b2Body*>(p); }
 inline Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }

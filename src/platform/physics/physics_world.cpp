@@ -21,8 +21,8 @@ PhysicsTuning& PhysicsWorld::tuning() {
   return t;
 }
 
-PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), world_(b2Vec2(g_gravity.x, g_gravity.y)) {
-  gravity_ = g_gravity;
+PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), world_(b2Vec2(gravity_.x, gravity_.y)) {
+  collides_ = StartMatrix();
   world_.SetContactListener(this);
   world_.SetContactFilter(this);
   world_.SetDestructionListener(this);
@@ -287,10 +287,6 @@ void PhysicsWorld::WriteBack() {
 void PhysicsWorld::FixedStep() {
   if (blended_) RestoreTruePoses(); // when the scene has no start-of-step hook
   BuildPending();
-  if (g_gravity != gravity_) {
-    gravity_ = g_gravity;
-    world_.SetGravity(b2Vec2(gravity_.x, gravity_.y));
-  }
   SyncCodeMoves();
   const PhysicsTuning& tu = tuning();
   const int n = std::max(1, tu.subSteps);

@@ -40,6 +40,7 @@ struct PhysicsTuning {
 };
 
 class PhysicsWorld final : public SceneSystem,
+                           public ScenePhysics,
                            private b2ContactListener,
                            private b2ContactFilter,
                            private b2DestructionListener {
@@ -75,9 +76,12 @@ public:
   void BulletChanged(int delta);
   void Refilter();
 
-  std::optional<RaycastHit> Raycast(b2Vec2 origin, b2Vec2 dir, float length, uint32_t mask, bool triggers);
+  std::optional<RaycastHit> CastRay(b2Vec2 origin, b2Vec2 dir, float length, uint32_t mask, bool triggers);
 
+  /// Every live world, for the static layer forwarder that still reaches scenes being built.
   static std::vector<PhysicsWorld*>& all();
+  /// The layer matrix a new world starts with (all pairs collide unless the static forwarder said otherwise).
+  static const std::array<uint32_t, 32>& StartMatrix();
 
 private:
   struct PairKey {
@@ -140,7 +144,6 @@ private:
   std::unordered_map<PairKey, Pair, PairHash> pairs_;
   std::vector<PairKey> dirty_;
   std::vector<Event> events_;
-  glm::vec3 gravity_{0.0f};
   int bullets_ = 0;
   bool blended_ = false;
   bool sortDirty_ = false;
