@@ -116,6 +116,7 @@ private:
   friend class PhysicsWorld;
   friend class Collider;
   friend class WheelJoint;
+  friend class RevoluteJoint;
   void EnsureBody();
   void DestroyBody();
   void ApplyMass();
@@ -233,6 +234,28 @@ struct Collision {
   glm::vec3 relativeVelocity{0.0f};
 };
 
+/// Base of the joints between this object's body and a connected one. The joint is made at Start from the
+/// bodies' poses then, dropped while disabled, and made again with the same anchors when enabled.
+class Joint : public Component {
+public:
+  Joint() = default;
+  Joint(const Joint& o) : Component(o) {}
+  ~Joint() override;
+
+  void Start();
+  void OnEnable();
+  void OnDisable();
+  void OnDestroy();
+
+protected:
+  friend class PhysicsWorld;
+  virtual void Create() = 0;
+  void Release();
+  void* joint_ = nullptr; // b2Joint
+  PhysicsWorld* world_ = nullptr;
+  bool started_ = false;
+};
+
 /// Vertical drive of the suspension: spring, damper and maximum force.
 struct JointDrive {
   float positionSpring = 0; // newtons per metre
@@ -242,11 +265,10 @@ struct JointDrive {
 
 /// Suspension joint: the wheel body (this object's Rigidbody) slides along the connected body's local axis
 /// and spins freely; the drive acts like a spring and damper along the axis.
-class WheelJoint final : public Component {
+class WheelJoint final : public Joint {
   RL_COMPONENT(WheelJoint)
   WheelJoint() = default;
   WheelJoint(const WheelJoint& o);
-  ~WheelJoint() override;
 
   Rigidbody* connectedBody = nullptr;      // the chassis
   glm::vec2 axis{0.0f, 1.0f};              // in the connected body's frame
@@ -256,22 +278,63 @@ class WheelJoint final : public Component {
   void SetYDrive(const JointDrive& d);
   [[nodiscard]] float translation() const;
 
-  void Start();
-  void OnEnable();
-  void OnDisable();
-  void OnDestroy();
   static void Bind(Binder<WheelJoint>& b);
 
 private:
-  friend class PhysicsWorld;
-  void Create();
-  void Release();
-  void* joint_ = nullptr;
-  bool started_ = false;
+  void Create() override;
   bool anchored_ = false;      // the anchor is kept across disable and enable, so travel keeps its zero
   glm::vec2 anchor_{0.0f};     // on the connected body, in its frame
-  PhysicsWorld* world_ = nullptr;
   JointDrive drive_;
+};
+
+/// A hinge: this object's body (its Rigidbody) turns about the anchor against the connected body, or
+/// against the world when there is none. The angle is this body's turn relative to the connected one in
+/// degrees, counter-clockwise positive, zero at the pose the joint was made in.
+class RevoluteJoint final : public Joint {
+  RL_COMPONENT(RevoluteJoint)
+  RevoluteJoint() = default;
+  RevoluteJoint(const RevoluteJoint& o);
+
+  Rigidbody* connectedBody = nullptr; // null: pinned to the world
+  glm::vec2 anchor{0.0f};             // metres, in this body's frame (the object's scale does not apply)
+  /// Where the anchor sits on the connected body (its frame; world coordinates when pinned to the world).
+  /// Unless told otherwise it is taken from the poses when the joint is made, so the two anchors meet.
+  glm::vec2 connectedAnchor{0.0f};
+  bool autoConfigureConnectedAnchor = true;
+
+  [[nodiscard]] bool enableLimit() const { return enableLimit_; }
+  void EnableLimit(bool on);
+  /// degrees; the smaller of the two is the lower limit
+  [[nodiscard]] float lowerAngle() const { return lowerAngle_; }
+  [[nodiscard]] float upperAngle() const { return upperAngle_; }
+  void SetLimits(float lowerDegrees, float upperDegrees);
+
+  [[nodiscard]] bool enableMotor() const { return enableMotor_; }
+  void EnableMotor(bool on);
+  /// degrees per second, and the most torque (newton metres) the motor gives to reach it
+  [[nodiscard]] float motorSpeed() const { return motorSpeed_; }
+  [[nodiscard]] float maxMotorTorque() const { return maxMotorTorque_; }
+  void SetMotor(float degreesPerSecond, float maxTorque);
+
+  /// degrees, and degrees per second; 0 while there is no joint
+  [[nodiscard]] float angle() const;
+  [[nodiscard]] float angularSpeed() const;
+
+  static void Bind(Binder<RevoluteJoint>& b);
+
+private:
+  void Create() override;
+  void ApplyLimits();
+  void ApplyMotor();
+  bool enableLimit_ = false;
+  float lowerAngle_ = 0;
+  float upperAngle_ = 0;
+  bool enableMotor_ = false;
+  float motorSpeed_ = 0;
+  float maxMotorTorque_ = 0;
+  bool anchored_ = false; // the connected anchor and zero angle are kept across disable and enable
+  glm::vec2 connectedAnchor_{0.0f};
+  float referenceAngle_ = 0; // radians
 };
 
 struct RaycastHit {

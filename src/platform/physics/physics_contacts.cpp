@@ -70,7 +70,7 @@ void PhysicsWorld::EndContact(b2Contact* contact) {
 }
 
 void PhysicsWorld::SayGoodbye(b2Joint* joint) {
-  if (auto* w = reinterpret_cast<WheelJoint*>(joint->GetUserData().pointer)) {
+  if (auto* w = reinterpret_cast<Joint*>(joint->GetUserData().pointer)) {
     w->joint_ = nullptr;
     w->world_ = nullptr;
   }

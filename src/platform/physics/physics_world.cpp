@@ -46,7 +46,7 @@ PhysicsWorld::~PhysicsWorld() {
     }
   }
   for (b2Joint* j = world_.GetJointList(); j; j = j->GetNext()) {
-    if (auto* w = reinterpret_cast<WheelJoint*>(j->GetUserData().pointer)) {
+    if (auto* w = reinterpret_cast<Joint*>(j->GetUserData().pointer)) {
       w->joint_ = nullptr;
       w->world_ = nullptr;
     }
@@ -184,6 +184,15 @@ void PhysicsWorld::ForgetForces(Rigidbody& rb) {
 void PhysicsWorld::BulletChanged(int delta) {
   bullets_ = std::max(0, bullets_ + delta);
   world_.SetContinuousPhysics(bullets_ > 0);
+}
+
+b2Body* PhysicsWorld::Ground() {
+  if (!ground_) {
+    b2BodyDef d;
+    d.type = b2_staticBody;
+    ground_ = world_.CreateBody(&d);
+  }
+  return ground_;
 }
 
 void PhysicsWorld::Refilter() {

@@ -74,6 +74,8 @@ public:
   /// Delivers the pending exits of a collider that is going away, while it still exists.
   void FlushCollider(Collider& c);
   void BulletChanged(int delta);
+  /// A static body at the origin with no shapes: the other end of joints pinned to the world.
+  b2Body* Ground();
   void Refilter();
 
   std::optional<RaycastHit> CastRay(b2Vec2 origin, b2Vec2 dir, float length, uint32_t mask, bool triggers);
@@ -136,6 +138,7 @@ private:
 
   Scene& scene_;
   b2World world_;
+  b2Body* ground_ = nullptr;
   std::vector<std::unique_ptr<BodyLink>> owned_;
   std::vector<BodyLink*> statics_;
   std::vector<BodyLink*> moving_;

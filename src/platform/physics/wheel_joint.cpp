@@ -21,14 +21,12 @@ void SpringOf(const JointDrive& d, float& stiffness, float& damping) {
 } // namespace
 
 WheelJoint::WheelJoint(const WheelJoint& o)
-    : Component(o),
+    : Joint(o),
       connectedBody(o.connectedBody),
       axis(o.axis),
       lowerTranslation(o.lowerTranslation),
       upperTranslation(o.upperTranslation),
       drive_(o.drive_) {}
-
-WheelJoint::~WheelJoint() { Release(); }
 
 void WheelJoint::SetYDrive(const JointDrive& d) {
   if (!std::isfinite(d.positionSpring) || !std::isfinite(d.positionDamper) || std::isnan(d.maximumForce)) {
@@ -89,32 +87,15 @@ void WheelJoint::Create() {
   d.upperTranslation = std::max(lo, hi);
   SpringOf(drive_, d.stiffness, d.damping);
   d.collideConnected = false;
-  d.userData.pointer = reinterpret_cast<uintptr_t>(this);
+  d.userData.pointer = reinterpret_cast<uintptr_t>(static_cast<Joint*>(this));
   joint_ = w->world().CreateJoint(&d);
   world_ = w;
 }
-
-void WheelJoint::Release() {
-  if (joint_ && world_ && !world_->world().IsLocked()) world_->world().DestroyJoint(static_cast<b2Joint*>(joint_));
-  joint_ = nullptr;
-  world_ = nullptr;
-}
-
-void WheelJoint::Start() {
-  started_ = true;
-  Create();
-}
-
-void WheelJoint::OnEnable() {
-  if (started_) Create();
-}
-
-void WheelJoint::OnDisable() { Release(); }
-void WheelJoint::OnDestroy() { Release(); }
 
 void WheelJoint::Bind(Binder<WheelJoint>& b) {
   b.field("connectedBody", &WheelJoint::connectedBody);
   b.field("lowerTranslation", &WheelJoint::lowerTranslation);
   b.field("upperTranslation", &WheelJoint::upperTranslation);
 }
+
 } // namespace rl
