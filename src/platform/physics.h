@@ -122,6 +122,14 @@ private:
   void ApplyMass();
   void QueueForces();
   [[nodiscard]] float InertiaAboutCenter() const;
+  // bounds (see Physics::kMaxSpeed): the most force and torque one step takes, per-mode cuts of what was
+  // given (turned into newtons or newton metres), speeds after an impulse
+  [[nodiscard]] float MaxStepForce() const;
+  [[nodiscard]] float MaxStepTorque() const;
+  bool BoundForce(glm::vec2& v, ForceMode mode) const;
+  bool BoundTorque(float& z, ForceMode mode) const;
+  bool HoldSpeeds();
+  static void LogBound();
   void* body_ = nullptr; // b2Body
   PhysicsWorld* world_ = nullptr;
   BodyLink* link_ = nullptr;
@@ -354,6 +362,21 @@ public:
   static constexpr float kInfinity = 1e30f;
   static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
   static constexpr float kStandardGravity = -9.81f; // metres per second squared, along y
+
+  // What the solver can take. Past these, Box2D's step overflows to NaN and can run forever, so a finite
+  // value past a bound is clamped to it, with one log line per kind (non-finite values are ignored, as are
+  // masses of 0 or less). Box2D itself moves a body at most 2 m and 90 degrees per 0.01 s sub-step, so
+  // bodies never go faster than 200 m/s or 157 rad/s in the simulation.
+  static constexpr float kMaxSpeed = 1000;        // metres per second: a body's velocity
+  static constexpr float kMaxAngularSpeed = 1000; // radians per second: a body's spin and spin cap
+  static constexpr float kMinMass = 1e-3f;        // kilograms
+  static constexpr float kMaxMass = 1e6f;         // kilograms
+  static constexpr float kWorldExtent = 1e5f;     // metres: |x| and |y| of body positions and force points,
+                                                  // and of a centre of mass from its body; colliders
+                                                  // reaching further from their body are left out
+  static constexpr float kMaxGravity = 1000;      // metres per second squared
+  // Forces (and torques) of one step are cut to what would change a body's speed (spin) by kMaxSpeed
+  // (kMaxAngularSpeed) within the step; impulses likewise. A bounciness is kept within 0 to 1.
 
   /// The scene's physics: gravity, the layer matrix and ray casts. A component reaches its own through
   /// Physics::Of(scene()); a builder through the scene it builds.

@@ -20,6 +20,13 @@ glm::mat3 RelativeToBody(b2Vec2 pos, float angle, const Transform& t) {
   return glm::inverse(body) * m;
 }
 
+/// The material's bounciness as the solver can take it: 0 to 1 (more would add energy at every bounce).
+float Bounce(const PhysicsMaterial& m) {
+  if (m.bounciness >= 0 && m.bounciness <= 1) return m.bounciness;
+  LogOnce("material-bounce", "PhysicsMaterial: bounciness outside 0 to 1; clamped.");
+  return std::isnan(m.bounciness) ? 0.0f : std::clamp(m.bounciness, 0.0f, 1.0f);
+}
+
 } // namespace
 
 void PhysicsMaterial::SetDynamicFriction(float f) {
@@ -68,7 +75,7 @@ void Collider::SetMaterial(PhysicsMaterialPtr m) {
   if (material_) std::erase(material_->users_, this);
   material_ = std::move(m);
   const float friction = material_ ? material_->dynamicFriction() : kDefaultFriction;
-  const float bounce = material_ ? material_->bounciness : 0.0f;
+  const float bounce = material_ ? Bounce(*material_) : 0.0f;
   for (void* p : fixtures_) {
     auto* fx = static_cast<b2Fixture*>(p);
     fx->SetFriction(friction);
@@ -109,7 +116,7 @@ void Collider::AddFixture(void* body, const void* shape) {
   d.shape = static_cast<const b2Shape*>(shape);
   d.density = isTrigger_ ? 0.0f : 1.0f; // triggers add no mass
   d.friction = material_ ? material_->dynamicFriction() : kDefaultFriction;
-  d.restitution = material_ ? material_->bounciness : 0.0f;
+  d.restitution = material_ ? Bounce(*material_) : 0.0f;
   d.isSensor = isTrigger_;
   d.userData.pointer = reinterpret_cast<uintptr_t>(this);
   fixtures_.push_back(B(body)->CreateFixture(&d));
@@ -134,9 +141,11 @@ void Collider::BuildNow() {
       LogOnce("collider-pose", "Collider: object at a non-finite position; collider left out.");
       return;
     }
+    glm::vec2 xy(p.x, p.y);
+    if (PlaceInWorld(xy)) WritePose(transform(), ToB2(xy), a);
     b2BodyDef d;
     d.type = b2_staticBody;
-    d.position.Set(p.x, p.y);
+    d.position = ToB2(xy);
     d.angle = a;
     target = w.world().CreateBody(&d);
     ownLink_ = w.AddLink(target, transform(), nullptr, this);

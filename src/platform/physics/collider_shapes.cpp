@@ -77,6 +77,15 @@ bool MakePolygon(const std::vector<glm::vec2>& pts, b2PolygonShape& out, std::st
   return true;
 }
 
+/// Shapes reaching past the world's extent from their body overflow Box2D's mass and bounds arithmetic.
+bool OutOfReach(const std::vector<glm::vec2>& pts, std::string_view what) {
+  const auto near = [](glm::vec2 p) { return !std::isfinite(p.x) || !std::isfinite(p.y) || WithinWorld(p); };
+  if (std::all_of(pts.begin(), pts.end(), near)) return false; // non-finite points are refused elsewhere
+  LogOnce(std::string("collider-far:") + std::string(what),
+          std::string(what) + ": reaches past 100 km from its body; collider left out.");
+  return true;
+}
+
 } // namespace
 
 void BoxCollider::SetSize(const glm::vec2& s) {
@@ -92,6 +101,7 @@ void BoxCollider::BuildShapes(void* body, const glm::mat3& toBody) {
   const glm::vec2 h = 0.5f * size;
   const std::vector<glm::vec2> corners = {Apply(toBody, {-h.x, -h.y}), Apply(toBody, {h.x, -h.y}),
                                           Apply(toBody, {h.x, h.y}), Apply(toBody, {-h.x, h.y})};
+  if (OutOfReach(corners, "BoxCollider")) return;
   b2PolygonShape shape;
   if (!MakePolygon(corners, shape, "BoxCollider")) {
     LogOnce("box-degenerate", "BoxCollider: box has no area after scaling; collider left out.");
@@ -117,8 +127,10 @@ void CircleCollider::BuildShapes(void* body, const glm::mat3& toBody) {
     LogOnce("circle-radius", "CircleCollider: radius must be finite and above 0; collider left out.");
     return;
   }
+  const glm::vec2 centre = Apply(toBody, {0, 0});
+  if (OutOfReach({centre + glm::vec2(r, r), centre - glm::vec2(r, r)}, "CircleCollider")) return;
   b2CircleShape shape;
-  shape.m_p = ToB2(Apply(toBody, {0, 0}));
+  shape.m_p = ToB2(centre);
   shape.m_radius = r;
   AddFixture(body, &shape);
 }
@@ -142,6 +154,7 @@ void PolygonCollider::BuildShapes(void* body, const glm::mat3& toBody) {
   if (pts.size() > 3 && Hull(pts).size() < pts.size()) {
     LogOnce("polygon-concave", "PolygonCollider: points are not a convex outline; using their convex hull.");
   }
+  if (OutOfReach(pts, "PolygonCollider")) return;
   b2PolygonShape shape;
   if (!MakePolygon(pts, shape, "PolygonCollider")) {
     LogOnce("polygon-degenerate", "PolygonCollider: fewer than 3 usable points or no area; collider left out.");
@@ -161,7 +174,7 @@ void ChainCollider::BuildShapes(void* body, const glm::mat3& toBody) {
   bool dropped = false;
   for (glm::vec2 p : points) {
     const glm::vec2 q = Apply(toBody, p);
-    if (!std::isfinite(q.x) || !std::isfinite(q.y)) {
+    if (!std::isfinite(q.x) || !std::isfinite(q.y) || !WithinWorld(q)) {
       dropped = true;
       continue;
     }
@@ -172,7 +185,7 @@ void ChainCollider::BuildShapes(void* body, const glm::mat3& toBody) {
     }
     v.push_back(ToB2(q));
   }
-  if (dropped) LogOnce("chain-points", "ChainCollider: dropped non-finite or repeated points.");
+  if (dropped) LogOnce("chain-points", "ChainCollider: dropped non-finite, repeated or far (past 100 km) points.");
   if (v.size() < 2) {
     LogOnce("chain-short", "ChainCollider: fewer than 2 usable points; collider left out.");
     return;
@@ -194,6 +207,7 @@ void EdgeCollider::BuildShapes(void* body, const glm::mat3& toBody) {
     LogOnce("edge-degenerate", "EdgeCollider: ends must be finite and apart; collider left out.");
     return;
   }
+  if (OutOfReach({p, q}, "EdgeCollider")) return;
   b2EdgeShape shape;
   shape.SetTwoSided(ToB2(p), ToB2(q));
   AddFixture(body, &shape);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/log.h"
+
 namespace rl {
 
 // ---- pose helpers ----
@@ -35,4 +37,53 @@ void WritePose(Transform& t, b2Vec2 p, float angle) {
     t.SetPositionAndRotation(glm::vec3(p.x, p.y, z), q);
   }
 }
+
+// ---- bounds ----
+
+bool ClampLength(glm::vec2& v, float max) {
+  const double x = v.x, y = v.y, m = max;
+  const double length2 = x * x + y * y;
+  if (length2 <= m * m) return false;
+  const double scale = m / std::sqrt(length2);
+  v = glm::vec2(static_cast<float>(x * scale), static_cast<float>(y * scale));
+  return true;
+}
+
+bool AddClamped(glm::vec2& sum, glm::vec2 add, float max) {
+  const glm::vec2 plain = sum + add;
+  const double x = plain.x, y = plain.y, m = max;
+  if (std::isfinite(plain.x) && std::isfinite(plain.y) && x * x + y * y <= m * m) {
+    sum = plain; // the usual case, in floats as ever
+    return false;
+  }
+  glm::dvec2 exact = glm::dvec2(sum) + glm::dvec2(add);
+  const double length = glm::length(exact);
+  if (length > m) exact *= m / length;
+  sum = glm::vec2(exact);
+  return true;
+}
+
+bool AddClamped(float& sum, float add, float max) {
+  const double exact = static_cast<double>(sum) + add;
+  const float plain = sum + add;
+  if (std::abs(exact) <= max) {
+    sum = plain;
+    return false;
+  }
+  sum = exact > 0 ? max : -max;
+  return true;
+}
+
+bool ClampToWorld(glm::vec2& p) {
+  if (WithinWorld(p)) return false;
+  p = glm::clamp(p, glm::vec2(-Physics::kWorldExtent), glm::vec2(Physics::kWorldExtent));
+  return true;
+}
+
+bool PlaceInWorld(glm::vec2& p) {
+  if (!ClampToWorld(p)) return false;
+  LogOnce("physics-far-pose", "Physics: an object with a body was placed past 100 km; clamped.");
+  return true;
+}
+
 } // namespace rl

@@ -139,7 +139,12 @@ void PhysicsWorld::Teleport(BodyLink* l) {
     LogOnce("physics-nan-pose", "Physics: an object with a body was moved to a non-finite position; ignored.");
     return;
   }
-  const b2Vec2 bp(p.x, p.y);
+  glm::vec2 xy(p.x, p.y);
+  if (PlaceInWorld(xy)) {
+    WritePose(*l->transform, ToB2(xy), a);
+    l->hash = PoseHash(*l->transform);
+  }
+  const b2Vec2 bp = ToB2(xy);
   l->body->SetTransform(bp, a);
   l->prevPos = l->currPos = bp;
   l->prevAngle = l->currAngle = a;

@@ -46,6 +46,11 @@ void RevoluteJoint::SetMotor(float degreesPerSecond, float maxTorque) {
     LogOnce("revolute-motor", "RevoluteJoint: motor speed must be finite and its torque finite and 0 or more; ignored.");
     return;
   }
+  const float fastest = glm::degrees(Physics::kMaxAngularSpeed);
+  if (std::abs(degreesPerSecond) > fastest) {
+    LogOnce("revolute-motor-bound", "RevoluteJoint: motor speed above 1,000 rad/s; clamped.");
+    degreesPerSecond = std::clamp(degreesPerSecond, -fastest, fastest);
+  }
   motorSpeed_ = degreesPerSecond;
   maxMotorTorque_ = maxTorque;
   ApplyMotor();

@@ -33,7 +33,9 @@ void Rigidbody::EnsureBody() {
   const glm::vec3 p = transform().position();
   const float a = AngleOf(transform());
   if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(a)) {
-    d.position.Set(p.x, p.y);
+    glm::vec2 xy(p.x, p.y);
+    if (PlaceInWorld(xy)) WritePose(transform(), ToB2(xy), a);
+    d.position = ToB2(xy);
     d.angle = a;
   }
   d.linearDamping = drag_;
@@ -104,7 +106,10 @@ void Rigidbody::ApplyMass() {
   b2MassData out;
   out.mass = mass_;
   out.center = centerOfMass_ ? b2Vec2(centerOfMass_->x, centerOfMass_->y) : (md.mass > 0 ? md.center : b2Vec2_zero);
-  out.I = inertia + mass_ * b2Dot(out.center, out.center);
+  // Box2D keeps the inertia about the body origin and takes m |c|^2 back off in floats: with the centre far
+  // from the origin the rest would round to nothing and Box2D would abort, so keep it above the rounding.
+  const float offset = mass_ * b2Dot(out.center, out.center);
+  out.I = std::max(inertia, 1e-5f * offset) + offset;
   b->SetMassData(&out);
 }
 
@@ -135,6 +140,10 @@ void Rigidbody::SetMass(float kg) {
     LogOnce("rb-mass", "Rigidbody: mass must be a finite value above 0; ignored.");
     return;
   }
+  if (kg < Physics::kMinMass || kg > Physics::kMaxMass) {
+    LogOnce("rb-mass-bound", "Rigidbody: mass outside 0.001 to 1,000,000 kg; clamped.");
+    kg = std::clamp(kg, Physics::kMinMass, Physics::kMaxMass);
+  }
   mass_ = kg;
   ApplyMass();
 }
@@ -161,6 +170,10 @@ void Rigidbody::SetMaxAngularVelocity(float w) {
   if (std::isnan(w) || w < 0) {
     LogOnce("rb-max-angular", "Rigidbody: maxAngularVelocity must be 0 or more; ignored.");
     return;
+  }
+  if (w > Physics::kMaxAngularSpeed) {
+    LogOnce("rb-max-angular-bound", "Rigidbody: maxAngularVelocity above 1,000 rad/s; clamped.");
+    w = Physics::kMaxAngularSpeed;
   }
   maxAngularVelocity_ = w;
 }
@@ -191,7 +204,9 @@ void Rigidbody::SetCenterOfMass(const glm::vec3& local) {
     LogOnce("rb-com", "Rigidbody: centre of mass must be finite; ignored.");
     return;
   }
-  centerOfMass_ = local;
+  glm::vec2 xy(local.x, local.y);
+  if (ClampToWorld(xy)) LogOnce("rb-com-far", "Rigidbody: centre of mass past 100 km from the body; clamped.");
+  centerOfMass_ = glm::vec3(xy, local.z);
   ApplyMass();
 }
 

@@ -71,8 +71,10 @@ void ScenePhysics::SetGravity(const glm::vec3& g) {
     LogOnce("gravity", "Physics.SetGravity: gravity must be finite; ignored.");
     return;
   }
-  gravity_ = g;
-  static_cast<PhysicsWorld&>(*this).world().SetGravity(b2Vec2(g.x, g.y));
+  glm::vec2 xy(g.x, g.y);
+  if (ClampLength(xy, Physics::kMaxGravity)) LogOnce("gravity-bound", "Physics.SetGravity: above 1,000 m/s^2; clamped.");
+  gravity_ = glm::vec3(xy, g.z);
+  static_cast<PhysicsWorld&>(*this).world().SetGravity(ToB2(xy));
 }
 
 void ScenePhysics::IgnoreLayerCollision(int a, int b, bool ignore) {
