@@ -17,6 +17,8 @@
 //   that parts and touches again within one step (a wheel crossing terrain edges) reports nothing.
 //   Collision::relativeVelocity is the other body's velocity minus ours at the contact point.
 // - Friction of two colliders mixes as sqrt(a * b).
+// - Gravity, the layer matrix and ray casts belong to each scene: Physics::Of(scene).
+// - Values the solver cannot take are clamped to the bounds given with Physics::kMaxSpeed.
 #include <array>
 #include <memory>
 #include <optional>

@@ -251,7 +251,8 @@ TEST_F(PhysicsEvents, RaycastReturnsTheNearestHitTheMaskAllows) {
     EXPECT_NEAR(hit->point.y, 0.2f, 1e-4f);
     EXPECT_NEAR(hit->normal.x, -1, 1e-4f);
   }
-  EXPECT_EQ(Physics::Of(*scene).Raycast({0, 0.2f, 0}, {1, 0, 0}, 20, 1u << 7)->rigidbody, mover.GetComponent<Rigidbody>());
+  EXPECT_EQ(Physics::Of(*scene).Raycast({0, 0.2f, 0}, {1, 0, 0}, 20, 1u << 7)->rigidbody,
+            mover.GetComponent<Rigidbody>());
   EXPECT_FALSE(Physics::Of(*scene).Raycast({0, 0, 0}, {0, 0, 0}).has_value());
   EXPECT_FALSE(Physics::Of(*scene).Raycast({0, 0, 0}, {0, 0, 1}).has_value()) << "no x-y direction";
 }

@@ -52,25 +52,30 @@ TEST_F(PhysicsScene, ExtremeValuesAreClampedAndTheStepStillReturns) {
       {"velocity 3e38", [](Rigidbody& r) { r.SetVelocity({kHuge, 0, 0}); },
        [](Rigidbody& r) { return Near(r.velocity().x, Physics::kMaxSpeed); }, "speed above"},
       {"velocity 3e38 on both axes keeps its direction", [](Rigidbody& r) { r.SetVelocity({-kHuge, kHuge, 0}); },
-       [](Rigidbody& r) { return Near(r.velocity().y, Physics::kMaxSpeed / std::sqrt(2.0f)) && Near(r.velocity().x, -r.velocity().y); },
+       [](Rigidbody& r) {
+         return Near(r.velocity().y, Physics::kMaxSpeed / std::sqrt(2.0f)) && Near(r.velocity().x, -r.velocity().y);
+       },
        "speed above"},
       {"spin 3e38 under a cap of infinity",
        [&](Rigidbody& r) {
          spinAnyhow(r);
          r.SetAngularVelocity({0, 0, kHuge});
        },
-       [](Rigidbody& r) { return Near(r.angularVelocity().z, Physics::kMaxAngularSpeed); }, "maxAngularVelocity above"},
-      {"mass 1e-38", [](Rigidbody& r) { r.SetMass(1e-38f); }, [](Rigidbody& r) { return r.mass() == Physics::kMinMass; },
-       "mass outside"},
-      {"mass 3e38", [](Rigidbody& r) { r.SetMass(kHuge); }, [](Rigidbody& r) { return r.mass() == Physics::kMaxMass; },
-       "mass outside"},
+       [](Rigidbody& r) { return Near(r.angularVelocity().z, Physics::kMaxAngularSpeed); },
+       "maxAngularVelocity above"},
+      {"mass 1e-38", [](Rigidbody& r) { r.SetMass(1e-38f); },
+       [](Rigidbody& r) { return r.mass() == Physics::kMinMass; }, "mass outside"},
+      {"mass 3e38", [](Rigidbody& r) { r.SetMass(kHuge); },
+       [](Rigidbody& r) { return r.mass() == Physics::kMaxMass; }, "mass outside"},
       {"force 3e38", [](Rigidbody& r) { r.AddForce({kHuge, 0, 0}); }, nullptr, "past what a step can take"},
       {"acceleration 3e38", [](Rigidbody& r) { r.AddForce({0, -kHuge, 0}, ForceMode::Acceleration); }, nullptr,
        "past what a step can take"},
       {"impulse 3e38", [](Rigidbody& r) { r.AddForce({kHuge, kHuge, 0}, ForceMode::Impulse); },
-       [](Rigidbody& r) { return glm::length(r.velocity()) <= Physics::kMaxSpeed * 1.0001f; }, "past what a step can take"},
+       [](Rigidbody& r) { return glm::length(r.velocity()) <= Physics::kMaxSpeed * 1.0001f; },
+       "past what a step can take"},
       {"velocity change 3e38", [](Rigidbody& r) { r.AddForce({kHuge, 0, 0}, ForceMode::VelocityChange); },
-       [](Rigidbody& r) { return glm::length(r.velocity()) <= Physics::kMaxSpeed * 1.0001f; }, "past what a step can take"},
+       [](Rigidbody& r) { return glm::length(r.velocity()) <= Physics::kMaxSpeed * 1.0001f; },
+       "past what a step can take"},
       {"force at a point 3e38 away",
        [&](Rigidbody& r) {
          spinAnyhow(r);
@@ -98,7 +103,8 @@ TEST_F(PhysicsScene, ExtremeValuesAreClampedAndTheStepStillReturns) {
        [](Rigidbody& r) { return std::abs(r.worldCenterOfMass().x) <= 2 * Physics::kWorldExtent; },
        "centre of mass past"},
       {"gravity 3e38", [](Rigidbody& r) { Physics::Of(r.scene()).SetGravity({0, -kHuge, 0}); },
-       [](Rigidbody& r) { return Near(Physics::Of(r.scene()).gravity().y, -Physics::kMaxGravity); }, "above 1,000 m/s^2"},
+       [](Rigidbody& r) { return Near(Physics::Of(r.scene()).gravity().y, -Physics::kMaxGravity); },
+       "above 1,000 m/s^2"},
       {"bounciness 3e38",
        [](Rigidbody& r) {
          auto m = std::make_shared<PhysicsMaterial>();
@@ -107,8 +113,9 @@ TEST_F(PhysicsScene, ExtremeValuesAreClampedAndTheStepStillReturns) {
          r.SetVelocity({0, -5, 0});
        },
        nullptr, "bounciness outside"},
-      {"circle of radius 1e30 on the body", [](Rigidbody& r) { r.gameObject().AddComponent<CircleCollider>().SetRadius(1e30f); },
-       nullptr, "reaches past 100 km"},
+      {"circle of radius 1e30 on the body",
+       [](Rigidbody& r) { r.gameObject().AddComponent<CircleCollider>().SetRadius(1e30f); }, nullptr,
+       "reaches past 100 km"},
   };
   std::vector<std::string> logged;
   for (const Case& c : cases) {

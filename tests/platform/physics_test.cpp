@@ -587,7 +587,8 @@ TEST_F(PhysicsScene, AwkwardShapesFallBackOrStayOut) {
   EXPECT_LT(many.transform().position().y, 0.55f);
   EXPECT_NEAR(concave.transform().position().y, 0.5f, 0.05f) << "concave: its hull";
   EXPECT_LT(flat.transform().position().y, -5) << "no area: no collider, the body falls";
-  EXPECT_FALSE(Physics::Of(*scene).Raycast({8, 5, 0}, {0, -1, 0}, 4.5f).has_value()) << "degenerate chain and box stay out";
+  EXPECT_FALSE(Physics::Of(*scene).Raycast({8, 5, 0}, {0, -1, 0}, 4.5f).has_value())
+      << "degenerate chain and box stay out";
   EXPECT_FALSE(LogCapture::Take().empty());
 }
 

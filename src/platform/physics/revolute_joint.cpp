@@ -43,7 +43,7 @@ void RevoluteJoint::EnableMotor(bool on) {
 
 void RevoluteJoint::SetMotor(float degreesPerSecond, float maxTorque) {
   if (!std::isfinite(degreesPerSecond) || !std::isfinite(maxTorque) || maxTorque < 0) {
-    LogOnce("revolute-motor", "RevoluteJoint: motor speed must be finite and its torque finite and 0 or more; ignored.");
+    LogOnce("revolute-motor", "RevoluteJoint: motor speed and torque must be finite, the torque 0 or more; ignored.");
     return;
   }
   const float fastest = glm::degrees(Physics::kMaxAngularSpeed);
@@ -85,7 +85,8 @@ void RevoluteJoint::Create() {
   if (joint_) return;
   Rigidbody* own = GetComponent<Rigidbody>();
   if (!own || own == connectedBody) {
-    LogOnce("revolute-bodies", "RevoluteJoint: needs a Rigidbody on its object and a different connected body; no joint.");
+    LogOnce("revolute-bodies",
+            "RevoluteJoint: needs a Rigidbody on its object and a different connected body; no joint.");
     return;
   }
   if (!std::isfinite(anchor.x) || !std::isfinite(anchor.y) || !std::isfinite(connectedAnchor.x) ||

@@ -72,7 +72,9 @@ void ScenePhysics::SetGravity(const glm::vec3& g) {
     return;
   }
   glm::vec2 xy(g.x, g.y);
-  if (ClampLength(xy, Physics::kMaxGravity)) LogOnce("gravity-bound", "Physics.SetGravity: above 1,000 m/s^2; clamped.");
+  if (ClampLength(xy, Physics::kMaxGravity)) {
+    LogOnce("gravity-bound", "Physics.SetGravity: above 1,000 m/s^2; clamped.");
+  }
   gravity_ = glm::vec3(xy, g.z);
   static_cast<PhysicsWorld&>(*this).world().SetGravity(ToB2(xy));
 }
