@@ -147,6 +147,23 @@ TEST_F(PhysicsScene, ExtremeValuesAreClampedAndTheStepStillReturns) {
   }
 }
 
+TEST_F(PhysicsScene, SmallColliderFarFromTheBodyOriginFallsLikeAnyOther) {
+  // Box2D's own mass sum loses such a shape's inertia to rounding and aborts the program.
+  for (const float offset : {10.0f, 1e3f, 5e4f}) {
+    SCOPED_TRACE(offset);
+    scene = &engine.NewEmptyScene();
+    GameObject& body = scene->CreateObject("Body");
+    body.AddComponent<Rigidbody>().SetMass(3);
+    GameObject& part = scene->CreateObject("Part", &body.transform());
+    part.transform().SetLocalPosition({offset, 0, 0});
+    part.AddComponent<BoxCollider>().SetSize({0.1f, 0.1f});
+    Steps(50);
+    EXPECT_NEAR(Body(body).velocity().y, -9.81f, 0.05f);
+    EXPECT_NEAR(Body(body).worldCenterOfMass().x, offset, 1e-3f * offset);
+    EXPECT_NEAR(Body(body).angularVelocity().z, 0, 1e-4f);
+  }
+}
+
 TEST_F(PhysicsScene, ValuesAtTheBoundsAreKept) {
   GameObject& o = DynamicBox("Box", {0, 0});
   Rigidbody& rb = Body(o);

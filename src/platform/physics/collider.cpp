@@ -114,7 +114,7 @@ void Collider::Rebuild() {
 void Collider::AddFixture(void* body, const void* shape) {
   b2FixtureDef d;
   d.shape = static_cast<const b2Shape*>(shape);
-  d.density = isTrigger_ ? 0.0f : 1.0f; // triggers add no mass
+  d.density = 0; // the body's mass comes from Rigidbody::ApplyMass
   d.friction = material_ ? material_->dynamicFriction() : kDefaultFriction;
   d.restitution = material_ ? Bounce(*material_) : 0.0f;
   d.isSensor = isTrigger_;

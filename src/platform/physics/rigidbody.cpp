@@ -93,14 +93,38 @@ float Rigidbody::InertiaAboutCenter() const {
   return std::max(0.0f, b->GetInertia() - b->GetMass() * b2Dot(c, c));
 }
 
+namespace {
+
+/// Mass, centre and inertia about the centre of the body's solid shapes at density 1, summed in the order
+/// and with the roundings of Box2D's own ResetMassData (so bodies move exactly as they did), but without
+/// its abort when a small shape sits far from the body's origin: then the inertia comes back as 0.
+/// Fixtures carry density 0 so that Box2D never runs that sum itself.
+b2MassData ShapesMass(const b2Body& b) {
+  b2MassData out{0, b2Vec2_zero, 0};
+  float aboutOrigin = 0;
+  for (const b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
+    if (f->IsSensor()) continue; // triggers add no mass
+    b2MassData md;
+    f->GetShape()->ComputeMass(&md, 1.0f);
+    out.mass += md.mass;
+    out.center += md.mass * md.center;
+    aboutOrigin += md.I;
+  }
+  if (out.mass > 0) out.center *= 1.0f / out.mass;
+  const float shift = out.mass * b2Dot(out.center, out.center);
+  const float centred = aboutOrigin > 0 && !b.IsFixedRotation() ? aboutOrigin - shift : 0.0f;
+  out.I = centred > 0 ? (centred + shift) - shift : 0.0f; // Box2D's round trip through GetMassData
+  return out;
+}
+
+} // namespace
+
 void Rigidbody::ApplyMass() {
   b2Body* b = B(body_);
   if (!b || b->GetType() != b2_dynamicBody || b->GetWorld()->IsLocked()) return;
   // Let the shapes give the mass distribution, then scale it to the mass we were given.
-  b->ResetMassData();
-  b2MassData md;
-  b->GetMassData(&md);
-  const float shapeInertia = md.I - md.mass * b2Dot(md.center, md.center);
+  const b2MassData md = ShapesMass(*b);
+  const float shapeInertia = md.I;
   const bool shaped = md.mass > 0 && shapeInertia > 0;
   const float inertia = shaped ? shapeInertia * (mass_ / md.mass) : mass_ / 6.0f; // no area: a unit box
   b2MassData out;
