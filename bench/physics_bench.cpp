@@ -93,7 +93,7 @@ rl::GameObject& BuildWrappedVehicle(rl::Scene& s, float x) {
 }
 
 void BuildWrappedWorld(rl::Scene& s, std::vector<rl::GameObject*>& vehicles) {
-  rl::Physics::IgnoreLayerCollision(kVehicleLayer, kVehicleLayer);
+  rl::Physics::Of(s).IgnoreLayerCollision(kVehicleLayer, kVehicleLayer);
   auto ground = std::make_shared<rl::PhysicsMaterial>(1.0f);
   rl::GameObject& terrain = s.CreateObject("Terrain");
   auto& chain = terrain.AddComponent<rl::ChainCollider>();

@@ -1,5 +1,6 @@
 #pragma once
-// Rigid-body physics for game code: bodies, colliders, materials, the suspension joint and ray casts.
+// Rigid-body physics for game code: bodies, colliders, materials, joints, and each scene's settings and
+// ray casts.
 // Box2D stays behind this header; game code sees metres, seconds, degrees where said, and glm vectors.
 //
 // How it behaves:
@@ -16,6 +17,9 @@
 //   that parts and touches again within one step (a wheel crossing terrain edges) reports nothing.
 //   Collision::relativeVelocity is the other body's velocity minus ours at the contact point.
 // - Friction of two colliders mixes as sqrt(a * b).
+// - Gravity, the layer matrix and ray casts belong to each scene: Physics::Of(scene).
+// - Values the solver cannot take are clamped to the bounds given with Physics::kMaxSpeed.
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -114,11 +118,20 @@ private:
   friend class PhysicsWorld;
   friend class Collider;
   friend class WheelJoint;
+  friend class RevoluteJoint;
   void EnsureBody();
   void DestroyBody();
   void ApplyMass();
   void QueueForces();
   [[nodiscard]] float InertiaAboutCenter() const;
+  // bounds (see Physics::kMaxSpeed): the most force and torque one step takes, per-mode cuts of what was
+  // given (turned into newtons or newton metres), speeds after an impulse
+  [[nodiscard]] float MaxStepForce() const;
+  [[nodiscard]] float MaxStepTorque() const;
+  bool BoundForce(glm::vec2& v, ForceMode mode) const;
+  bool BoundTorque(float& z, ForceMode mode) const;
+  bool HoldSpeeds();
+  static void LogBound();
   void* body_ = nullptr; // b2Body
   PhysicsWorld* world_ = nullptr;
   BodyLink* link_ = nullptr;
@@ -231,6 +244,28 @@ struct Collision {
   glm::vec3 relativeVelocity{0.0f};
 };
 
+/// Base of the joints between this object's body and a connected one. The joint is made at Start from the
+/// bodies' poses then, dropped while disabled, and made again with the same anchors when enabled.
+class Joint : public Component {
+public:
+  Joint() = default;
+  Joint(const Joint& o) : Component(o) {}
+  ~Joint() override;
+
+  void Start();
+  void OnEnable();
+  void OnDisable();
+  void OnDestroy();
+
+protected:
+  friend class PhysicsWorld;
+  virtual void Create() = 0;
+  void Release();
+  void* joint_ = nullptr; // b2Joint
+  PhysicsWorld* world_ = nullptr;
+  bool started_ = false;
+};
+
 /// Vertical drive of the suspension: spring, damper and maximum force.
 struct JointDrive {
   float positionSpring = 0; // newtons per metre
@@ -240,11 +275,10 @@ struct JointDrive {
 
 /// Suspension joint: the wheel body (this object's Rigidbody) slides along the connected body's local axis
 /// and spins freely; the drive acts like a spring and damper along the axis.
-class WheelJoint final : public Component {
+class WheelJoint final : public Joint {
   RL_COMPONENT(WheelJoint)
   WheelJoint() = default;
   WheelJoint(const WheelJoint& o);
-  ~WheelJoint() override;
 
   Rigidbody* connectedBody = nullptr;      // the chassis
   glm::vec2 axis{0.0f, 1.0f};              // in the connected body's frame
@@ -254,22 +288,63 @@ class WheelJoint final : public Component {
   void SetYDrive(const JointDrive& d);
   [[nodiscard]] float translation() const;
 
-  void Start();
-  void OnEnable();
-  void OnDisable();
-  void OnDestroy();
   static void Bind(Binder<WheelJoint>& b);
 
 private:
-  friend class PhysicsWorld;
-  void Create();
-  void Release();
-  void* joint_ = nullptr;
-  bool started_ = false;
+  void Create() override;
   bool anchored_ = false;      // the anchor is kept across disable and enable, so travel keeps its zero
   glm::vec2 anchor_{0.0f};     // on the connected body, in its frame
-  PhysicsWorld* world_ = nullptr;
   JointDrive drive_;
+};
+
+/// A hinge: this object's body (its Rigidbody) turns about the anchor against the connected body, or
+/// against the world when there is none. The angle is this body's turn relative to the connected one in
+/// degrees, counter-clockwise positive, zero at the pose the joint was made in.
+class RevoluteJoint final : public Joint {
+  RL_COMPONENT(RevoluteJoint)
+  RevoluteJoint() = default;
+  RevoluteJoint(const RevoluteJoint& o);
+
+  Rigidbody* connectedBody = nullptr; // null: pinned to the world
+  glm::vec2 anchor{0.0f};             // metres, in this body's frame (the object's scale does not apply)
+  /// Where the anchor sits on the connected body (its frame; world coordinates when pinned to the world).
+  /// Unless told otherwise it is taken from the poses when the joint is made, so the two anchors meet.
+  glm::vec2 connectedAnchor{0.0f};
+  bool autoConfigureConnectedAnchor = true;
+
+  [[nodiscard]] bool enableLimit() const { return enableLimit_; }
+  void EnableLimit(bool on);
+  /// degrees; the smaller of the two is the lower limit
+  [[nodiscard]] float lowerAngle() const { return lowerAngle_; }
+  [[nodiscard]] float upperAngle() const { return upperAngle_; }
+  void SetLimits(float lowerDegrees, float upperDegrees);
+
+  [[nodiscard]] bool enableMotor() const { return enableMotor_; }
+  void EnableMotor(bool on);
+  /// degrees per second, and the most torque (newton metres) the motor gives to reach it
+  [[nodiscard]] float motorSpeed() const { return motorSpeed_; }
+  [[nodiscard]] float maxMotorTorque() const { return maxMotorTorque_; }
+  void SetMotor(float degreesPerSecond, float maxTorque);
+
+  /// degrees, and degrees per second; 0 while there is no joint
+  [[nodiscard]] float angle() const;
+  [[nodiscard]] float angularSpeed() const;
+
+  static void Bind(Binder<RevoluteJoint>& b);
+
+private:
+  void Create() override;
+  void ApplyLimits();
+  void ApplyMotor();
+  bool enableLimit_ = false;
+  float lowerAngle_ = 0;
+  float upperAngle_ = 0;
+  bool enableMotor_ = false;
+  float motorSpeed_ = 0;
+  float maxMotorTorque_ = 0;
+  bool anchored_ = false; // the connected anchor and zero angle are kept across disable and enable
+  glm::vec2 connectedAnchor_{0.0f};
+  float referenceAngle_ = 0; // radians
 };
 
 struct RaycastHit {
@@ -282,19 +357,71 @@ struct RaycastHit {
   Rigidbody* rigidbody = nullptr;
 };
 
+class ScenePhysics;
+
 class Physics {
 public:
   static constexpr float kInfinity = 1e30f;
   static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
-  /// Nearest hit along the ray in the active scene; triggers are ignored unless asked for.
+  static constexpr float kStandardGravity = -9.81f; // metres per second squared, along y
+
+  // What the solver can take. Past these, Box2D's step overflows to NaN and can run forever, so a finite
+  // value past a bound is clamped to it, with one log line per kind (non-finite values are ignored, as are
+  // masses of 0 or less). Box2D itself moves a body at most 2 m and 90 degrees per 0.01 s sub-step, so
+  // bodies never go faster than 200 m/s or 157 rad/s in the simulation.
+  static constexpr float kMaxSpeed = 1000;        // metres per second: a body's velocity
+  static constexpr float kMaxAngularSpeed = 1000; // radians per second: a body's spin and spin cap
+  static constexpr float kMinMass = 1e-3f;        // kilograms
+  static constexpr float kMaxMass = 1e6f;         // kilograms
+  static constexpr float kWorldExtent = 1e5f;     // metres: |x| and |y| of body positions and force points,
+                                                  // and of a centre of mass from its body; colliders
+                                                  // reaching further from their body are left out
+  static constexpr float kMaxGravity = 1000;      // metres per second squared
+  // Forces (and torques) of one step are cut to what would change a body's speed (spin) by kMaxSpeed
+  // (kMaxAngularSpeed) within the step; impulses likewise. A bounciness is kept within 0 to 1.
+
+  /// The scene's physics: gravity, the layer matrix and ray casts. A component reaches its own through
+  /// Physics::Of(scene()); a builder through the scene it builds.
+  [[nodiscard]] static ScenePhysics& Of(Scene& scene);
+
+  // Going away: these act on the active scene; use Physics::Of(scene) instead. Until every builder has
+  // moved, a pair set through IgnoreLayerCollision also reaches the scenes being built and becomes the
+  // start matrix of scenes made later, as the one process-wide matrix used to.
   static std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                            float maxDistance = kInfinity, uint32_t layerMask = kAllLayers,
                                            bool hitTriggers = false);
-  /// Whether layers a and b collide (all pairs do by default).
   static void IgnoreLayerCollision(int a, int b, bool ignore = true);
   [[nodiscard]] static bool GetIgnoreLayerCollision(int a, int b);
   static void SetGravity(const glm::vec3& g);
   [[nodiscard]] static glm::vec3 gravity();
+};
+
+/// One scene's physics settings and queries. Every scene starts with gravity (0, -9.81, 0) and every pair
+/// of layers colliding, whatever another scene has set.
+class ScenePhysics {
+public:
+  ScenePhysics(const ScenePhysics&) = delete;
+  ScenePhysics& operator=(const ScenePhysics&) = delete;
+
+  /// metres per second squared
+  void SetGravity(const glm::vec3& g);
+  [[nodiscard]] glm::vec3 gravity() const { return gravity_; }
+  /// Whether layers a and b (0 to 31) pass through each other; a change reaches bodies already touching.
+  void IgnoreLayerCollision(int a, int b, bool ignore = true);
+  [[nodiscard]] bool GetIgnoreLayerCollision(int a, int b) const;
+  /// Nearest hit along the ray among this scene's colliders; triggers are ignored unless asked for.
+  [[nodiscard]] std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                                  float maxDistance = Physics::kInfinity,
+                                                  uint32_t layerMask = Physics::kAllLayers,
+                                                  bool hitTriggers = false);
+
+private:
+  friend class PhysicsWorld;
+  ScenePhysics() { collides_.fill(~0u); }
+  ~ScenePhysics() = default;
+  [[nodiscard]] bool Collides(int a, int b) const { return ((collides_[a] >> b) & 1u) != 0; }
+  glm::vec3 gravity_{0.0f, Physics::kStandardGravity, 0.0f};
+  std::array<uint32_t, 32> collides_; // bit b of entry a: layers a and b collide
 };
 
 } // namespace rl

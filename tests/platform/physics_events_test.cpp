@@ -198,7 +198,7 @@ TEST_F(PhysicsEvents, CollisionHandlerMayDestroyBothObjects) {
   Steps(60);
   EXPECT_EQ(scene->Find("Ball"), nullptr);
   EXPECT_EQ(scene->Find("Ground"), nullptr);
-  EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}).has_value());
+  EXPECT_FALSE(Physics::Of(*scene).Raycast({0, 5, 0}, {0, -1, 0}).has_value());
 }
 
 // ---- ray casts and layers ----
@@ -237,7 +237,7 @@ TEST_F(PhysicsEvents, RaycastReturnsTheNearestHitTheMaskAllows) {
   Steps(1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto hit = Physics::Raycast({0, 0.2f, 0}, {2, 0, 0}, c.maxDistance, c.mask, c.triggers);
+    const auto hit = Physics::Of(*scene).Raycast({0, 0.2f, 0}, {2, 0, 0}, c.maxDistance, c.mask, c.triggers);
     if (!c.expected) {
       EXPECT_FALSE(hit.has_value());
       continue;
@@ -251,16 +251,17 @@ TEST_F(PhysicsEvents, RaycastReturnsTheNearestHitTheMaskAllows) {
     EXPECT_NEAR(hit->point.y, 0.2f, 1e-4f);
     EXPECT_NEAR(hit->normal.x, -1, 1e-4f);
   }
-  EXPECT_EQ(Physics::Raycast({0, 0.2f, 0}, {1, 0, 0}, 20, 1u << 7)->rigidbody, mover.GetComponent<Rigidbody>());
-  EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 0}).has_value());
-  EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}).has_value()) << "no x-y direction";
+  EXPECT_EQ(Physics::Of(*scene).Raycast({0, 0.2f, 0}, {1, 0, 0}, 20, 1u << 7)->rigidbody,
+            mover.GetComponent<Rigidbody>());
+  EXPECT_FALSE(Physics::Of(*scene).Raycast({0, 0, 0}, {0, 0, 0}).has_value());
+  EXPECT_FALSE(Physics::Of(*scene).Raycast({0, 0, 0}, {0, 0, 1}).has_value()) << "no x-y direction";
 }
 
 TEST_F(PhysicsEvents, RaycastFromAboveHitsTerrainListedLeftToRight) {
   GameObject& g = scene->CreateObject("Ground");
   g.AddComponent<ChainCollider>().SetPoints({{-10, 0}, {0, 1}, {10, 0}});
   Steps(1);
-  const auto hit = Physics::Raycast({5, 10, 0}, {0, -1, 0});
+  const auto hit = Physics::Of(*scene).Raycast({5, 10, 0}, {0, -1, 0});
   ASSERT_TRUE(hit.has_value());
   EXPECT_NEAR(hit->point.y, 0.5f, 1e-3f);
   EXPECT_GT(hit->normal.y, 0.9f);
@@ -275,8 +276,8 @@ TEST_F(PhysicsEvents, LayerMatrixDecidesWhatCollides) {
   for (const Case c : {Case{"layers collide", false, true}, Case{"layers ignored", true, false}}) {
     SCOPED_TRACE(c.name);
     scene = &engine.NewEmptyScene();
-    Physics::IgnoreLayerCollision(8, 9, c.ignore);
-    EXPECT_EQ(Physics::GetIgnoreLayerCollision(9, 8), c.ignore);
+    Physics::Of(*scene).IgnoreLayerCollision(8, 9, c.ignore);
+    EXPECT_EQ(Physics::Of(*scene).GetIgnoreLayerCollision(9, 8), c.ignore);
     Ground(0).SetLayer(9);
     GameObject& box = DynamicBox("Box", {0, 2});
     box.SetLayer(8);
@@ -287,14 +288,14 @@ TEST_F(PhysicsEvents, LayerMatrixDecidesWhatCollides) {
     EXPECT_NEAR(other.transform().position().y, 0.5f, 0.03f) << "other layers still land";
   }
   // a change reaches bodies already resting
-  Physics::IgnoreLayerCollision(8, 9, false);
   scene = &engine.NewEmptyScene();
+  EXPECT_FALSE(Physics::Of(*scene).GetIgnoreLayerCollision(8, 9)) << "a new scene starts with every pair colliding";
   Ground(0).SetLayer(9);
   GameObject& box = DynamicBox("Box", {0, 1});
   box.SetLayer(8);
   Steps(60);
   ASSERT_NEAR(box.transform().position().y, 0.5f, 0.03f);
-  Physics::IgnoreLayerCollision(8, 9);
+  Physics::Of(*scene).IgnoreLayerCollision(8, 9);
   Body(box).WakeUp();
   Steps(30);
   EXPECT_LT(box.transform().position().y, 0);

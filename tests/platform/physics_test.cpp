@@ -439,7 +439,7 @@ TEST_F(PhysicsScene, MovedStaticColliderMovesItsBody) {
   ground.transform().SetPosition({0, -5.5f, 0});
   Steps(100);
   EXPECT_NEAR(box.transform().position().y, -4.5f, 0.03f);
-  const auto hit = Physics::Raycast({3, 10, 0}, {0, -1, 0});
+  const auto hit = Physics::Of(*scene).Raycast({3, 10, 0}, {0, -1, 0});
   ASSERT_TRUE(hit);
   EXPECT_NEAR(hit->point.y, -5, 1e-3f);
 }
@@ -459,7 +459,7 @@ TEST_F(PhysicsScene, DeactivatedBodyLeavesTheWorldAndComesBack) {
   box.SetActive(true);
   Steps(20);
   EXPECT_NEAR(box.transform().position().x, 5, 0.01f);
-  EXPECT_TRUE(Physics::Raycast({5, 5, 0}, {0, -1, 0}).has_value());
+  EXPECT_TRUE(Physics::Of(*scene).Raycast({5, 5, 0}, {0, -1, 0}).has_value());
 }
 
 // ---- structure ----
@@ -474,13 +474,13 @@ TEST_F(PhysicsScene, ChildCollidersJoinTheParentBodyAndLoneCollidersAreStatic) {
   post.transform().SetPosition({-6, 1, 0});
   post.AddComponent<BoxCollider>();
   Steps(100);
-  auto hit = Physics::Raycast({1.5f, 5, 0}, {0, -1, 0});
+  auto hit = Physics::Of(*scene).Raycast({1.5f, 5, 0}, {0, -1, 0});
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->gameObject, &bumper);
   EXPECT_EQ(hit->rigidbody, cart.GetComponent<Rigidbody>());
   EXPECT_NEAR(hit->point.y, 0.5f, 0.03f) << "the bumper rests on the ground with the cart";
   EXPECT_NEAR(bumper.transform().position().y, 0.25f, 0.03f);
-  hit = Physics::Raycast({-6, 5, 0}, {0, -1, 0});
+  hit = Physics::Of(*scene).Raycast({-6, 5, 0}, {0, -1, 0});
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->gameObject, &post);
   EXPECT_EQ(hit->rigidbody, nullptr);
@@ -587,7 +587,8 @@ TEST_F(PhysicsScene, AwkwardShapesFallBackOrStayOut) {
   EXPECT_LT(many.transform().position().y, 0.55f);
   EXPECT_NEAR(concave.transform().position().y, 0.5f, 0.05f) << "concave: its hull";
   EXPECT_LT(flat.transform().position().y, -5) << "no area: no collider, the body falls";
-  EXPECT_FALSE(Physics::Raycast({8, 5, 0}, {0, -1, 0}, 4.5f).has_value()) << "degenerate chain and box stay out";
+  EXPECT_FALSE(Physics::Of(*scene).Raycast({8, 5, 0}, {0, -1, 0}, 4.5f).has_value())
+      << "degenerate chain and box stay out";
   EXPECT_FALSE(LogCapture::Take().empty());
 }
 

@@ -1,50 +1,13 @@
+// The scene's world: its life, the links between bodies and transforms, and the fixed step.
 #include "platform/physics/physics_world.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/time.h"
 
 namespace rl {
-
-uint32_t g_layerCollides[32] = {
-    ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u,
-    ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u};
-glm::vec3 g_gravity{0.0f, -9.81f, 0.0f};
-
-// ---- pose helpers ----
-
-uint64_t PoseHash(const Transform& t) {
-  // Versions only grow, and re-parenting touches the child, so a change anywhere up the chain changes this.
-  uint64_t h = 1469598103934665603ull;
-  for (const Transform* p = &t; p; p = p->parent()) {
-    h = (h ^ p->version()) * 1099511628211ull;
-    h = (h ^ static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p))) * 1099511628211ull;
-  }
-  return h;
-}
-
-b2Vec2 ToB2(const glm::vec2& v) { return b2Vec2(v.x, v.y); }
-bool Finite(float v) { return std::isfinite(v); }
-bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
-float AngleOf(const Transform& t) {
-  const glm::vec3 x = t.rotation() * glm::vec3(1, 0, 0);
-  return std::atan2(x.y, x.x);
-}
-
-void WritePose(Transform& t, b2Vec2 p, float angle) {
-  const glm::quat q = glm::angleAxis(angle, glm::vec3(0, 0, 1));
-  if (!t.parent()) {
-    t.SetLocalPosition(glm::vec3(p.x, p.y, t.localPosition().z));
-    t.SetLocalRotation(q);
-  } else {
-    const float z = t.position().z;
-    t.SetPositionAndRotation(glm::vec3(p.x, p.y, z), q);
-  }
-}
 
 // ---- world ----
 
@@ -58,8 +21,8 @@ PhysicsTuning& PhysicsWorld::tuning() {
   return t;
 }
 
-PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), world_(b2Vec2(g_gravity.x, g_gravity.y)) {
-  gravity_ = g_gravity;
+PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), world_(b2Vec2(gravity_.x, gravity_.y)) {
+  collides_ = StartMatrix();
   world_.SetContactListener(this);
   world_.SetContactFilter(this);
   world_.SetDestructionListener(this);
@@ -83,7 +46,7 @@ PhysicsWorld::~PhysicsWorld() {
     }
   }
   for (b2Joint* j = world_.GetJointList(); j; j = j->GetNext()) {
-    if (auto* w = reinterpret_cast<WheelJoint*>(j->GetUserData().pointer)) {
+    if (auto* w = reinterpret_cast<Joint*>(j->GetUserData().pointer)) {
       w->joint_ = nullptr;
       w->world_ = nullptr;
     }
@@ -176,7 +139,12 @@ void PhysicsWorld::Teleport(BodyLink* l) {
     LogOnce("physics-nan-pose", "Physics: an object with a body was moved to a non-finite position; ignored.");
     return;
   }
-  const b2Vec2 bp(p.x, p.y);
+  glm::vec2 xy(p.x, p.y);
+  if (PlaceInWorld(xy)) {
+    WritePose(*l->transform, ToB2(xy), a);
+    l->hash = PoseHash(*l->transform);
+  }
+  const b2Vec2 bp = ToB2(xy);
   l->body->SetTransform(bp, a);
   l->prevPos = l->currPos = bp;
   l->prevAngle = l->currAngle = a;
@@ -221,6 +189,15 @@ void PhysicsWorld::ForgetForces(Rigidbody& rb) {
 void PhysicsWorld::BulletChanged(int delta) {
   bullets_ = std::max(0, bullets_ + delta);
   world_.SetContinuousPhysics(bullets_ > 0);
+}
+
+b2Body* PhysicsWorld::Ground() {
+  if (!ground_) {
+    b2BodyDef d;
+    d.type = b2_staticBody;
+    ground_ = world_.CreateBody(&d);
+  }
+  return ground_;
 }
 
 void PhysicsWorld::Refilter() {
@@ -324,10 +301,6 @@ void PhysicsWorld::WriteBack() {
 void PhysicsWorld::FixedStep() {
   if (blended_) RestoreTruePoses(); // when the scene has no start-of-step hook
   BuildPending();
-  if (g_gravity != gravity_) {
-    gravity_ = g_gravity;
-    world_.SetGravity(b2Vec2(gravity_.x, gravity_.y));
-  }
   SyncCodeMoves();
   const PhysicsTuning& tu = tuning();
   const int n = std::max(1, tu.subSteps);
@@ -372,225 +345,4 @@ void PhysicsWorld::AfterFixedSteps(float alpha) {
     blended_ = true;
   }
 }
-
-// ---- contacts ----
-
-namespace {
-Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
-} // namespace
-
-bool PhysicsWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
-  const Collider* a = ColliderOf(fa);
-  const Collider* b = ColliderOf(fb);
-  if (!a || !b) return true;
-  const int la = a->gameObject().layer(), lb = b->gameObject().layer();
-  return ((g_layerCollides[la] >> lb) & 1u) != 0;
-}
-
-void PhysicsWorld::BeginContact(b2Contact* contact) {
-  b2Fixture* fa = contact->GetFixtureA();
-  b2Fixture* fb = contact->GetFixtureB();
-  Collider* ca = ColliderOf(fa);
-  Collider* cb = ColliderOf(fb);
-  if (!ca || !cb) return;
-  if (cb < ca) {
-    std::swap(ca, cb);
-    std::swap(fa, fb);
-  }
-  const PairKey key{ca, cb};
-  Pair& p = pairs_[key];
-  if (!p.a) {
-    p.a = ca;
-    p.b = cb;
-    p.trigger = fa->IsSensor() || fb->IsSensor();
-  }
-  if (p.count == 0) {
-    b2Vec2 point;
-    if (contact->GetManifold()->pointCount > 0) {
-      b2WorldManifold wm;
-      contact->GetWorldManifold(&wm);
-      point = wm.points[0];
-    } else {
-      point = 0.5f * (fa->GetBody()->GetPosition() + fb->GetBody()->GetPosition());
-    }
-    const b2Vec2 rv =
-        fb->GetBody()->GetLinearVelocityFromWorldPoint(point) - fa->GetBody()->GetLinearVelocityFromWorldPoint(point);
-    p.point = glm::vec2(point.x, point.y);
-    p.relVel = glm::vec2(rv.x, rv.y);
-    p.begun = true;
-  }
-  ++p.count;
-  if (!p.dirty) {
-    p.dirty = true;
-    dirty_.push_back(key);
-  }
-}
-
-void PhysicsWorld::EndContact(b2Contact* contact) {
-  Collider* ca = ColliderOf(contact->GetFixtureA());
-  Collider* cb = ColliderOf(contact->GetFixtureB());
-  if (!ca || !cb) return;
-  if (cb < ca) std::swap(ca, cb);
-  const PairKey key{ca, cb};
-  auto it = pairs_.find(key);
-  if (it == pairs_.end()) return;
-  Pair& p = it->second;
-  if (p.count > 0) --p.count;
-  if (!p.dirty) {
-    p.dirty = true;
-    dirty_.push_back(key);
-  }
-}
-
-void PhysicsWorld::SayGoodbye(b2Joint* joint) {
-  if (auto* w = reinterpret_cast<WheelJoint*>(joint->GetUserData().pointer)) {
-    w->joint_ = nullptr;
-    w->world_ = nullptr;
-  }
-}
-
-void PhysicsWorld::Dispatch() {
-  // Enter and exit from the touching state at the end of the step; a pair that parted and touched again
-  // within the step (a wheel crossing from one terrain edge to the next) says nothing.
-  std::vector<PairKey> keys;
-  keys.swap(dirty_);
-  for (const PairKey& key : keys) {
-    auto it = pairs_.find(key);
-    if (it == pairs_.end()) continue;
-    Pair& p = it->second;
-    p.dirty = false;
-    const bool now = p.count > 0;
-    const Kind enter = p.trigger ? Kind::TriggerEnter : Kind::CollisionEnter;
-    const Kind exit = p.trigger ? Kind::TriggerExit : Kind::CollisionExit;
-    if (!p.reported && now) {
-      events_.push_back(Event{enter, p.a, p.b, p.point, p.relVel});
-    } else if (p.reported && !now) {
-      events_.push_back(Event{exit, p.a, p.b, p.point, p.relVel});
-    } else if (!p.reported && !now && p.begun) {
-      events_.push_back(Event{enter, p.a, p.b, p.point, p.relVel});
-      events_.push_back(Event{exit, p.a, p.b, p.point, p.relVel});
-    }
-    p.begun = false;
-    p.reported = now;
-    if (!now) pairs_.erase(it);
-  }
-  for (auto& [key, p] : pairs_) {
-    if (p.trigger && p.reported) events_.push_back(Event{Kind::TriggerStay, p.a, p.b, p.point, p.relVel});
-  }
-  if (events_.empty()) return;
-  dispatching_ = true;
-  std::vector<Event> list;
-  list.swap(events_);
-  for (const Event& e : list) {
-    if (e.kind == Kind::TriggerStay) {
-      // a handler earlier in this dispatch may have taken one side out of the world
-      auto it = pairs_.find(PairKey{e.a.get(), e.b.get()});
-      if (it == pairs_.end() || it->second.count == 0) continue;
-    }
-    Deliver(e, true, true);
-  }
-  dispatching_ = false;
-}
-
-void PhysicsWorld::Deliver(const Event& e, bool toA, bool toB) {
-  auto sendTo = [&](Collider* self, Collider* other) {
-    Ref<GameObject> first(&self->gameObject());
-    Ref<GameObject> second;
-    if (Rigidbody* rb = self->attachedRigidbody(); rb && &rb->gameObject() != &self->gameObject())
-      second.reset(&rb->gameObject());
-    const bool selfIsA = self == e.a.get();
-    for (const Ref<GameObject>* target : {&first, &second}) {
-      GameObject* o = target->get();
-      if (!o) continue;
-      switch (e.kind) {
-        case Kind::TriggerEnter: o->DispatchTrigger(TriggerEvent::Enter, *other); break;
-        case Kind::TriggerStay: o->DispatchTrigger(TriggerEvent::Stay, *other); break;
-        case Kind::TriggerExit: o->DispatchTrigger(TriggerEvent::Exit, *other); break;
-        case Kind::CollisionEnter:
-        case Kind::CollisionExit: {
-          Collision c;
-          c.collider = other;
-          c.gameObject = &other->gameObject();
-          c.rigidbody = other->attachedRigidbody();
-          c.point = glm::vec3(e.point, 0.0f);
-          c.relativeVelocity = glm::vec3(selfIsA ? e.relVel : -e.relVel, 0.0f);
-          o->DispatchCollision(e.kind == Kind::CollisionEnter ? CollisionEvent::Enter : CollisionEvent::Exit, c);
-          break;
-        }
-      }
-    }
-  };
-  if (toA) {
-    Collider* a = e.a.get();
-    Collider* b = e.b.get();
-    if (a && b) sendTo(a, b);
-  }
-  if (toB) {
-    Collider* a = e.a.get();
-    Collider* b = e.b.get();
-    if (a && b) sendTo(b, a);
-  }
-}
-
-void PhysicsWorld::FlushCollider(Collider& c) {
-  std::vector<PairKey> keys;
-  for (auto& [key, p] : pairs_) {
-    if (key.a == &c || key.b == &c) keys.push_back(key);
-  }
-  if (keys.empty()) return;
-  // While a scene is torn down nobody is told anything.
-  const Engine* engine = Engine::TryGet();
-  const bool live = engine && engine->activeScene() == &scene_;
-  for (const PairKey& key : keys) {
-    auto it = pairs_.find(key);
-    if (it == pairs_.end()) continue;
-    Pair p = it->second;
-    pairs_.erase(it);
-    if (!live || !p.reported) continue;
-    const Event e{p.trigger ? Kind::TriggerExit : Kind::CollisionExit, p.a, p.b, p.point, p.relVel};
-    // The collider going away hears nothing more; the one that stays hears the exit now.
-    Deliver(e, key.a != &c, key.b != &c);
-  }
-}
-
-// ---- ray casts ----
-
-std::optional<RaycastHit> PhysicsWorld::Raycast(b2Vec2 origin, b2Vec2 dir, float length, uint32_t mask,
-                                                bool triggers) {
-  BuildPending();
-  struct Callback final : b2RayCastCallback {
-    uint32_t mask;
-    bool triggers;
-    b2Fixture* best = nullptr;
-    b2Vec2 point, normal;
-    float fraction = 1;
-    float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fr) override {
-      const Collider* c = ColliderOf(f);
-      if (!c) return -1;
-      if (f->IsSensor() && !triggers) return -1;
-      if (((mask >> c->gameObject().layer()) & 1u) == 0) return -1;
-      best = f;
-      point = p;
-      normal = n;
-      fraction = fr;
-      return fr;
-    }
-  } cb;
-  cb.mask = mask;
-  cb.triggers = triggers;
-  const b2Vec2 end = origin + length * dir;
-  world_.RayCast(&cb, origin, end);
-  if (!cb.best) return std::nullopt;
-  RaycastHit hit;
-  Collider* c = ColliderOf(cb.best);
-  hit.point = glm::vec3(cb.point.x, cb.point.y, 0.0f);
-  hit.normal = glm::vec3(cb.normal.x, cb.normal.y, 0.0f);
-  hit.distance = cb.fraction * length;
-  hit.collider = c;
-  hit.gameObject = &c->gameObject();
-  hit.transform = &c->transform();
-  hit.rigidbody = c->attachedRigidbody();
-  return hit;
-}
-
 } // namespace rl

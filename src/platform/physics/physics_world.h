@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/physics.h"
+#include "platform/physics/physics_util.h"
 #include "platform/scene.h"
 
 namespace rl {
@@ -39,6 +40,7 @@ struct PhysicsTuning {
 };
 
 class PhysicsWorld final : public SceneSystem,
+                           public ScenePhysics,
                            private b2ContactListener,
                            private b2ContactFilter,
                            private b2DestructionListener {
@@ -72,11 +74,16 @@ public:
   /// Delivers the pending exits of a collider that is going away, while it still exists.
   void FlushCollider(Collider& c);
   void BulletChanged(int delta);
+  /// A static body at the origin with no shapes: the other end of joints pinned to the world.
+  b2Body* Ground();
   void Refilter();
 
-  std::optional<RaycastHit> Raycast(b2Vec2 origin, b2Vec2 dir, float length, uint32_t mask, bool triggers);
+  std::optional<RaycastHit> CastRay(b2Vec2 origin, b2Vec2 dir, float length, uint32_t mask, bool triggers);
 
+  /// Every live world, for the static layer forwarder that still reaches scenes being built.
   static std::vector<PhysicsWorld*>& all();
+  /// The layer matrix a new world starts with (all pairs collide unless the static forwarder said otherwise).
+  static const std::array<uint32_t, 32>& StartMatrix();
 
 private:
   struct PairKey {
@@ -131,6 +138,7 @@ private:
 
   Scene& scene_;
   b2World world_;
+  b2Body* ground_ = nullptr;
   std::vector<std::unique_ptr<BodyLink>> owned_;
   std::vector<BodyLink*> statics_;
   std::vector<BodyLink*> moving_;
@@ -139,23 +147,13 @@ private:
   std::unordered_map<PairKey, Pair, PairHash> pairs_;
   std::vector<PairKey> dirty_;
   std::vector<Event> events_;
-  glm::vec3 gravity_{0.0f};
   int bullets_ = 0;
   bool blended_ = false;
   bool sortDirty_ = false;
   bool dispatching_ = false;
 };
 
-/// Which layers each layer collides with (bit b of entry a), and the gravity of every world.
-extern uint32_t g_layerCollides[32];
-extern glm::vec3 g_gravity;
-
-/// Pose helpers shared by the components.
-uint64_t PoseHash(const Transform& t);
-b2Vec2 ToB2(const glm::vec2& v);
-bool Finite(const glm::vec3& v);
-bool Finite(float v);
-float AngleOf(const Transform& t);
-void WritePose(Transform& t, b2Vec2 p, float angle);
+/// The scene's world, or null when nothing in it has asked for one yet.
+inline PhysicsWorld* WorldOf(const Scene& s) { return s.findSystem<PhysicsWorld>(); }
 
 } // namespace rl
