@@ -97,7 +97,7 @@ struct World {
     for (size_t i = 2; i < car->Wheels.size(); ++i) {
       const rl::Transform* w = car->Wheels[i];
       const float r = w->gameObject().GetComponent<rl::CircleCollider>()->radius;
-      if (rl::Physics::Raycast(w->position(), {0, -1, 0}, r + 0.12f, layers::Mask(layers::kTerrain))) return false;
+      if (rl::Physics::Of(w->gameObject().scene()).Raycast(w->position(), {0, -1, 0}, r + 0.12f, layers::Mask(layers::kTerrain))) return false;
     }
     return true;
   }

@@ -384,16 +384,6 @@ public:
   /// Physics::Of(scene()); a builder through the scene it builds.
   [[nodiscard]] static ScenePhysics& Of(Scene& scene);
 
-  // Going away: these act on the active scene; use Physics::Of(scene) instead. Until every builder has
-  // moved, a pair set through IgnoreLayerCollision also reaches the scenes being built and becomes the
-  // start matrix of scenes made later, as the one process-wide matrix used to.
-  static std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
-                                           float maxDistance = kInfinity, uint32_t layerMask = kAllLayers,
-                                           bool hitTriggers = false);
-  static void IgnoreLayerCollision(int a, int b, bool ignore = true);
-  [[nodiscard]] static bool GetIgnoreLayerCollision(int a, int b);
-  static void SetGravity(const glm::vec3& g);
-  [[nodiscard]] static glm::vec3 gravity();
 };
 
 /// One scene's physics settings and queries. Every scene starts with gravity (0, -9.81, 0) and every pair

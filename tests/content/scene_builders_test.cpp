@@ -35,7 +35,6 @@ protected:
     prefs::Use(nullptr);
     prefs::DeleteAll();
     prefs::SetInt(prefs::keys::BonusMap, 1);
-    for (const LayerPair& p : kVehiclePairs) rl::Physics::IgnoreLayerCollision(p.a, p.b, false);
     rl::RenderSettings::Reset();
   }
   void TearDown() override { prefs::DeleteAll(); }
@@ -49,14 +48,14 @@ TEST_F(SceneBuilders, BuildingAVehicleLeavesTheLayerMatrixAlone) {
   BuildVehicle(s, nullptr, PlayerVehicleDefs()[0], false, {0, 2, 0});
   BuildVehicle(s, nullptr, ComputerVehicleDefs()[0], true, {0, 2, 0});
   for (const LayerPair& p : kVehiclePairs)
-    EXPECT_FALSE(rl::Physics::GetIgnoreLayerCollision(p.a, p.b)) << p.a << "-" << p.b;
+    EXPECT_FALSE(rl::Physics::Of(s).GetIgnoreLayerCollision(p.a, p.b)) << p.a << "-" << p.b;
 }
 
 TEST_F(SceneBuilders, ARaceSceneSetsItsOwnLayerRulesAndFog) {
   RegisterRaceScenes(engine);
   ASSERT_TRUE(engine.LoadSceneNow(1));
   for (const LayerPair& p : kVehiclePairs)
-    EXPECT_TRUE(rl::Physics::GetIgnoreLayerCollision(p.a, p.b)) << p.a << "-" << p.b;
+    EXPECT_TRUE(rl::Physics::Of(*engine.activeScene()).GetIgnoreLayerCollision(p.a, p.b)) << p.a << "-" << p.b;
   EXPECT_TRUE(rl::RenderSettings::fog);
   EXPECT_FLOAT_EQ(rl::RenderSettings::fogStartDistance, 20);
   EXPECT_FLOAT_EQ(rl::RenderSettings::fogEndDistance, 600);

@@ -46,8 +46,6 @@ TEST_F(PhysicsScene, GravityAndLayerMatrixStayWithTheirScene) {
   EXPECT_FALSE(a.GetIgnoreLayerCollision(4, 3));
   EXPECT_TRUE(b.GetIgnoreLayerCollision(4, 3));
   EXPECT_FALSE(b.GetIgnoreLayerCollision(9, 8));
-  EXPECT_EQ(Physics::gravity(), glm::vec3(0, -2, 0)) << "the static forwarder reads the active scene";
-  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(8, 9));
 
   const LayerPairs inA = MakeLayerPairs(*scene);
   const LayerPairs inB = MakeLayerPairs(other);
@@ -79,7 +77,6 @@ TEST_F(PhysicsScene, RaycastInASceneThatIsNotActiveSeesOnlyItsColliders) {
   const auto inActive = Physics::Of(*scene).Raycast({0, 0, 0}, {1, 0, 0});
   ASSERT_TRUE(inActive.has_value());
   EXPECT_EQ(inActive->gameObject, &mine);
-  EXPECT_EQ(Physics::Raycast({0, 0, 0}, {1, 0, 0})->gameObject, &mine) << "the static forwarder: active scene";
   EXPECT_FALSE(Physics::Of(other).Raycast({0, 0, 0}, {-1, 0, 0}).has_value());
   mine.transform().SetPosition({-5, 0, 0});
   Steps(1);
@@ -121,24 +118,6 @@ TEST_F(PhysicsScene, SceneBuiltWhileAnotherIsActiveLeavesTheActiveOneAlone) {
   ScenePhysics& built = Physics::Of(*engine.activeScene());
   EXPECT_TRUE(built.GetIgnoreLayerCollision(8, 8));
   EXPECT_EQ(built.gravity(), glm::vec3(0, -3, 0));
-}
-
-TEST_F(PhysicsScene, StaticLayerForwarderStillReachesTheSceneBeingBuilt) {
-  // Builders that have not moved to Physics::Of yet call the static before their scene is active.
-  struct Case {
-    const char* name;
-    bool worldFirst;
-  };
-  for (const Case c : {Case{"no physics in the scene yet", false}, Case{"scene physics made first", true}}) {
-    SCOPED_TRACE(c.name);
-    engine.RegisterScene(41, "Legacy", [&](Scene& s) {
-      if (c.worldFirst) (void)Physics::Of(s);
-      Physics::IgnoreLayerCollision(8, 9);
-    });
-    ASSERT_TRUE(engine.LoadSceneNow(41));
-    EXPECT_TRUE(Physics::Of(*engine.activeScene()).GetIgnoreLayerCollision(8, 9));
-    Physics::IgnoreLayerCollision(8, 9, false);
-  }
 }
 
 } // namespace

@@ -45,11 +45,6 @@ protected:
   void SetUp() override {
     LogCapture::SetEcho(false);
     LogCapture::Take();
-    // Builders run earlier in this process may have seeded new scenes through the static matrix that is
-    // going away; start clean. (Gravity and the matrix are the scene's own otherwise.)
-    for (int a = 0; a < 32; ++a) {
-      for (int b = 0; b < 32; ++b) Physics::IgnoreLayerCollision(a, b, false);
-    }
     scene = &engine.NewEmptyScene();
   }
 

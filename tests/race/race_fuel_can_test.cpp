@@ -21,7 +21,7 @@ TEST_F(RaceFuelCan, SettlesOnTheGroundBelowIt) {
   Load(1);
   rl::GameObject& can = CopyCan(scene(), {12, 30, 0});
   Frames(2);
-  const auto hit = rl::Physics::Raycast({12, 29, 0}, {0, -1, 0});
+  const auto hit = rl::Physics::Of(scene()).Raycast({12, 29, 0}, {0, -1, 0});
   ASSERT_TRUE(hit);
   EXPECT_NEAR(can.transform().position().y, hit->point.y + 0.5f, 0.05f);
   EXPECT_FLOAT_EQ(can.transform().position().x, 12);

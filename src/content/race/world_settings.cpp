@@ -4,13 +4,12 @@
 #include "platform/physics.h"
 #include "platform/render.h"
 
-// The engine keeps the layer matrix and the fog for the whole process for now; these calls move to the
-// scene's own settings once it has them. `scene` is the scene being built.
+// `scene` is the scene being built: these settings are its own, whatever scene is active meanwhile.
 void ApplyRaceLayerRules(rl::Scene& scene) {
-  (void)scene;
-  rl::Physics::IgnoreLayerCollision(layers::kVehicle, layers::kVehicle);
-  rl::Physics::IgnoreLayerCollision(layers::kVehicle, layers::kDriver);
-  rl::Physics::IgnoreLayerCollision(layers::kDriver, layers::kDriver);
+  rl::ScenePhysics& physics = rl::Physics::Of(scene);
+  physics.IgnoreLayerCollision(layers::kVehicle, layers::kVehicle);
+  physics.IgnoreLayerCollision(layers::kVehicle, layers::kDriver);
+  physics.IgnoreLayerCollision(layers::kDriver, layers::kDriver);
 }
 
 void ApplyRaceWorldSettings(rl::Scene& scene) {

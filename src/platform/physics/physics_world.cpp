@@ -11,28 +11,21 @@ namespace rl {
 
 // ---- world ----
 
-std::vector<PhysicsWorld*>& PhysicsWorld::all() {
-  static std::vector<PhysicsWorld*> worlds;
-  return worlds;
-}
-
 PhysicsTuning& PhysicsWorld::tuning() {
   static PhysicsTuning t;
   return t;
 }
 
 PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), world_(b2Vec2(gravity_.x, gravity_.y)) {
-  collides_ = StartMatrix();
+  collides_.fill(~0u);
   world_.SetContactListener(this);
   world_.SetContactFilter(this);
   world_.SetDestructionListener(this);
   // Continuous collision ignores joints and tears wheels off their axles; sub-steps do that job instead.
   world_.SetContinuousPhysics(false);
-  all().push_back(this);
 }
 
 PhysicsWorld::~PhysicsWorld() {
-  std::erase(all(), this);
   // Objects kept across a scene load outlive this world: leave them holding nothing of it.
   for (b2Body* b = world_.GetBodyList(); b; b = b->GetNext()) {
     for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {

@@ -80,10 +80,6 @@ public:
 
   std::optional<RaycastHit> CastRay(b2Vec2 origin, b2Vec2 dir, float length, uint32_t mask, bool triggers);
 
-  /// Every live world, for the static layer forwarder that still reaches scenes being built.
-  static std::vector<PhysicsWorld*>& all();
-  /// The layer matrix a new world starts with (all pairs collide unless the static forwarder said otherwise).
-  static const std::array<uint32_t, 32>& StartMatrix();
 
 private:
   struct PairKey {

@@ -1,8 +1,7 @@
-// A scene's physics settings (gravity, the layer matrix) and ray casts, and the static forwarders going away.
+// A scene's physics settings (gravity, the layer matrix) and ray casts.
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/physics.h"
 #include "platform/physics/physics_world.h"
@@ -16,16 +15,6 @@ bool ValidLayers(int a, int b, std::string_view who) {
   if (a >= 0 && a <= 31 && b >= 0 && b <= 31) return true;
   LogOnce("layer-matrix", std::string(who) + ": layers are 0 to 31; ignored.");
   return false;
-}
-
-/// Start matrix of new scenes, written only by the static IgnoreLayerCollision that is going away.
-std::array<uint32_t, 32>& LegacyMatrix() {
-  static std::array<uint32_t, 32> m = [] {
-    std::array<uint32_t, 32> all;
-    all.fill(~0u);
-    return all;
-  }();
-  return m;
 }
 
 void SetPair(std::array<uint32_t, 32>& m, int a, int b, bool ignore) {
@@ -52,12 +41,6 @@ bool ValidRay(const glm::vec3& origin, const glm::vec3& direction, float maxDist
   }
   dir = d / len;
   return true;
-}
-
-ScenePhysics* ActivePhysics() {
-  const Engine* e = Engine::TryGet();
-  Scene* s = e ? e->activeScene() : nullptr;
-  return s ? &Physics::Of(*s) : nullptr;
 }
 
 } // namespace
@@ -100,45 +83,6 @@ std::optional<RaycastHit> ScenePhysics::Raycast(const glm::vec3& origin, const g
   if (hit) hit->point.z = origin.z;
   return hit;
 }
-
-// ---- the static forwarders that are going away ----
-
-std::optional<RaycastHit> Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                           uint32_t layerMask, bool hitTriggers) {
-  const Engine* e = Engine::TryGet();
-  PhysicsWorld* w = e && e->activeScene() ? WorldOf(*e->activeScene()) : nullptr;
-  if (w) return w->Raycast(origin, direction, maxDistance, layerMask, hitTriggers);
-  glm::vec2 dir;
-  (void)ValidRay(origin, direction, maxDistance, dir); // a bad ray is reported with or without a scene
-  return std::nullopt;
-}
-
-void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
-  if (!ValidLayers(a, b, "Physics.IgnoreLayerCollision")) return;
-  SetPair(LegacyMatrix(), a, b, ignore);
-  // Builders still call this before their scene is active: reach the scenes being built as well.
-  for (PhysicsWorld* w : PhysicsWorld::all()) {
-    if (!w->scene().awake()) w->IgnoreLayerCollision(a, b, ignore);
-  }
-  if (ScenePhysics* p = ActivePhysics()) p->IgnoreLayerCollision(a, b, ignore);
-}
-
-bool Physics::GetIgnoreLayerCollision(int a, int b) {
-  if (const ScenePhysics* p = ActivePhysics()) return p->GetIgnoreLayerCollision(a, b);
-  if (a < 0 || a > 31 || b < 0 || b > 31) return false;
-  return ((LegacyMatrix()[a] >> b) & 1u) == 0;
-}
-
-void Physics::SetGravity(const glm::vec3& g) {
-  if (ScenePhysics* p = ActivePhysics()) p->SetGravity(g);
-}
-
-glm::vec3 Physics::gravity() {
-  if (const ScenePhysics* p = ActivePhysics()) return p->gravity();
-  return glm::vec3(0.0f, kStandardGravity, 0.0f);
-}
-
-const std::array<uint32_t, 32>& PhysicsWorld::StartMatrix() { return LegacyMatrix(); }
 
 // ---- ray casts ----
 

@@ -24,7 +24,7 @@ void benzin::Start() {
 
 void benzin::LateUpdate() {
   const glm::vec3 p = transform().position();
-  const auto hit = rl::Physics::Raycast(p, glm::vec3(0, -1, 0), kRayLength);
+  const auto hit = rl::Physics::Of(scene()).Raycast(p, glm::vec3(0, -1, 0), kRayLength);
   if (!hit || !hit->gameObject) return;
   const int layer = hit->gameObject->layer();
   if (layer == layers::kDefault || IsVehicleLayer(layer)) return;
