@@ -31,9 +31,13 @@ int StartScene(rl::Engine& engine, const rl::app::Options& o) {
 int RunLoop(rl::Engine& engine, rl::Display* display, const rl::app::Options& o) {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
-  // Window events are read inside the frame, so a handler that loads a scene is deferred like any other.
-  bool quit = false;
-  if (display) engine.onInput = [&] { quit = !display->PumpEvents() || quit; };
+  // Window events are read inside the frame, so a handler that loads a scene is deferred like any other;
+  // closing the window is a quit request like the game's own.
+  if (display) {
+    engine.onInput = [&engine, display] {
+      if (!display->PumpEvents()) engine.Quit();
+    };
+  }
   long frame = 0;
   while (!o.frames || frame < *o.frames) {
     float dt = kHeadlessFrameTime;
@@ -43,7 +47,7 @@ int RunLoop(rl::Engine& engine, rl::Display* display, const rl::app::Options& o)
       last = now;
     }
     engine.Frame(dt);
-    if (quit) break;
+    if (engine.quitRequested()) break;
     if (display) {
       display->UpdateAudio(*engine.activeScene());
       if (!o.headless) display->PaceFrame();
