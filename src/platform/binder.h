@@ -203,28 +203,32 @@ public:
     }
   }
 
-  /// Registers a class-wide field under `name`, read and set through any component of the type.
+  /// Registers a class-wide field under `name`, read and set through any component of the type. A scene's
+  /// builder does not wire these, so the wiring check passes them over.
   template <class M>
   Binder& classField(std::string_view name, ClassField<M>* field) {
     using Traits = detail::FieldTraits<M>;
-    type_.AddField(FieldInfo{std::string(name), Traits::kind,
-                             [field](const Component&) { return Traits::Get(field->value()); },
-                             [field](Component&, const FieldValue& v) { return Traits::Set(field->value(), v); }});
+    FieldInfo f{std::string(name), Traits::kind, [field](const Component&) { return Traits::Get(field->value()); },
+                [field](Component&, const FieldValue& v) { return Traits::Set(field->value(), v); }};
+    f.nullAllowed = true;
+    type_.AddField(std::move(f));
     return *this;
   }
 
   /// Registers a value read and written through functions.
   template <class V>
-  Binder& property(std::string_view name, V (*get)(const T&), void (*set)(T&, const V&)) {
+  Binder& property(std::string_view name, V (*get)(const T&), void (*set)(T&, const V&), Null null = Null::Reported) {
     using Traits = detail::FieldTraits<V>;
-    type_.AddField(FieldInfo{std::string(name), Traits::kind,
-                             [get](const Component& c) { return Traits::Get(get(static_cast<const T&>(c))); },
-                             [set](Component& c, const FieldValue& fv) {
-                               V v{};
-                               if (!Traits::Set(v, fv)) return false;
-                               if (set) set(static_cast<T&>(c), v);
-                               return set != nullptr;
-                             }});
+    FieldInfo f{std::string(name), Traits::kind,
+                [get](const Component& c) { return Traits::Get(get(static_cast<const T&>(c))); },
+                [set](Component& c, const FieldValue& fv) {
+                  V v{};
+                  if (!Traits::Set(v, fv)) return false;
+                  if (set) set(static_cast<T&>(c), v);
+                  return set != nullptr;
+                }};
+    f.nullAllowed = null == Null::Allowed;
+    type_.AddField(std::move(f));
     return *this;
   }
 

@@ -3,6 +3,7 @@
 // registered scene. Nothing may crash, and the engine must stay consistent after every frame.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -121,13 +122,24 @@ TEST_P(RandomInput, EveryScenePlayedByRandomHandsStaysWhole) {
   ASSERT_TRUE(w.engine.LoadSceneNow(scenes.front()));
   const auto pump = w.engine.onInput;
   int switches = 0;
+  std::shared_ptr<rl::AsyncLoad> loading;
   w.engine.onInput = [&] {
     pump();
-    // Scene switches asked for inside the frame, as a button's handler would.
-    if (Chance(1)) {
-      w.engine.LoadScene(scenes[static_cast<size_t>(Draw(static_cast<int>(scenes.size())))]);
-      ++switches;
+    // Scene switches asked for inside the frame, as a button's handler would: by build number where the
+    // scene has one, else by name, now and then built across frames and held for a while.
+    if (loading && !loading->allowSceneActivation && Chance(5)) loading->allowSceneActivation = true;
+    if (!Chance(1)) return;
+    const std::string& name = scenes[static_cast<size_t>(Draw(static_cast<int>(scenes.size())))];
+    const int number = w.engine.FindScene(name);
+    if (Chance(25)) {
+      loading = w.engine.LoadSceneAsync(name);
+      loading->allowSceneActivation = Chance(50);
+    } else if (number >= 0 && Chance(50)) {
+      w.engine.LoadScene(number);
+    } else {
+      w.engine.LoadScene(name);
     }
+    ++switches;
   };
   const auto render = w.engine.onRender;
   std::vector<std::string> visited;
@@ -152,7 +164,7 @@ TEST_P(RandomInput, EveryScenePlayedByRandomHandsStaysWhole) {
     oldRoot = roots.empty() ? nullptr : roots[static_cast<size_t>(Draw(static_cast<int>(roots.size())))];
   }
   EXPECT_GT(switches, 10);
-  EXPECT_GE(visited.size(), 3u) << "the run should see several scenes";
+  EXPECT_GE(visited.size(), scenes.size() / 2) << "the run should see most scenes";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, ::testing::Values(1u, 2u, 3u));
