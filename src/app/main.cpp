@@ -39,9 +39,13 @@ int RunLoop(rl::Engine& engine, rl::Display* display, const rl::app::Options& o)
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
   auto last = start;
-  // Window events are read inside the frame, so a handler that loads a scene is deferred like any other.
-  bool quit = false;
-  if (display) engine.onInput = [&] { quit = !display->PumpEvents() || quit; };
+  // Window events are read inside the frame, so a handler that loads a scene is deferred like any other;
+  // closing the window is a quit request like the game's own.
+  if (display) {
+    engine.onInput = [&engine, display] {
+      if (!display->PumpEvents()) engine.Quit();
+    };
+  }
   rl::app::ScreenshotTaker screenshots;
   long frame = 0;
   while (!o.frames || frame < *o.frames) {
@@ -52,7 +56,7 @@ int RunLoop(rl::Engine& engine, rl::Display* display, const rl::app::Options& o)
       last = now;
     }
     engine.Frame(dt);
-    if (quit) break;
+    if (engine.quitRequested()) break;
     if (display) {
       display->UpdateAudio(*engine.activeScene());
       screenshots.Update(*display, *engine.activeScene(), std::chrono::duration<double>(Clock::now() - start).count());

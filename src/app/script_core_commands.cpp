@@ -57,9 +57,8 @@ bool OpAndValue(const Args& a, size_t from, std::string& op, std::string& value)
 
 ScriptResult LoadScene(ScriptContext& c, const Args& a) {
   if (a.size() != 1) return Usage("scene NAME|NUMBER");
-  const int index = c.engine.FindScene(a[0]);
-  if (index < 0) return ScriptResult::Fail("a scene named '" + a[0] + "', found none");
-  c.engine.LoadSceneNow(index);
+  if (!c.engine.HasScene(a[0])) return ScriptResult::Fail("a scene named '" + a[0] + "', found none");
+  if (!c.engine.LoadSceneNow(a[0])) return ScriptResult::Fail("scene " + a[0] + " loaded, it was refused");
   c.StepFrame();
   return ScriptResult::Ok();
 }
@@ -180,6 +179,7 @@ ScriptResult ExpectField(ScriptContext& c, const Args& a) {
       if (op != "==" && op != "!=") return ScriptResult::Fail("== or != for a true/false field");
       break;
     case FieldKind::Int:
+    case FieldKind::List: // a list compares its element count
       if (!ParseDouble(value, want)) return ScriptResult::Fail("a number for " + a[2] + ", found '" + value + "'");
       ok = Compare(std::get<int>(found), op, want, 0);
       break;
@@ -222,6 +222,7 @@ ScriptResult SetField(ScriptContext& c, const Args& a) {
       v = a[3] == "true";
       break;
     case FieldKind::Int:
+    case FieldKind::List: // a list is resized
       if (!ParseDouble(a[3], n)) return ScriptResult::Fail("a number, found '" + a[3] + "'");
       v = static_cast<int>(n);
       break;

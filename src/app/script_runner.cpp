@@ -11,11 +11,15 @@
 
 namespace rl::app {
 
-ScriptContext::ScriptContext(Engine& e, Display* d, float ft) : engine(e), display(d), frameTime(ft) {}
+ScriptContext::ScriptContext(Engine& e, Display* d, float ft) : engine(e), display(d), frameTime(ft) {
+  // Input is read inside the frame, window events and the script's queued input alike.
+  engine.onInput = [this] {
+    if (display) display->PumpEvents();
+    else Input::BeginFrame();
+  };
+}
 
 void ScriptContext::StepFrame() {
-  if (display) display->PumpEvents();
-  else Input::BeginFrame();
   engine.Frame(frameTime);
   if (display && engine.activeScene()) display->UpdateAudio(*engine.activeScene());
 }
@@ -48,7 +52,7 @@ GameObject* ScriptContext::Resolve(const std::string& path, std::string& error) 
     error = "no component '" + ref.substr(0, dot) + "' on '" + obj->path() + "'";
     return nullptr;
   }
-  const FieldInfo* f = c->type().FindField(ref.substr(dot + 1));
+  const FieldInfo* f = c->type().FindField(ref.substr(dot + 1)); // "list[2]" names one element
   if (!f || f->kind != FieldKind::Object) {
     error = "no object field '" + ref.substr(dot + 1) + "' on " + ref.substr(0, dot);
     return nullptr;

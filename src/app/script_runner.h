@@ -24,11 +24,12 @@ struct ScriptResult {
 
 class ScriptContext {
 public:
+  /// Points engine.onInput at the display's events (or, without one, at the script's own input).
   ScriptContext(Engine& engine, Display* display, float frameTime);
   Engine& engine;
   Display* display;
   float frameTime;
-  /// Runs one frame: events or injected input, the engine frame, rendering and audio.
+  /// Runs one frame (window events or the script's queued input inside it, rendering), then audio.
   void StepFrame();
   void StepFrames(long n);
   /// Object at PATH, or the object that PATH#COMPONENT.FIELD refers to; null with `error` set when not found.

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/script_runner.h"
+#include "platform/class_field.h"
 #include "platform/display.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -15,8 +16,10 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-// Where the script's pointer is, in reference pixels; pointer-move is relative to it.
-glm::vec2 g_pointer{640, 360};
+// Where the script's pointer is, in reference pixels; pointer-move is relative to it. Pointer input is
+// queued and dispatched inside the next frame, as the window's is. A press or release (and a click) runs
+// that frame, so the next line sees what its handler did; a move, like a key, lands in the next frame.
+ClassField<glm::vec2> g_pointer{glm::vec2(640, 360)};
 
 ScriptResult Usage(const char* usage) { return ScriptResult::Fail(std::string("arguments ") + usage); }
 
@@ -39,10 +42,14 @@ ScriptResult Click(ScriptContext& c, const Args& a) {
   if (!o) return ScriptResult::Fail(error);
   auto* b = o->GetComponent<Button>();
   if (!b) return ScriptResult::Fail("a Button on '" + a[0] + "', found none");
-  if (!b->Click()) {
+  if (!b->IsInteractable()) {
     return ScriptResult::Fail("a clickable button at '" + a[0] + "', found it " +
                               (o->activeInHierarchy() ? "not interactable" : "inactive"));
   }
+  c.engine.QueueInput([button = Ref<Button>(b)] {
+    if (button) button->Click();
+  });
+  c.StepFrame();
   return ScriptResult::Ok();
 }
 
@@ -68,10 +75,13 @@ ScriptResult PointerAt(ScriptContext& c, const Args& a, bool down, const char* u
   if (a.size() != 2 || !ParseFloat(a[0], p.x) || !ParseFloat(a[1], p.y)) return Usage(usage);
   g_pointer = p;
   Input::QueuePointer(p, down);
-  if (Scene* s = c.engine.activeScene()) {
-    if (down) UiEvents::PointerDown(*s, p);
-    else UiEvents::PointerUp(*s, p);
-  }
+  c.engine.QueueInput([&engine = c.engine, p, down] {
+    if (Scene* s = engine.activeScene()) {
+      if (down) UiEvents::PointerDown(*s, p);
+      else UiEvents::PointerUp(*s, p);
+    }
+  });
+  c.StepFrame();
   return ScriptResult::Ok();
 }
 
@@ -80,7 +90,9 @@ ScriptResult PointerMove(ScriptContext& c, const Args& a) {
   if (a.size() != 2 || !ParseFloat(a[0], d.x) || !ParseFloat(a[1], d.y)) return Usage("pointer-move DX DY");
   g_pointer += d;
   Input::QueuePointerMove(d);
-  if (Scene* s = c.engine.activeScene()) UiEvents::PointerMove(*s, g_pointer);
+  c.engine.QueueInput([&engine = c.engine, at = g_pointer.value()] {
+    if (Scene* s = engine.activeScene()) UiEvents::PointerMove(*s, at);
+  });
   return ScriptResult::Ok();
 }
 

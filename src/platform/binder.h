@@ -1,11 +1,16 @@
 #pragma once
 // Builds a component type's TypeInfo: run points found by name, fields and handlers bound by Bind().
+#include <array>
 #include <charconv>
 #include <concepts>
 #include <string>
 #include <type_traits>
+#include <vector>
 
+#include "platform/class_field.h"
+#include "platform/dispatch.h"
 #include "platform/game_object.h"
+#include "platform/run_points.h"
 
 namespace rl {
 
@@ -103,6 +108,20 @@ P* FromObject(GameObject* o) {
   else return o->GetComponent<P>();
 }
 
+/// The copy of `p` when it lies in the copied tree; components are keyed as Component*, so a reference to
+/// the second collider of an object reaches the copy's second collider.
+template <class P>
+P* CopyOf(P* p, const CopyMap& map) {
+  if (!p) return nullptr;
+  if constexpr (std::is_base_of_v<Component, P>) {
+    auto it = map.find(static_cast<const Component*>(p));
+    return it == map.end() ? p : static_cast<P*>(static_cast<Component*>(it->second));
+  } else {
+    auto it = map.find(p);
+    return it == map.end() ? p : static_cast<P*>(it->second);
+  }
+}
+
 template <class P>
   requires(std::is_same_v<P, GameObject> || std::is_same_v<P, Transform> || std::is_base_of_v<Component, P>)
 struct FieldTraits<P*> {
@@ -116,6 +135,7 @@ struct FieldTraits<P*> {
     v = p;
     return true;
   }
+  static void Repoint(P*& v, const CopyMap& map) { v = CopyOf(v, map); }
 };
 template <class P>
 struct FieldTraits<Ref<P>> {
@@ -127,36 +147,33 @@ struct FieldTraits<Ref<P>> {
     v.reset(raw);
     return true;
   }
+  static void Repoint(Ref<P>& v, const CopyMap& map) {
+    P* now = v.get();
+    if (P* copy = CopyOf(now, map); copy != now) v.reset(copy);
+  }
 };
 
-template <class T>
-RunPoints MakeRunPoints() {
-  RunPoints r;
-  if constexpr (requires(T& t) { t.Awake(); }) r.awake = [](Component* c) { static_cast<T*>(c)->Awake(); };
-  if constexpr (requires(T& t) { t.Start(); }) r.start = [](Component* c) { static_cast<T*>(c)->Start(); };
-  if constexpr (requires(T& t) { t.OnEnable(); }) r.onEnable = [](Component* c) { static_cast<T*>(c)->OnEnable(); };
-  if constexpr (requires(T& t) { t.OnDisable(); }) r.onDisable = [](Component* c) { static_cast<T*>(c)->OnDisable(); };
-  if constexpr (requires(T& t) { t.OnDestroy(); }) r.onDestroy = [](Component* c) { static_cast<T*>(c)->OnDestroy(); };
-  if constexpr (requires(T& t) { t.FixedUpdate(); }) r.fixedUpdate = [](Component* c) { static_cast<T*>(c)->FixedUpdate(); };
-  if constexpr (requires(T& t) { t.Update(); }) r.update = [](Component* c) { static_cast<T*>(c)->Update(); };
-  if constexpr (requires(T& t) { t.LateUpdate(); }) r.lateUpdate = [](Component* c) { static_cast<T*>(c)->LateUpdate(); };
-  if constexpr (requires(T& t, Collider& o) { t.OnTriggerEnter(o); })
-    r.trigger[0] = [](Component* c, Collider& o) { static_cast<T*>(c)->OnTriggerEnter(o); };
-  if constexpr (requires(T& t, Collider& o) { t.OnTriggerStay(o); })
-    r.trigger[1] = [](Component* c, Collider& o) { static_cast<T*>(c)->OnTriggerStay(o); };
-  if constexpr (requires(T& t, Collider& o) { t.OnTriggerExit(o); })
-    r.trigger[2] = [](Component* c, Collider& o) { static_cast<T*>(c)->OnTriggerExit(o); };
-  if constexpr (requires(T& t, const Collision& o) { t.OnCollisionEnter(o); })
-    r.collision[0] = [](Component* c, const Collision& o) { static_cast<T*>(c)->OnCollisionEnter(o); };
-  if constexpr (requires(T& t, const Collision& o) { t.OnCollisionExit(o); })
-    r.collision[1] = [](Component* c, const Collision& o) { static_cast<T*>(c)->OnCollisionExit(o); };
-  if constexpr (requires(T& t) { t.OnPointerEnter(); }) r.pointer[0] = [](Component* c) { static_cast<T*>(c)->OnPointerEnter(); };
-  if constexpr (requires(T& t) { t.OnPointerExit(); }) r.pointer[1] = [](Component* c) { static_cast<T*>(c)->OnPointerExit(); };
-  if constexpr (requires(T& t) { t.OnPointerDown(); }) r.pointer[2] = [](Component* c) { static_cast<T*>(c)->OnPointerDown(); };
-  if constexpr (requires(T& t) { t.OnPointerUp(); }) r.pointer[3] = [](Component* c) { static_cast<T*>(c)->OnPointerUp(); };
-  if constexpr (requires(T& t) { t.OnPointerClick(); }) r.pointer[4] = [](Component* c) { static_cast<T*>(c)->OnPointerClick(); };
-  return r;
-}
+/// std::vector and std::array of field values register as lists.
+template <class C>
+struct ListTraits {
+  static constexpr bool isList = false;
+};
+template <class E, class A>
+struct ListTraits<std::vector<E, A>> {
+  static constexpr bool isList = true;
+  static constexpr bool resizable = true;
+  using Element = E;
+};
+template <class E, size_t N>
+struct ListTraits<std::array<E, N>> {
+  static constexpr bool isList = true;
+  static constexpr bool resizable = false;
+  using Element = E;
+};
+
+template <class M>
+concept Repointable = requires(M& m, const CopyMap& map) { FieldTraits<M>::Repoint(m, map); };
+
 
 } // namespace detail
 
@@ -165,29 +182,53 @@ class Binder {
 public:
   explicit Binder(TypeInfo& type) : type_(type) {}
 
-  /// Registers a data member under `name` for scripts, tests and the inspector.
+  /// Registers a data member under `name` for scripts, tests and the inspector. A std::vector or std::array
+  /// registers as a list ("name[i]", "name.size"). `null` says whether an object reference (or list of them)
+  /// may stay unset after the scene's builder has run.
   template <class M>
-  Binder& field(std::string_view name, M T::*member) {
+  Binder& field(std::string_view name, M T::*member, Null null = Null::Reported) {
+    if constexpr (detail::ListTraits<M>::isList) {
+      return list(name, member, null);
+    } else {
+      using Traits = detail::FieldTraits<M>;
+      FieldInfo f{std::string(name), Traits::kind,
+                  [member](const Component& c) { return Traits::Get(static_cast<const T&>(c).*member); },
+                  [member](Component& c, const FieldValue& v) { return Traits::Set(static_cast<T&>(c).*member, v); }};
+      f.nullAllowed = null == Null::Allowed;
+      if constexpr (detail::Repointable<M>) {
+        f.repoint = [member](Component& c, const CopyMap& map) { Traits::Repoint(static_cast<T&>(c).*member, map); };
+      }
+      type_.AddField(std::move(f));
+      return *this;
+    }
+  }
+
+  /// Registers a class-wide field under `name`, read and set through any component of the type. A scene's
+  /// builder does not wire these, so the wiring check passes them over.
+  template <class M>
+  Binder& classField(std::string_view name, ClassField<M>* field) {
     using Traits = detail::FieldTraits<M>;
-    type_.AddField(FieldInfo{
-        std::string(name), Traits::kind,
-        [member](const Component& c) { return Traits::Get(static_cast<const T&>(c).*member); },
-        [member](Component& c, const FieldValue& v) { return Traits::Set(static_cast<T&>(c).*member, v); }});
+    FieldInfo f{std::string(name), Traits::kind, [field](const Component&) { return Traits::Get(field->value()); },
+                [field](Component&, const FieldValue& v) { return Traits::Set(field->value(), v); }};
+    f.nullAllowed = true;
+    type_.AddField(std::move(f));
     return *this;
   }
 
   /// Registers a value read and written through functions.
   template <class V>
-  Binder& property(std::string_view name, V (*get)(const T&), void (*set)(T&, const V&)) {
+  Binder& property(std::string_view name, V (*get)(const T&), void (*set)(T&, const V&), Null null = Null::Reported) {
     using Traits = detail::FieldTraits<V>;
-    type_.AddField(FieldInfo{std::string(name), Traits::kind,
-                             [get](const Component& c) { return Traits::Get(get(static_cast<const T&>(c))); },
-                             [set](Component& c, const FieldValue& fv) {
-                               V v{};
-                               if (!Traits::Set(v, fv)) return false;
-                               if (set) set(static_cast<T&>(c), v);
-                               return set != nullptr;
-                             }});
+    FieldInfo f{std::string(name), Traits::kind,
+                [get](const Component& c) { return Traits::Get(get(static_cast<const T&>(c))); },
+                [set](Component& c, const FieldValue& fv) {
+                  V v{};
+                  if (!Traits::Set(v, fv)) return false;
+                  if (set) set(static_cast<T&>(c), v);
+                  return set != nullptr;
+                }};
+    f.nullAllowed = null == Null::Allowed;
+    type_.AddField(std::move(f));
     return *this;
   }
 
@@ -196,12 +237,56 @@ public:
   Binder& handler(std::string_view name, R (T::*method)(A...)) {
     static_assert(sizeof...(A) <= 1, "handlers take at most one argument");
     type_.AddHandler(HandlerInfo{std::string(name), [method](Component& c, const MessageArg& arg) {
+                                   const DispatchScope dispatching;
                                    Call(static_cast<T&>(c), method, arg);
                                  }});
     return *this;
   }
 
 private:
+  template <class M>
+  Binder& list(std::string_view name, M T::*member, Null null) {
+    using List = detail::ListTraits<M>;
+    using E = typename List::Element;
+    using Traits = detail::FieldTraits<E>;
+    FieldInfo f{std::string(name), FieldKind::List,
+                [member](const Component& c) {
+                  return FieldValue(static_cast<int>((static_cast<const T&>(c).*member).size()));
+                },
+                [member](Component& c, const FieldValue& v) {
+                  const int* n = std::get_if<int>(&v);
+                  if (!n || *n < 0) return false;
+                  auto& l = static_cast<T&>(c).*member;
+                  if constexpr (List::resizable) {
+                    l.resize(static_cast<size_t>(*n));
+                    return true;
+                  } else {
+                    return static_cast<size_t>(*n) == l.size();
+                  }
+                }};
+    f.nullAllowed = null == Null::Allowed;
+    f.elementKind = Traits::kind;
+    f.getAt = [member](const Component& c, size_t i) {
+      const auto& l = static_cast<const T&>(c).*member;
+      return i < l.size() ? Traits::Get(l[i]) : Traits::Get(E{});
+    };
+    f.setAt = [member](Component& c, size_t i, const FieldValue& v) {
+      auto& l = static_cast<T&>(c).*member;
+      if (i >= l.size()) return false;
+      E e = l[i]; // through a copy: std::vector<bool> hands out proxies
+      if (!Traits::Set(e, v)) return false;
+      l[i] = std::move(e);
+      return true;
+    };
+    if constexpr (detail::Repointable<E>) {
+      f.repoint = [member](Component& c, const CopyMap& map) {
+        for (E& e : static_cast<T&>(c).*member) Traits::Repoint(e, map);
+      };
+    }
+    type_.AddField(std::move(f));
+    return *this;
+  }
+
   template <class R>
   static void Finish(T& self, R&& result) {
     if constexpr (std::is_same_v<std::decay_t<R>, Task>) self.StartCoroutine(std::move(result));

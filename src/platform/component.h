@@ -2,8 +2,9 @@
 // Base of every component. A component overrides nothing: the engine finds its run points by name when the
 // type is first used (Awake, Start, OnEnable, OnDisable, OnDestroy, FixedUpdate, Update, LateUpdate,
 // OnTriggerEnter/Stay/Exit(Collider&), OnCollisionEnter/Exit(const Collision&), OnPointerEnter/Exit/Down/Up/Click()).
-// Run points must be public. Types name themselves with RL_COMPONENT and may add a static Bind(Binder<T>&)
-// that registers their fields and handlers by name.
+// Run points must be public and return void; a member named like a run point with another signature does
+// not compile. Types name themselves with RL_COMPONENT and may add a static Bind(Binder<T>&) that registers
+// their fields (values, references and lists of them) and handlers by name.
 #include <cstdint>
 #include <memory>
 #include <string_view>

@@ -38,8 +38,8 @@ public:
   [[nodiscard]] int buildIndex() const { return buildIndex_; }
 
   GameObject& CreateObject(std::string name, Transform* parent = nullptr);
-  /// Copies `original` with its children and components; references among the copied objects' fields
-  /// are pointed at the copies.
+  /// Copies `original` with its children and components. Registered references (fields and lists of
+  /// objects, transforms and components) that lead into the copied tree are pointed at the copies.
   GameObject& Instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
                           Transform* parent = nullptr);
   GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
@@ -89,6 +89,11 @@ public:
   void CancelInvoke(const Component& owner, std::string_view method, bool all);
   [[nodiscard]] bool IsInvoking(const Component& owner, std::string_view method) const;
 
+  /// The wiring check: one line per component type and field whose registered object reference (or an
+  /// element of a list of them) is null and not marked Null::Allowed, in creation order. The engine logs
+  /// these once a scene's builder has run.
+  [[nodiscard]] std::vector<std::string> UnsetReferences() const;
+
   /// Hands the objects kept across loads, with their sequences and delayed calls, to the next scene.
   void MoveKeptObjectsTo(Scene& next);
 
@@ -123,8 +128,7 @@ private:
   void ArmWait(Routine& r);
   void DestroyNow(GameObject& object);
   void DestroyComponentNow(Component& c);
-  GameObject& CloneTree(const GameObject& src, Transform* parent,
-                        std::unordered_map<const GameObject*, GameObject*>& map);
+  GameObject& CloneTree(const GameObject& src, Transform* parent, CopyMap& map, std::vector<GameObject*>& order);
   void Compact();
 
   std::string name_;

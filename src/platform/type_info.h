@@ -1,6 +1,8 @@
 #pragma once
 // Per-component-type registry: run points, named handlers and inspectable fields, built once per type.
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -29,14 +31,41 @@ Record MakeRecord(const R& r) {
 
 using MessageArg = std::variant<std::monostate, int, float, std::string, Record>;
 using FieldValue = std::variant<bool, int, float, std::string, glm::vec3, GameObject*>;
-enum class FieldKind : uint8_t { Bool, Int, Float, String, Vec3, Object };
+/// An Object field holds a GameObject, Transform or component reference (read and set through its object);
+/// a List is a std::vector or std::array of one of the other kinds.
+enum class FieldKind : uint8_t { Bool, Int, Float, String, Vec3, Object, List };
+
+/// Where the objects of a copied tree went: the originals' GameObject*, Transform* and Component* (as
+/// Component*) addresses to the copies' addresses of the same kind.
+using CopyMap = std::unordered_map<const void*, void*>;
+
+/// How the wiring check after a scene's builder treats an object reference it left null.
+enum class Null : uint8_t { Reported, Allowed };
 
 struct FieldInfo {
   std::string name;
   FieldKind kind;
+  /// A List reads as its element count (an int) and is resized by setting one.
   std::function<FieldValue(const Component&)> get;
   /// false when the value does not fit the field
   std::function<bool(Component&, const FieldValue&)> set;
+  /// Object fields and lists of objects: a null left by the scene's builder is fine.
+  bool nullAllowed = false;
+
+  /// Lists: what each element is, and the elements by index. getAt past the end reads the element kind's
+  /// empty value (0, "", null); setAt past the end is false. Also reachable as fields "name[i]" and
+  /// "name.size" through TypeInfo::FindField.
+  FieldKind elementKind = FieldKind::Int;
+  std::function<FieldValue(const Component&, size_t)> getAt{};
+  std::function<bool(Component&, size_t, const FieldValue&)> setAt{};
+
+  /// Points the field's references (one, or every element of a list) that lead into a copied tree at the
+  /// copies. Set by Binder::field for object references; empty for properties.
+  std::function<void(Component&, const CopyMap&)> repoint{};
+
+  [[nodiscard]] bool holdsObjects() const {
+    return kind == FieldKind::Object || (kind == FieldKind::List && elementKind == FieldKind::Object);
+  }
 };
 
 struct HandlerInfo {
@@ -76,6 +105,7 @@ public:
   Component* (*clone)(const Component&) = nullptr;
 
   [[nodiscard]] const HandlerInfo* FindHandler(std::string_view handler) const;
+  /// A registered field; for a list also "name[i]" (one element) and "name.size" (its count, settable).
   [[nodiscard]] const FieldInfo* FindField(std::string_view field) const;
   [[nodiscard]] const std::vector<FieldInfo>& fields() const { return fields_; }
   [[nodiscard]] const std::vector<HandlerInfo>& handlers() const { return handlers_; }
@@ -88,8 +118,12 @@ public:
   static void Register(const TypeInfo* type);
 
 private:
+  [[nodiscard]] const FieldInfo* ListPart(std::string_view field) const;
+
   std::vector<FieldInfo> fields_;
   std::vector<HandlerInfo> handlers_;
+  /// "name[i]" and "name.size" of lists, made when first asked for
+  mutable std::unordered_map<std::string, std::unique_ptr<FieldInfo>, StringHash, std::equal_to<>> listParts_;
   std::unordered_map<std::string, size_t, StringHash, std::equal_to<>> fieldIndex_;
   std::unordered_map<std::string, size_t, StringHash, std::equal_to<>> handlerIndex_;
 };

@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/save_store.h"
+#include "platform/ui.h"
 
 namespace {
 
@@ -107,6 +108,62 @@ expect-field Canvas Board count 1
   EXPECT_NE(out.find("FAIL t.rls:4:"), std::string::npos);
   EXPECT_NE(out.find("FAIL t.rls:8: Board.count == 1, found 0"), std::string::npos) << out;
   EXPECT_NE(out.find("0 passed, 7 failed"), std::string::npos);
+}
+
+struct Door final : rl::Component {
+  RL_COMPONENT(Door)
+  std::vector<int> scores{3, 4};
+  std::vector<rl::GameObject*> slots{nullptr, nullptr};
+  bool openedInFrame = false;
+  bool immediateRefused = false;
+  void Open() {
+    openedInFrame = rl::Engine::Get().inFrame();
+    immediateRefused = !rl::Engine::Get().LoadSceneNow("Hall");
+    rl::SceneManager::LoadScene("Hall");
+  }
+  static void Bind(rl::Binder<Door>& b) {
+    b.field("scores", &Door::scores).field("slots", &Door::slots).field("openedInFrame", &Door::openedInFrame);
+    b.field("immediateRefused", &Door::immediateRefused).handler("Open", &Door::Open);
+  }
+};
+
+TEST_F(ScriptTest, ClicksRunInsideAFrameAndTheirLoadsAtItsEnd) {
+  engine.RegisterScene("Porch", [](rl::Scene& s) {
+    rl::GameObject& canvas = s.CreateObject("Canvas");
+    canvas.AddComponent<rl::RectTransform>().Set({0.5f, 0.5f}, {0, 0}, rl::kReferenceSize);
+    canvas.AddComponent<rl::Canvas>();
+    canvas.AddComponent<Door>();
+    rl::GameObject& b = s.CreateObject("OpenButton", &canvas.transform());
+    b.AddComponent<rl::RectTransform>().Set({0.5f, 0.5f}, {0, 0}, {200, 100});
+    auto& button = b.AddComponent<rl::Button>();
+    button.target = &canvas;
+    button.handler = "Open";
+    s.CreateObject("Slot", &canvas.transform());
+  });
+  engine.RegisterScene("Hall", [](rl::Scene& s) { s.CreateObject("Hall"); });
+  const int code = Run(R"(scene Porch
+expect-field Canvas Door scores 2
+expect-field Canvas Door scores[1] 4
+set-field Canvas Door scores[1] 9
+expect-field Canvas Door scores[1] 9
+set-field Canvas Door scores 3
+expect-field Canvas Door scores.size 3
+set-field Canvas Door slots[1] Canvas/Slot
+expect-field Canvas Door slots[1] Canvas/Slot
+expect-active Canvas#Door.slots[1] true
+expect-exists Canvas#Door.slots[0] false
+call Canvas Door Open
+expect-field Canvas Door openedInFrame false
+expect-field Canvas Door immediateRefused true
+expect-scene Porch
+frames 1
+expect-scene Hall
+scene Porch
+click Canvas/OpenButton
+expect-scene Hall
+)");
+  EXPECT_EQ(code, 0) << out;
+  EXPECT_EQ(runner.passed(), 12) << out;
 }
 
 TEST(ScriptTokenize, QuotesGroupAndEmptyQuotesAreEmptyText) {

@@ -375,6 +375,23 @@ TEST_F(CoreTest, TimeClampsLongFramesAndScalesFixedSteps) {
   EXPECT_EQ(rl::Time::frameCount(), 2);
 }
 
+TEST(LogTest, OnceMeansOncePerEngine) {
+  rl::LogCapture::SetEcho(false);
+  rl::LogCapture::Take();
+  auto heard = [] {
+    rl::LogOnce("core-test-once", "bad input");
+    rl::LogOnce("core-test-once", "bad input");
+    return rl::LogCapture::Take().size();
+  };
+  {
+    rl::Engine first;
+    EXPECT_EQ(heard(), 1u);
+    EXPECT_EQ(heard(), 0u);
+  }
+  rl::Engine second;
+  EXPECT_EQ(heard(), 1u) << "a new run hears about its own bad input";
+}
+
 TEST(RandomTest, WholeNumbersExcludeTheUpperBoundRealsIncludeIt) {
   rl::Random::Seed(3);
   bool sawLow = false, sawHighInt = false;

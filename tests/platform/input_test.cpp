@@ -1,6 +1,7 @@
 // Keyboard, pointer and controller state, and input queued between frames by automation.
 #include <gtest/gtest.h>
 
+#include "platform/engine.h"
 #include "platform/input.h"
 
 namespace {
@@ -95,6 +96,20 @@ TEST_F(InputTest, ControllerReadsOnlyWhileConnected) {
   EXPECT_FALSE(Input::GetPadButton(rl::PadButton::A));
   Input::SetPadConnected(true);
   EXPECT_FALSE(Input::GetPadButton(rl::PadButton::A)) << "a reconnected pad starts released";
+}
+
+TEST_F(InputTest, ANewEngineStartsWithNothingHeldOrQueued) {
+  using rl::Input;
+  Input::SetKey(rl::Key::Space, true);
+  Input::SetPointer({5, 5}, true);
+  Input::SetPadConnected(true);
+  Input::QueueKey(rl::Key::Left, true);
+  rl::Engine engine;
+  EXPECT_FALSE(Input::GetKey(rl::Key::Space));
+  EXPECT_FALSE(Input::GetMouseButton());
+  EXPECT_FALSE(Input::controllerConnected());
+  Input::BeginFrame();
+  EXPECT_FALSE(Input::GetKey(rl::Key::Left)) << "what the last run queued is dropped";
 }
 
 } // namespace

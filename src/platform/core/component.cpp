@@ -1,5 +1,6 @@
 #include "platform/component.h"
 
+#include "platform/dispatch.h"
 #include "platform/scene.h"
 
 namespace rl {
@@ -16,6 +17,7 @@ void Component::SetEnabled(bool enabled) {
 void Component::RefreshLive() {
   Scene& s = *go_->scene_;
   if (!s.awake_ || destroyed_) return;
+  const DispatchScope dispatching; // Awake, OnEnable and OnDisable are calls into game code
   if (!awoken_ && go_->activeInHierarchy_) {
     awoken_ = true;
     s.Track(*this);

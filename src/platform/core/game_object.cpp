@@ -1,5 +1,6 @@
 #include "platform/game_object.h"
 
+#include "platform/dispatch.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 
@@ -55,6 +56,7 @@ Component* GameObject::GetComponentByTypeName(std::string_view typeName) const {
 
 void GameObject::SendMessage(std::string_view method, const MessageArg& arg) {
   if (!activeInHierarchy_) return;
+  const DispatchScope dispatching;
   auto life = life_;
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
@@ -65,6 +67,7 @@ void GameObject::SendMessage(std::string_view method, const MessageArg& arg) {
 }
 
 void GameObject::DispatchPointer(PointerEvent e) {
+  const DispatchScope dispatching;
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
     if (auto fn = c->type().run.pointer[static_cast<int>(e)]; fn && c->live_) fn(c);
@@ -73,6 +76,7 @@ void GameObject::DispatchPointer(PointerEvent e) {
 
 void GameObject::DispatchTrigger(TriggerEvent e, Collider& other) {
   // Like collision events, trigger events reach disabled components too, so they can switch themselves on.
+  const DispatchScope dispatching;
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
     if (auto fn = c->type().run.trigger[static_cast<int>(e)]; fn && c->awoken_ && !c->destroyed_) fn(c, other);
@@ -80,6 +84,7 @@ void GameObject::DispatchTrigger(TriggerEvent e, Collider& other) {
 }
 
 void GameObject::DispatchCollision(CollisionEvent e, const Collision& col) {
+  const DispatchScope dispatching;
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
     if (auto fn = c->type().run.collision[static_cast<int>(e)]; fn && c->awoken_ && !c->destroyed_) fn(c, col);

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <set>
 
+#include "platform/class_field.h"
+
 namespace rl {
 namespace {
 std::vector<std::string>& Pending() {
@@ -23,7 +25,9 @@ void Log(std::string_view line) {
 }
 
 void LogOnce(std::string_view key, std::string_view line) {
-  static std::set<std::string, std::less<>> seen;
+  // Once per engine: a new engine (a new run, or the next test) hears about its own bad input.
+  static ClassField<std::set<std::string, std::less<>>> seenField;
+  auto& seen = seenField.value();
   if (seen.find(key) != seen.end()) return;
   seen.emplace(key);
   Log(line);

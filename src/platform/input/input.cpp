@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/class_field.h"
+
 namespace rl {
 namespace {
 
@@ -22,7 +24,8 @@ struct State {
   std::array<bool, kButtons> padHeld{}, padDown{};
   std::array<float, kAxes> padAxis{};
 };
-State g;
+// Process-wide like the devices they mirror; a new engine starts with nothing held.
+ClassField<State> g_state;
 
 struct Queued {
   enum class Kind : uint8_t { Key, Pointer, Move } kind;
@@ -30,7 +33,10 @@ struct Queued {
   bool down;
   glm::vec2 v;
 };
-std::vector<Queued> g_queue;
+ClassField<std::vector<Queued>> g_queued;
+
+State& g = g_state.value();
+std::vector<Queued>& g_queue = g_queued.value();
 
 int Index(Key k) { return static_cast<int>(k); }
 bool ValidKey(Key k) { return k != Key::None && Index(k) < kKeys; }
@@ -153,7 +159,7 @@ void Input::SetPadAxis(PadAxis a, float v) {
 }
 
 void Input::Reset() {
-  g = State{};
+  g = g_state.startValue();
   g_queue.clear();
 }
 

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/class_field.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 
 namespace rl {
 namespace {
 
-glm::vec2 g_lastPoint{0.0f};
+ClassField<glm::vec2> g_lastPoint{glm::vec2(0.0f)};
 
 /// Who the pointer is over and what it pressed, per scene so a scene change forgets them.
 class PointerState final : public SceneSystem {
@@ -137,7 +138,6 @@ void UiEvents::PointerUp(Scene& scene, glm::vec2 p) {
   if (!pressedObj) return;
   const bool stillOver = st.hovered.get() == pressedObj;
   auto life = pressedObj->lifeToken();
-  // A handler may load a scene at once (outside a frame): touch nothing of the old one after it.
   Send(pressedObj, PointerEvent::Up);
   if (!life.expired() && stillOver) Send(pressedObj, PointerEvent::Click);
 }

@@ -1,0 +1,9 @@
+// expect: Start
+// A run point declared with the wrong signature would never be called: it must not compile.
+#include "platform/binder.h"
+
+struct Wrong : rl::Component {
+  rl::Task Start() { co_return; }
+};
+
+const rl::TypeInfo& info = rl::TypeOf<Wrong>();

@@ -1,0 +1,9 @@
+// expect: Update
+// A run point declared with the wrong signature would never be called: it must not compile.
+#include "platform/binder.h"
+
+struct Wrong : rl::Component {
+  void Update(int) {}
+};
+
+const rl::TypeInfo& info = rl::TypeOf<Wrong>();
