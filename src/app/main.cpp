@@ -30,10 +30,6 @@ namespace {
 constexpr float kHeadlessFrameTime = 1.0f / 120.0f;
 constexpr int kWindowIconSize = 64;
 
-int StartScene(rl::Engine& engine, const rl::app::Options& o) {
-  if (!o.scene) return 0;
-  return engine.FindScene(*o.scene);
-}
 
 int RunLoop(rl::Engine& engine, rl::Display* display, const rl::app::Options& o) {
   using Clock = std::chrono::steady_clock;
@@ -159,9 +155,9 @@ int main(int argc, char** argv) {
 
   if (o.timedemo) return rl::app::RunTimedemo(engine, display.get());
 
-  const int start = StartScene(engine, o);
-  if (start < 0) {
-    std::fprintf(stderr, "ridgeline: no scene '%s'\n", o.scene->c_str());
+  const std::string start = o.scene ? *o.scene : "0";
+  if (!engine.HasScene(start)) {
+    std::fprintf(stderr, "ridgeline: no scene '%s'\n", start.c_str());
     return 2;
   }
   if (o.script) {

@@ -9,7 +9,7 @@
 void RegisterAllScenes(rl::Engine& engine) {
   // The start menu stands in for the splash screen and the garage until those land.
   engine.RegisterScene(0, scenes::Splash, StepsBuilder(StartSceneSteps()));
-  engine.RegisterScene(7, scenes::MainMenu, StepsBuilder(StartSceneSteps()));
+  engine.RegisterScene(std::string(scenes::MainMenu), StepsBuilder(StartSceneSteps()));
   RegisterRaceScenes(engine);
   engine.RegisterScene(100, "demo", BuildDemoScene);
 }

@@ -63,8 +63,6 @@ protected:
     }
     if (hands_.heldKey != SDLK_UNKNOWN || !Chance(5)) return;
     const SDL_Keycode k = kKeys[Draw(std::size(kKeys))];
-    // The provisional start menu still ends the process on Escape instead of asking the engine to quit.
-    if (k == SDLK_ESCAPE && (scene == "Splash" || scene == "MainMenu")) return;
     RealWindow::PushKey(k, true);
     hands_.heldKey = k;
     hands_.keyFramesLeft = 1 + Draw(90);

@@ -1,7 +1,6 @@
 #include "content/menu/start_menu.h"
 
 #include <array>
-#include <cstdlib>
 
 #include "content/data/loader.h"
 #include "foundation/prefs.h"
@@ -13,8 +12,6 @@ namespace {
 constexpr std::array<const char*, 3> kModeNames = {"SINGLE RUN", "VS ONE CAR", "BATTLE OF FOUR"};
 constexpr int kModeValues[3] = {0, 1, 2};
 
-// engine quit: the engine's quit request (carried out after the frame) takes the place of this exit.
-void RequestQuit() { std::exit(0); }
 } // namespace
 
 void StartMenu::Awake() {
@@ -69,7 +66,7 @@ void StartMenu::PlayStage(int stage) {
 
 void StartMenu::PlayTutorial() { rl::SceneManager::LoadScene(6); }
 
-void StartMenu::Quit() { RequestQuit(); }
+void StartMenu::Quit() { rl::Engine::Get().Quit(); }
 
 void StartMenu::Bind(rl::Binder<StartMenu>& b) {
   b.field("mode", &StartMenu::mode)
