@@ -7,9 +7,6 @@
 #include "platform/scene.h"
 #include "race/oyunici_class.h"
 
-bool oyunici::flip = false;
-bool oyunici::tunePanelOpen = false;
-int oyunici::carDistanceCounter = 0;
 
 oyunici* RaceManagerOn(const rl::GameObject* canvas) { return canvas ? canvas->GetComponent<oyunici>() : nullptr; }
 oyunici* FindRaceManager(rl::Scene& scene) { return RaceManagerOn(scene.Find(names::Canvas)); }
@@ -144,12 +141,9 @@ void oyunici::Bind(rl::Binder<oyunici>& b) {
                         nullptr);
 
   // class-wide
-  b.property<bool>("flip", +[](const oyunici&) { return oyunici::flip; },
-                   +[](oyunici&, const bool& v) { oyunici::flip = v; });
-  b.property<bool>("tunePanelOpen", +[](const oyunici&) { return oyunici::tunePanelOpen; },
-                   +[](oyunici&, const bool& v) { oyunici::tunePanelOpen = v; });
-  b.property<int>("carDistanceCounter", +[](const oyunici&) { return oyunici::carDistanceCounter; },
-                  +[](oyunici&, const int& v) { oyunici::carDistanceCounter = v; });
+  b.classField("flip", &oyunici::flip)
+      .classField("tunePanelOpen", &oyunici::tunePanelOpen)
+      .classField("carDistanceCounter", &oyunici::carDistanceCounter);
 
   // vehicles and start points
   b.field("Araba", &oyunici::Araba)

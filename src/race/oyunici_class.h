@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/class_field.h"
 #include "platform/audio.h"
 #include "platform/physics.h"
 #include "platform/ui.h"
@@ -76,9 +77,9 @@ class oyunici final : public rl::Component {
   std::vector<glm::quat> temp_rot_wheel;
 
   // ---- class-wide ----
-  static bool flip;
-  static bool tunePanelOpen;
-  static int carDistanceCounter;
+  static inline rl::ClassField<bool> flip{false};
+  static inline rl::ClassField<bool> tunePanelOpen{false};
+  static inline rl::ClassField<int> carDistanceCounter{0};
 
   // ---- scene references: vehicles and start points ----
   rl::GameObject* Araba = nullptr;

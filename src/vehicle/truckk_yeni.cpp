@@ -17,7 +17,6 @@
 #include "race/oyunici.h"
 #include "vehicle/air_time.h"
 
-bool truckk_yeni::finishFren = false;
 
 namespace {
 
@@ -336,9 +335,7 @@ void truckk_yeni::Bind(rl::Binder<truckk_yeni>& b) {
       .field("beks", &truckk_yeni::beks)
       .field("canvas", &truckk_yeni::canvas)
       .field("benzin_spawn", &truckk_yeni::benzin_spawn)
-      .property<bool>(
-          "finishFren", [](const truckk_yeni&) { return finishFren; },
-          [](truckk_yeni&, const bool& v) { finishFren = v; })
+      .classField("finishFren", &truckk_yeni::finishFren)
       .property<float>(
           "RPM", [](const truckk_yeni&) { return RPM; }, nullptr)
       .handler("bekk", &truckk_yeni::bekk);

@@ -3,6 +3,7 @@
 // effects; computer cars drive themselves and back out when stuck.
 #include <vector>
 
+#include "platform/class_field.h"
 #include "platform/audio.h"
 #include "platform/physics.h"
 #include "platform/render.h"
@@ -54,7 +55,7 @@ class truckk_yeni final : public rl::Component {
   rl::GameObject* canvas = nullptr;
   rl::GameObject* benzin_spawn = nullptr;
 
-  static bool finishFren;              // hold the player's brakes
+  static inline rl::ClassField<bool> finishFren{false};           // hold the player's brakes
   static constexpr float RPM = 1550;   // wheel drive torque unit
 
   void Start();

@@ -5,7 +5,6 @@
 #include "race/oyunici.h"
 #include "vehicle/truckk_yeni.h"
 
-bool benzin::gameOver = false;
 
 namespace {
 
@@ -63,7 +62,5 @@ void benzin::OnTriggerEnter(rl::Collider& other) {
 }
 
 void benzin::Bind(rl::Binder<benzin>& b) {
-  b.field("Canvas", &benzin::Canvas);
-  b.property<bool>("gameOver", +[](const benzin&) { return benzin::gameOver; },
-                   +[](benzin&, const bool& v) { benzin::gameOver = v; });
+  b.field("Canvas", &benzin::Canvas).classField("gameOver", &benzin::gameOver);
 }

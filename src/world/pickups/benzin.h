@@ -1,12 +1,13 @@
 #pragma once
 // A fuel can: rests on the ground below it and fills the player's tank when a part of the vehicle touches it.
+#include "platform/class_field.h"
 #include "platform/physics.h"
 
 class benzin final : public rl::Component {
   RL_COMPONENT(benzin)
   rl::GameObject* Canvas = nullptr;
   /// A fuel can was just collected; the race manager clears it on its next frame after reviving the run.
-  static bool gameOver;
+  static inline rl::ClassField<bool> gameOver{false};
 
   void Start();
   void LateUpdate();
