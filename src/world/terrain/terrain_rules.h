@@ -41,10 +41,12 @@ constexpr bool RowApplies(const TiltRow& row, int d) { return d >= row.dMin && d
 inline constexpr float kFirstTiltLo = 0;
 inline constexpr float kFirstTiltHi = 4;
 
-/// The rows add a tilt on every placement and never take it back, with a bias uphill: over a run to
-/// 2 km a pool of seven 170 m pieces reaches a worst piece tilt of 16 degrees in half the runs and 28 in
-/// one run of twenty, on top of the pieces' own slopes (up to 20). So a piece's accumulated tilt is held
-/// within this many degrees either way, which keeps every slope a vehicle meets at 32 degrees or less.
+/// The rows add a tilt on every placement and never take it back, with a bias uphill. Left alone, on the
+/// five stages' pools over runs to 2 km, the worst piece tilt is 16 to 18 degrees in half the runs and 27
+/// to 30 in one run of twenty (47 at worst); with the pieces' own slopes the steepest climb is 31 to 34
+/// degrees in half the runs and 42 to 46 in one of twenty. The weakest vehicle with a careful driver
+/// stalls for good near 42 degrees. So a piece's accumulated tilt is held within this many degrees either
+/// way: every climb stays at 33 degrees or less, which that driver takes on every stage.
 inline constexpr float kMaxPieceTilt = 12;
 
 /// Degrees in [0, 360) as a signed angle in (-180, 180].
