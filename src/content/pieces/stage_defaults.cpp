@@ -1,0 +1,175 @@
+// The built-in stage descriptions: what a stage falls back to when its file or one of its entries is
+// missing. Gentle, complete and valid; the real stages live in data/stages/.
+#include <algorithm>
+
+#include "content/pieces/stage_def.h"
+
+namespace {
+
+FeatureDef Stretch(const char* kind, float length, float height = 0, int count = 1, float run = 0, float drop = 0) {
+  FeatureDef f;
+  f.kind = kind;
+  f.length = length;
+  f.height = height;
+  f.count = count;
+  f.run = run;
+  f.drop = drop;
+  return f;
+}
+
+/// Coins in each of the three groups: small values early, bigger ones later in the run.
+void StandardCoins(PieceDef& p, float from) {
+  const int values[3] = {5, 10, 25};
+  for (int g = 0; g < 3; ++g) {
+    CoinRunDef run;
+    run.group = g;
+    run.from = from + 4.0f * g;
+    run.count = 8;
+    run.spacing = 2;
+    run.value = values[g];
+    p.coins.push_back(run);
+  }
+}
+
+PieceDef Piece(const char* name, std::vector<FeatureDef> features, float coinsFrom) {
+  PieceDef p;
+  p.name = name;
+  p.features = std::move(features);
+  StandardCoins(p, coinsFrom);
+  p.gems = {coinsFrom + 30, coinsFrom + 60};
+  return p;
+}
+
+std::vector<PieceDef> Pieces() {
+  std::vector<PieceDef> out;
+  out.push_back(Piece("Rolling", {Stretch("flat", 14), Stretch("hills", 120, 2, 3), Stretch("flat", 16)}, 20));
+  PieceDef dip = Piece("Dip", {Stretch("flat", 16), Stretch("dip", 60, 4), Stretch("flat", 70)}, 10);
+  dip.box = 110;
+  out.push_back(dip);
+  out.push_back(Piece("Crest", {Stretch("flat", 14), Stretch("hills", 80, 6), Stretch("flat", 56)}, 20));
+  PieceDef jump = Piece("Jump", {Stretch("flat", 30), Stretch("jump", 26, 1.4f, 1, 10, 3.4f), Stretch("flat", 80)}, 8);
+  jump.billet = 100;
+  out.push_back(jump);
+  PieceDef pond = Piece("Pond", {Stretch("flat", 24), Stretch("basin", 26, 1.5f, 1, 7), Stretch("flat", 90)}, 60);
+  pond.bridge = true;
+  pond.ramp = 95;
+  out.push_back(pond);
+  out.push_back(Piece("Steps", {Stretch("flat", 16), Stretch("steps", 48, 1, 3, 5), Stretch("flat", 70)}, 70));
+  out.push_back(Piece("Climb",
+                      {Stretch("flat", 12), Stretch("rise", 110, 14), Stretch("flat", 20), Stretch("rise", 60, -8),
+                       Stretch("flat", 16)},
+                      20));
+  return out;
+}
+
+StagePalette PaletteFor(int stage) {
+  StagePalette p;
+  switch (stage) {
+    case 2:
+      p.skyTop = {0.30f, 0.58f, 0.92f, 1};
+      p.skyBottom = {0.98f, 0.86f, 0.62f, 1};
+      p.surface = {0.96f, 0.82f, 0.48f, 1};
+      p.edge = {0.85f, 0.66f, 0.33f, 1};
+      p.fringe = {0.98f, 0.88f, 0.58f, 1};
+      p.dirt = {0.86f, 0.58f, 0.30f, 1};
+      p.strata = {0.74f, 0.47f, 0.24f, 1};
+      p.deep = {0.55f, 0.32f, 0.18f, 1};
+      p.verge = {0.93f, 0.74f, 0.45f, 1};
+      p.lane = {0.85f, 0.68f, 0.40f, 1};
+      break;
+    case 3:
+      p.surface = {0.36f, 0.62f, 0.22f, 1};
+      p.edge = {0.25f, 0.47f, 0.16f, 1};
+      p.fringe = {0.42f, 0.68f, 0.26f, 1};
+      p.dirt = {0.48f, 0.40f, 0.33f, 1};
+      p.strata = {0.40f, 0.34f, 0.29f, 1};
+      p.deep = {0.26f, 0.22f, 0.20f, 1};
+      p.verge = {0.33f, 0.55f, 0.32f, 1};
+      break;
+    case 4:
+      p.skyTop = {0.42f, 0.55f, 0.80f, 1};
+      p.skyBottom = {0.85f, 0.90f, 0.98f, 1};
+      p.surface = {0.96f, 0.98f, 1.00f, 1};
+      p.edge = {0.78f, 0.86f, 0.95f, 1};
+      p.fringe = {1, 1, 1, 1};
+      p.dirt = {0.55f, 0.60f, 0.70f, 1};
+      p.strata = {0.45f, 0.50f, 0.60f, 1};
+      p.deep = {0.30f, 0.33f, 0.42f, 1};
+      p.verge = {0.86f, 0.90f, 0.97f, 1};
+      p.lane = {0.80f, 0.86f, 0.94f, 1};
+      p.water = {0.60f, 0.80f, 0.95f, 0.8f};
+      break;
+    case 5:
+      p.skyTop = {0.25f, 0.35f, 0.60f, 1};
+      p.skyBottom = {0.95f, 0.70f, 0.55f, 1};
+      p.surface = {0.32f, 0.32f, 0.35f, 1};
+      p.edge = {0.95f, 0.85f, 0.20f, 1};
+      p.fringe = {0.85f, 0.85f, 0.80f, 1};
+      p.dirt = {0.50f, 0.47f, 0.45f, 1};
+      p.strata = {0.42f, 0.40f, 0.38f, 1};
+      p.deep = {0.28f, 0.26f, 0.26f, 1};
+      p.verge = {0.42f, 0.45f, 0.52f, 1};
+      p.lane = {0.26f, 0.26f, 0.29f, 1};
+      break;
+    default:
+      break;
+  }
+  return p;
+}
+
+} // namespace
+
+StageDef BuiltInStageDef(int stage) {
+  StageDef d;
+  d.stage = stage >= 1 && stage <= 5 ? stage : 1;
+  static const char* const kNames[] = {"Village", "Desert", "Hills", "Snow", "City"};
+  d.name = kNames[d.stage - 1];
+  d.palette = PaletteFor(d.stage);
+  static const char* const kTextures[] = {"grass", "sand", "grass", "snow", "asphalt"};
+  d.ground.texture = kTextures[d.stage - 1];
+
+  SilhouetteDef far;
+  far.kind = d.stage == 5 ? "skyline" : "ridge";
+  far.z = 140;
+  far.base = 6;
+  far.height = 40;
+  far.period = 320;
+  far.color = d.palette.skyBottom * 0.8f + d.palette.deep * 0.2f;
+  far.color.a = 1;
+  SilhouetteDef near = far;
+  near.kind = "ridge";
+  near.z = 55;
+  near.base = -2;
+  near.height = 10;
+  near.period = 180;
+  near.color = d.palette.verge * 0.8f + d.palette.skyBottom * 0.2f;
+  near.color.a = 1;
+  near.seed = 2;
+  d.backdrop = {far, near};
+
+  PropDef rock;
+  d.props = {rock};
+  if (d.stage == 1 || d.stage == 3 || d.stage == 4) {
+    const char* const kinds[4] = {"oak", "pine", "birch", "bush"};
+    for (const char* k : kinds) {
+      TreeSetDef t;
+      t.kind = d.stage == 4 ? "snowpine" : k;
+      d.treeSets.push_back(t);
+    }
+  }
+  ObstacleDef crate;
+  crate.size = 0.35f;
+  crate.mass = 550;
+  d.boxes = {crate};
+  ObstacleDef log;
+  log.kind = "log";
+  log.size = 0.34f;
+  log.mass = 380;
+  d.billets = {log};
+
+  d.first.name = "ilkseviye";
+  d.first.features = {Stretch("flat", 75), Stretch("hills", 50, 1.2f), Stretch("flat", 15)};
+  StandardCoins(d.first, 50);
+  d.pieces = Pieces();
+  return d;
+}
