@@ -5,8 +5,10 @@
 namespace rl {
 class GameObject;
 class Scene;
+class Text;
 } // namespace rl
 class oyunici;
+class truckk_yeni;
 
 /// The scene's race manager: the oyunici on the object named "Canvas"; null outside a race.
 [[nodiscard]] oyunici* FindRaceManager(rl::Scene& scene);
@@ -25,4 +27,15 @@ namespace race_fields {
 [[nodiscard]] bool& isgas(oyunici& m);
 [[nodiscard]] bool& _4WDClick(oyunici& m);
 [[nodiscard]] int& tutorialcounter(oyunici& m);
+// what the world's pickups and pieces share with the manager
+[[nodiscard]] int& puan(oyunici& m);
+[[nodiscard]] int& TreeIndex(oyunici& m);
+[[nodiscard]] bool& MagnetClick(oyunici& m);
+[[nodiscard]] rl::GameObject*& spawn_vs_1(oyunici& m);
+[[nodiscard]] rl::GameObject*& toplanan_particle(oyunici& m);
+[[nodiscard]] rl::GameObject*& coinSpawnObject(oyunici& m);
+[[nodiscard]] rl::Text*& wonCoinText(oyunici& m);
+[[nodiscard]] truckk_yeni* playerVehicle(oyunici& m);
+/// metres driven by the player, class-wide
+[[nodiscard]] int& carDistanceCounter();
 } // namespace race_fields

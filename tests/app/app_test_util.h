@@ -55,9 +55,7 @@ inline std::string Read(const fs::path& file) {
 inline fs::path CopyOfGameData(const fs::path& into) {
   const fs::path data = into / "data";
   fs::create_directories(data);
-  for (const auto& e : fs::directory_iterator(fs::path(RIDGELINE_TEST_DIR) / ".." / "data")) {
-    fs::copy_file(e.path(), data / e.path().filename());
-  }
+  fs::copy(fs::path(RIDGELINE_TEST_DIR) / ".." / "data", data, fs::copy_options::recursive);
   return data;
 }
 

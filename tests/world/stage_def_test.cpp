@@ -26,7 +26,7 @@ protected:
 
 TEST_F(StageDefTest, ShippedStagesReadWithoutFallingBack) {
   for (int stage = 1; stage <= 5; ++stage) {
-    const StageDef def = LoadStageDef(stage);
+    const StageWorldDef def = LoadStageWorldDef(stage);
     const auto lines = rl::LogCapture::Take();
     EXPECT_TRUE(lines.empty()) << "stage " << stage << ": " << (lines.empty() ? "" : lines[0]);
     EXPECT_EQ(def.stage, stage);
@@ -39,8 +39,8 @@ TEST_F(StageDefTest, ShippedStagesReadWithoutFallingBack) {
 }
 
 TEST_F(StageDefTest, EveryMissingEntryFallsBackWithALogLine) {
-  const StageDef def = ParseStageDef("name = \"Bare\"\n", 3, "bare.toml");
-  const StageDef builtIn = BuiltInStageDef(3);
+  const StageWorldDef def = ParseStageWorldDef("name = \"Bare\"\n", 3, "bare.toml");
+  const StageWorldDef builtIn = BuiltInStageWorldDef(3);
   const auto lines = rl::LogCapture::Take();
   for (const char* entry : {"[palette]", "[ground]", "[[backdrop]]", "[[prop]]", "[[tree_set]]", "[[box]]",
                             "[[billet]]", "[first]", "[[piece]]"}) {
@@ -54,7 +54,7 @@ TEST_F(StageDefTest, EveryMissingEntryFallsBackWithALogLine) {
 }
 
 TEST_F(StageDefTest, UnreadableTextFallsBackWhole) {
-  const StageDef def = ParseStageDef("name = [unclosed", 2, "broken.toml");
+  const StageWorldDef def = ParseStageWorldDef("name = [unclosed", 2, "broken.toml");
   EXPECT_TRUE(Logged(rl::LogCapture::Take(), "broken.toml"));
   EXPECT_EQ(def.name, "Desert");
   EXPECT_GE(def.pieces.size(), 6u);
@@ -72,12 +72,12 @@ ground = [ { kind = "warp", length = 10 } ]
 [[piece]]
 ground = [ { kind = "flat", length = 10 } ]
 )";
-  const StageDef def = ParseStageDef(text, 1, "pieces.toml");
+  const StageWorldDef def = ParseStageWorldDef(text, 1, "pieces.toml");
   const auto lines = rl::LogCapture::Take();
   EXPECT_TRUE(Logged(lines, "teleport"));
   EXPECT_TRUE(Logged(lines, "out of range"));
   EXPECT_TRUE(Logged(lines, "two or more"));
-  EXPECT_EQ(def.pieces.size(), BuiltInStageDef(1).pieces.size()) << "one usable piece cannot make a pool";
+  EXPECT_EQ(def.pieces.size(), BuiltInStageWorldDef(1).pieces.size()) << "one usable piece cannot make a pool";
 
   const char* two = R"(
 [[piece]]
@@ -87,7 +87,7 @@ ground = [ { kind = "flat", length = 20 }, { kind = "steps", length = 30, height
 name = "B"
 ground = [ { kind = "dip", length = 40, height = 3 } ]
 )";
-  const StageDef pair = ParseStageDef(two, 1, "two.toml");
+  const StageWorldDef pair = ParseStageWorldDef(two, 1, "two.toml");
   ASSERT_EQ(pair.pieces.size(), 2u);
   EXPECT_EQ(pair.pieces[0].features.size(), 2u);
   EXPECT_EQ(pair.pieces[0].features[1].count, 1) << "a count below one reads as one";
@@ -102,14 +102,14 @@ kind = "pine"
 [[tree_set]]
 kind = "bush"
 )";
-  EXPECT_EQ(ParseStageDef(three, 4, "snow.toml").treeSets.size(), 4u);
+  EXPECT_EQ(ParseStageWorldDef(three, 4, "snow.toml").treeSets.size(), 4u);
   EXPECT_TRUE(Logged(rl::LogCapture::Take(), "four are needed"));
-  EXPECT_EQ(ParseStageDef(three, 2, "desert.toml").treeSets.size(), 3u) << "unused in the desert, kept as given";
+  EXPECT_EQ(ParseStageWorldDef(three, 2, "desert.toml").treeSets.size(), 3u) << "unused in the desert, kept as given";
 }
 
 TEST_F(StageDefTest, StagesOutsideOneToFiveReadAsTheVillage) {
   for (int stage : {0, 6, -3, 99}) {
-    const StageDef def = LoadStageDef(stage);
+    const StageWorldDef def = LoadStageWorldDef(stage);
     EXPECT_EQ(def.stage, 1) << stage;
     EXPECT_FALSE(rl::LogCapture::Take().empty()) << stage;
   }

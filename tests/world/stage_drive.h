@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "content/pieces/stage_world.h"
-#include "content/vehicle_builder.h"
+#include "content/data/loader.h"
+#include "content/race/world_settings.h"
+#include "content/vehicles/vehicle_builder.h"
 #include "vehicle/adam_oldu.h"
 #include "vehicle/truckk_yeni.h"
 #include "world/world_fixture.h"
@@ -32,7 +34,8 @@ struct StageDrive : World {
   head_touch* head = nullptr;
   float x0 = 0;
 
-  StageDrive(int number, const StageDef& def, size_t vehicle = 0) : World(number, 0, 0) {
+  StageDrive(int number, const StageWorldDef& def, size_t vehicle = 0) : World(number, 0, 0) {
+    ApplyRaceLayerRules(*s); // what a race scene sets: vehicles and their parts pass through each other
     stage = BuildStageWorld(*s, def);
     spawnDot = &s->CreateObject("SpawnDot1");
     spawnDot->transform().SetPosition(stage.start + glm::vec3(0, 1.2f, 0));
@@ -59,7 +62,7 @@ struct StageDrive : World {
     for (size_t i = 2; i < car->Wheels.size(); ++i) {
       const rl::Transform* w = car->Wheels[i];
       const float r = w->gameObject().GetComponent<rl::CircleCollider>()->radius;
-      if (rl::Physics::Raycast(w->position(), {0, -1, 0}, r + 0.12f, (1u << 10) | (1u << 13) | (1u << 17)))
+      if (rl::Physics::Of(w->gameObject().scene()).Raycast(w->position(), {0, -1, 0}, r + 0.12f, (1u << 10) | (1u << 13) | (1u << 17)))
         return false;
     }
     return true;

@@ -55,7 +55,7 @@ DriveResult Drive(StageDrive& d, float seconds) {
 
 TEST(StageDrive, EveryStageDrivesOnForThreeMinutesWithoutASeamCatchingAWheel) {
   for (int stage = 1; stage <= 5; ++stage) {
-    StageDrive d(stage, LoadStageDef(stage));
+    StageDrive d(stage, LoadStageWorldDef(stage));
     ASSERT_NE(d.head, nullptr);
     const DriveResult r = Drive(d, 180);
     std::printf(
@@ -77,7 +77,7 @@ TEST(StageDrive, EveryPieceAtTheTiltCapStaysClimbable) {
   // The steepest the tilt can make a stage: every pool piece tilted uphill by the cap, and nothing added
   // (the distance reads beyond 2 km).
   for (int stage = 1; stage <= 5; ++stage) {
-    StageDrive d(stage, LoadStageDef(stage));
+    StageDrive d(stage, LoadStageWorldDef(stage));
     for (rl::Transform* t : d.stage.level->transform().children()) {
       t->GetChild(0)->SetLocalRotation(glm::angleAxis(glm::radians(world::kMaxPieceTilt), glm::vec3(0, 0, 1)));
     }
@@ -103,7 +103,7 @@ TEST(StageDrive, EveryPieceAtTheTiltCapStaysClimbable) {
 
 TEST(StageDrive, LowFuelCansDroppedAheadComeDownOnThePiecesAndKeepTheRunGoing) {
   for (int stage = 1; stage <= 5; ++stage) {
-    StageDrive d(stage, LoadStageDef(stage));
+    StageDrive d(stage, LoadStageWorldDef(stage));
     prefs::SetInt("BonusMap", 1); // the drive model drops cans once the tutorial is done
     // The template the drive model copies, parked far below the world as the race scene keeps it.
     rl::GameObject& can = d.s->CreateObject("benzin");

@@ -21,7 +21,7 @@ TEST(StageShots, DISABLED_EveryStageMidRun) {
   auto display = rl::Display::Open(true, error);
   ASSERT_TRUE(display) << error;
   for (int stage = 1; stage <= 5; ++stage) {
-    StageDrive d(stage, LoadStageDef(stage), static_cast<size_t>(stage % 3));
+    StageDrive d(stage, LoadStageWorldDef(stage), static_cast<size_t>(stage % 3));
     rl::GameObject& cam = d.s->CreateObject("Main Camera");
     cam.SetTag("MainCamera");
     cam.transform().SetPosition(d.stage.start + glm::vec3(3, 1.5f, -12));
@@ -32,7 +32,7 @@ TEST(StageShots, DISABLED_EveryStageMidRun) {
     rl::RenderSettings::fog = true;
     rl::RenderSettings::fogStartDistance = 20;
     rl::RenderSettings::fogEndDistance = 600;
-    rl::RenderSettings::fogColor = LoadStageDef(stage).palette.skyBottom;
+    rl::RenderSettings::fogColor = LoadStageWorldDef(stage).palette.skyBottom;
     float t = 0;
     for (float at : {6.0f, 25.0f, 60.0f}) {
       for (; t < at; t += kFrame) d.DriveFrame();

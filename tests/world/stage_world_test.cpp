@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "platform/engine.h"
 #include "content/pieces/ground_profile.h"
 #include "content/pieces/stage_world.h"
 #include "world/pickups/coin.h"
@@ -18,9 +19,9 @@ namespace world_test {
 namespace {
 
 struct Stage : World {
-  StageDef def;
+  StageWorldDef def;
   StageWorld world;
-  explicit Stage(int number, int mode = 0, int tur = 0) : World(number, mode, tur), def(LoadStageDef(number)) {
+  explicit Stage(int number, int mode = 0, int tur = 0) : World(number, mode, tur), def(LoadStageWorldDef(number)) {
     world = BuildStageWorld(*s, def);
   }
   [[nodiscard]] std::vector<rl::GameObject*> pool() const {
@@ -104,7 +105,7 @@ TEST(StageWorld, EveryPieceHasTheLayoutTheBuilderAndDressingUse) {
 
 TEST(StageWorld, EachStageHasSixDistinctRealShapesWithinItsSlope) {
   for (int number = 1; number <= 5; ++number) {
-    const StageDef def = LoadStageDef(number);
+    const StageWorldDef def = LoadStageWorldDef(number);
     std::set<std::string> kinds;
     std::vector<GroundProfile> shapes;
     for (const PieceDef& p : def.pieces) {
@@ -172,8 +173,8 @@ TEST(StageWorld, AWheelFindsNoStepAtASeam) {
     b.SetActive(true);
     st.Steps(1);
     const glm::vec3 seam = a.GetComponent<level_ic>()->son->transform().position();
-    const auto left = rl::Physics::Raycast(seam + glm::vec3(-0.01f, 5, 0), {0, -1, 0}, 20, 1u << 10);
-    const auto right = rl::Physics::Raycast(seam + glm::vec3(0.01f, 5, 0), {0, -1, 0}, 20, 1u << 10);
+    const auto left = rl::Physics::Of(*rl::Engine::Get().activeScene()).Raycast(seam + glm::vec3(-0.01f, 5, 0), {0, -1, 0}, 20, 1u << 10);
+    const auto right = rl::Physics::Of(*rl::Engine::Get().activeScene()).Raycast(seam + glm::vec3(0.01f, 5, 0), {0, -1, 0}, 20, 1u << 10);
     ASSERT_TRUE(left && right) << a.name();
     EXPECT_NEAR(left->point.y, right->point.y, 0.01f) << a.name() << " then " << b.name();
     a.SetActive(false);
@@ -190,7 +191,7 @@ TEST(StageWorld, FirstPieceIsLevelWhereTheVehiclesStart) {
     EXPECT_GE(st.world.levelTo, 20);
     for (float x : {st.world.levelFrom, 0.0f, st.world.levelTo}) {
       st.Steps(1);
-      const auto hit = rl::Physics::Raycast({x, 10, 0}, {0, -1, 0}, 50, 1u << 10);
+      const auto hit = rl::Physics::Of(*rl::Engine::Get().activeScene()).Raycast({x, 10, 0}, {0, -1, 0}, 50, 1u << 10);
       ASSERT_TRUE(hit) << x;
       EXPECT_NEAR(hit->point.y, st.world.start.y, 1e-3f) << x;
     }
@@ -257,7 +258,7 @@ TEST(StageWorld, ADroppedFuelCanComesToRestOnThePieceBelow) {
   const float x = end.x + 30;
   can.transform().SetPosition({x, end.y + 180, 0});
   st.Frames(2);
-  const auto ground = rl::Physics::Raycast({x, end.y + 100, 0}, {0, -1, 0}, 400, 1u << 10);
+  const auto ground = rl::Physics::Of(*rl::Engine::Get().activeScene()).Raycast({x, end.y + 100, 0}, {0, -1, 0}, 400, 1u << 10);
   ASSERT_TRUE(ground);
   EXPECT_NEAR(can.transform().position().y, ground->point.y + 0.5f, 1e-2f);
 }

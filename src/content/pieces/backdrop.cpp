@@ -126,7 +126,7 @@ rl::GameObject& Clouds(rl::Scene& s, rl::Transform& root, const SilhouetteDef& d
 
 } // namespace
 
-Backdrop BuildBackdrop(rl::Scene& s, const StageDef& stage) {
+Backdrop BuildBackdrop(rl::Scene& s, const StageWorldDef& stage) {
   Backdrop out;
   rl::GameObject& root = s.CreateObject("Backdrop");
   out.root = &root;

@@ -17,6 +17,6 @@ struct Backdrop {
   std::vector<rl::GameObject*> clouds; // cloud layers, for the quality switch
 };
 
-Backdrop BuildBackdrop(rl::Scene& s, const StageDef& stage);
+Backdrop BuildBackdrop(rl::Scene& s, const StageWorldDef& stage);
 
 } // namespace pieces

@@ -19,7 +19,7 @@ inline constexpr float kVergeZ = 5.2f;
 inline constexpr float kVergeRise = 0.6f;
 
 /// Draws the ground of `profile` under `art` (in the piece's frame); `seed` varies the detail.
-void BuildGroundArt(rl::Scene& s, rl::Transform& art, const GroundProfile& profile, const StageDef& stage,
+void BuildGroundArt(rl::Scene& s, rl::Transform& art, const GroundProfile& profile, const StageWorldDef& stage,
                     uint32_t seed);
 /// The verge's top above the ground at x.
 [[nodiscard]] float VergeRise(const GroundProfile& profile, float x);

@@ -109,7 +109,7 @@ rl::GameObject* SpawnDot(const Context& c, const char* name, float x, float size
 }
 
 void Look(const Context& c, uint32_t seed) {
-  const StageDef& stage = *c.kit.stage;
+  const StageWorldDef& stage = *c.kit.stage;
   rl::GameObject& art = Holder(c.s, c.bas, "Art");
   BuildGroundArt(c.s, art.transform(), c.g, stage, seed);
   if (stage.palette.water.a > 0.01f) {

@@ -13,7 +13,7 @@ namespace pieces {
 
 /// What every piece of a stage shares.
 struct PieceKit {
-  const StageDef* stage = nullptr;
+  const StageWorldDef* stage = nullptr;
   std::vector<rl::GameObject*> boxes; // obstacle templates
   std::vector<rl::GameObject*> billets;
   rl::PhysicsMaterialPtr ground; // the terrain's friction

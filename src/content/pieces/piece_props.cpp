@@ -180,7 +180,7 @@ glm::vec3 Foot(const GroundProfile& g, float x, float z, float sink) {
 
 } // namespace
 
-void BuildProps(rl::Scene& s, rl::Transform& holder, const GroundProfile& g, const StageDef& stage, uint32_t seed) {
+void BuildProps(rl::Scene& s, rl::Transform& holder, const GroundProfile& g, const StageWorldDef& stage, uint32_t seed) {
   const float length = g.length();
   int index = 0;
   for (const PropDef& d : stage.props) {
@@ -198,7 +198,7 @@ void BuildProps(rl::Scene& s, rl::Transform& holder, const GroundProfile& g, con
 }
 
 std::vector<rl::GameObject*> BuildTreeSets(rl::Scene& s, rl::Transform& holder, const GroundProfile& g,
-                                           const StageDef& stage, uint32_t seed) {
+                                           const StageWorldDef& stage, uint32_t seed) {
   std::vector<rl::GameObject*> sets;
   const float length = g.length();
   for (size_t i = 0; i < stage.treeSets.size(); ++i) {

@@ -15,11 +15,11 @@ class Transform;
 namespace pieces {
 
 /// Lays the stage's props along the piece under `holder`.
-void BuildProps(rl::Scene& s, rl::Transform& holder, const GroundProfile& profile, const StageDef& stage,
+void BuildProps(rl::Scene& s, rl::Transform& holder, const GroundProfile& profile, const StageWorldDef& stage,
                 uint32_t seed);
 /// One tree set object per entry of the stage's tree sets, under `holder`, each holding its trees (whose
 /// origins are their feet). Returns the sets in index order.
 std::vector<rl::GameObject*> BuildTreeSets(rl::Scene& s, rl::Transform& holder, const GroundProfile& profile,
-                                           const StageDef& stage, uint32_t seed);
+                                           const StageWorldDef& stage, uint32_t seed);
 
 } // namespace pieces

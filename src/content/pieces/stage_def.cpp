@@ -196,9 +196,9 @@ struct Reader {
 
 bool NeedsTreeSets(int stage) { return stage == 1 || stage == 3 || stage == 4; }
 
-StageDef Parse(const toml::table& t, int stage, const Reader& in) {
-  StageDef def = BuiltInStageDef(stage);
-  const StageDef builtIn = def;
+StageWorldDef Parse(const toml::table& t, int stage, const Reader& in) {
+  StageWorldDef def = BuiltInStageWorldDef(stage);
+  const StageWorldDef builtIn = def;
   Reader::Text(t, "name", def.name);
   Reader::Float(t, "max_slope", def.maxSlope);
   const auto missing = [&](const char* entry) {
@@ -267,7 +267,7 @@ std::string_view StageFileName(int stage) {
   return stage >= 1 && stage <= 5 ? kNames[stage - 1] : std::string_view{};
 }
 
-StageDef ParseStageDef(std::string_view text, int stage, std::string_view source) {
+StageWorldDef ParseStageWorldDef(std::string_view text, int stage, std::string_view source) {
   const Reader in{std::string(source)};
   try {
     const toml::table t = toml::parse(text, std::string(source));
@@ -276,20 +276,20 @@ StageDef ParseStageDef(std::string_view text, int stage, std::string_view source
     std::ostringstream why;
     why << e.description() << " at line " << e.source().begin.line;
     in.Note("could not be read (" + why.str() + "); using the built-in stage.");
-    return BuiltInStageDef(stage);
+    return BuiltInStageWorldDef(stage);
   }
 }
 
-StageDef LoadStageDef(int stage) {
+StageWorldDef LoadStageWorldDef(int stage) {
   if (StageFileName(stage).empty()) {
     rl::Log("stages: there is no stage " + std::to_string(stage) + "; using the built-in village.");
-    return BuiltInStageDef(1);
+    return BuiltInStageWorldDef(1);
   }
   const std::string source = "stages/" + std::string(StageFileName(stage)) + ".toml";
   const auto path = FindStageFile(StageFileName(stage));
   if (!path) {
     rl::Log(source + ": not found; using the built-in stage.");
-    return BuiltInStageDef(stage);
+    return BuiltInStageWorldDef(stage);
   }
   const Reader in{source};
   try {
@@ -298,6 +298,6 @@ StageDef LoadStageDef(int stage) {
     std::ostringstream why;
     why << e.description() << " at line " << e.source().begin.line;
     in.Note("could not be read (" + why.str() + "); using the built-in stage.");
-    return BuiltInStageDef(stage);
+    return BuiltInStageWorldDef(stage);
   }
 }

@@ -106,7 +106,7 @@ struct ObstacleDef {
   rl::Color trim{0.42f, 0.28f, 0.14f, 1};
 };
 
-struct StageDef {
+struct StageWorldDef {
   int stage = 1;
   std::string name = "Village";
   float maxSlope = 20; // degrees: steepest ground a piece may have before any tilt
@@ -124,9 +124,9 @@ struct StageDef {
 /// The stage's file name stem (1 village, 2 desert, 3 hills, 4 snow, 5 city); "" outside 1 to 5.
 [[nodiscard]] std::string_view StageFileName(int stage);
 /// The built-in description of a stage (1 to 5; others read as 1): the fallback for a missing file or entry.
-[[nodiscard]] StageDef BuiltInStageDef(int stage);
+[[nodiscard]] StageWorldDef BuiltInStageWorldDef(int stage);
 /// Reads data/stages/<name>.toml. A missing file, or a missing or unusable entry in it, falls back to the
 /// built-in one with a log line.
-[[nodiscard]] StageDef LoadStageDef(int stage);
+[[nodiscard]] StageWorldDef LoadStageWorldDef(int stage);
 /// The same from TOML text (tests); `source` names it in log lines.
-[[nodiscard]] StageDef ParseStageDef(std::string_view text, int stage, std::string_view source = "stage");
+[[nodiscard]] StageWorldDef ParseStageWorldDef(std::string_view text, int stage, std::string_view source = "stage");

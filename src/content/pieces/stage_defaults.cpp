@@ -119,8 +119,8 @@ StagePalette PaletteFor(int stage) {
 
 } // namespace
 
-StageDef BuiltInStageDef(int stage) {
-  StageDef d;
+StageWorldDef BuiltInStageWorldDef(int stage) {
+  StageWorldDef d;
   d.stage = stage >= 1 && stage <= 5 ? stage : 1;
   static const char* const kNames[] = {"Village", "Desert", "Hills", "Snow", "City"};
   d.name = kNames[d.stage - 1];

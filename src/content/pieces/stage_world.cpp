@@ -34,11 +34,11 @@ std::vector<PieceDef> UniqueNames(std::vector<PieceDef> pieces, const std::strin
 } // namespace
 
 StageWorld BuildStageWorld(rl::Scene& scene, int stage) {
-  const StageDef def = LoadStageDef(stage);
+  const StageWorldDef def = LoadStageWorldDef(stage);
   return BuildStageWorld(scene, def);
 }
 
-StageWorld BuildStageWorld(rl::Scene& scene, const StageDef& def, float laneDepth) {
+StageWorld BuildStageWorld(rl::Scene& scene, const StageWorldDef& def, float laneDepth) {
   StageWorld world;
   pieces::PieceKit kit;
   kit.stage = &def;

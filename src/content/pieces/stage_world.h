@@ -31,4 +31,4 @@ struct StageWorld {
 /// Builds stage 1 to 5 from data/stages/ (built-in fallbacks for what is missing).
 StageWorld BuildStageWorld(rl::Scene& scene, int stage);
 /// Builds a stage from a description already read.
-StageWorld BuildStageWorld(rl::Scene& scene, const StageDef& def, float laneDepth = 1.4f);
+StageWorld BuildStageWorld(rl::Scene& scene, const StageWorldDef& def, float laneDepth = 1.4f);

@@ -52,7 +52,7 @@ void coin::Magnet(const rl::GameObject& player) {
 
 void coin::CoinRaycast() {
   const glm::vec3 p = transform().position();
-  const auto hit = rl::Physics::Raycast(p, {0, -1, 0});
+  const auto hit = rl::Physics::Of(scene()).Raycast(p, {0, -1, 0});
   if (!hit || !hit->gameObject || hit->gameObject->layer() != world_names::kTerrainLayer) return;
   transform().SetPosition({p.x, hit->point.y + pickups::kCoinLift, p.z});
   if (auto* body = GetComponent<rl::Rigidbody>()) body->SetFreezeRotation(true);

@@ -33,7 +33,7 @@ void particle_ekle::OnEnable() {
 
 void particle_ekle::LateUpdate() {
   const glm::vec3 p = transform().position();
-  const auto hit = rl::Physics::Raycast(p, {0, -1, 0});
+  const auto hit = rl::Physics::Of(scene()).Raycast(p, {0, -1, 0});
   if (!hit || !hit->gameObject || hit->gameObject->layer() != world_names::kTerrainLayer) return;
   const float y = hit->point.y + pickups::kGemLift;
   // Only a real change is written: every write moves the gem's trigger in the physics world.
