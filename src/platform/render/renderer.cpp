@@ -5,6 +5,7 @@
 
 #include "platform/render.h"
 #include "platform/render/renderer_common.h"
+#include "platform/render/render_registry.h"
 #include "platform/render/renderer_raster.h"
 #include "platform/render/text_cache.h"
 #include "platform/scene.h"
@@ -64,11 +65,14 @@ void Renderer::Draw(Scene& scene, RenderStats& stats, const std::function<void()
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   const Uint64 t0 = SDL_GetPerformanceCounter();
 
-  std::vector<Camera*> cams;
-  for (Camera* c : scene.FindObjectsOfType<Camera>()) {
-    if (c->enabled()) cams.push_back(c);
+  std::vector<Camera*>& cams = cameras_;
+  cams.clear();
+  for (Camera* c : RenderRegistry::Of(scene).cameras()) {
+    if (!c->gameObject().destroyPending()) cams.push_back(c);
   }
-  std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  std::sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) {
+    return a->depth != b->depth ? a->depth < b->depth : a->creationOrder() < b->creationOrder();
+  });
   if (cams.empty()) {
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
     SDL_RenderClear(r_);

@@ -21,6 +21,8 @@ class TextCache;
 class ShapeRenderer;
 class ParticleSystem;
 class Image;
+class Canvas;
+class GameObject;
 class Text;
 
 class Renderer {
@@ -37,7 +39,7 @@ private:
   struct Item {
     int64_t depthKey;
     int sortingOrder;
-    int seq;
+    uint64_t seq;
     const ShapeRenderer* shape;
     const ParticleSystem* particles;
   };
@@ -72,6 +74,7 @@ private:
     return {cx_ + v.x / v.z * focal_, cy_ - v.y / v.z * focal_};
   }
   void DrawInterface(Scene& scene, RenderStats& stats);
+  void DrawInterfaceTree(const GameObject& o, float alpha, RenderStats& stats);
   void DrawImage(const Image& img, float alpha);
   void DrawLabel(const Text& t, float alpha, RenderStats& stats);
   void Flush();
@@ -112,6 +115,8 @@ private:
   bool software_ = false;
   SDL_Surface* surface_ = nullptr;
   std::unordered_map<const ShapeRenderer*, Banded> bands_;
+  std::vector<Camera*> cameras_;
+  std::vector<Canvas*> canvases_;
   std::vector<Item> items_;
   std::vector<Placed> placed_; // per item, shapes only
   std::vector<glm::vec2> scratch_;

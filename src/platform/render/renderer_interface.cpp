@@ -5,14 +5,32 @@
 #include <cmath>
 
 #include "platform/mathf.h"
+#include "platform/render/render_registry.h"
 #include "platform/render/renderer_common.h"
 #include "platform/render/text_cache.h"
 #include "platform/render/triangulate.h"
 #include "platform/ui.h"
-#include "platform/ui_events.h"
 
 namespace rl {
 using namespace paint;
+
+namespace {
+
+bool UnderCanvas(const GameObject& o) {
+  for (const Transform* t = o.transform().parent(); t; t = t->parent()) {
+    if (t->gameObject().GetComponent<Canvas>()) return true;
+  }
+  return false;
+}
+
+bool HiddenCanvas(const GameObject& o) {
+  for (const Canvas* c : o.GetComponents<Canvas>()) {
+    if (!c->enabled()) return true;
+  }
+  return false;
+}
+
+} // namespace
 
 void Renderer::DrawInterface(Scene& scene, RenderStats& stats) {
   Flush();
@@ -20,18 +38,42 @@ void Renderer::DrawInterface(Scene& scene, RenderStats& stats) {
   // them: sampling a texture for flat colour costs a software rasteriser dearly on every pixel.
   atlasLabels_ = !surface_ && text_.atlas();
   if (atlasLabels_) batchMode_ = SDL_BLENDMODE_BLEND;
-  VisitInterface(scene, [&](const UiNode& n) {
-    if (n.alpha <= 0) return;
-    for (const auto& c : n.object->components()) {
-      if (!c->enabled()) continue;
-      if (&c->type() == &TypeOf<Image>()) DrawImage(static_cast<const Image&>(*c), n.alpha);
-      else if (&c->type() == &TypeOf<Text>()) DrawLabel(static_cast<const Text&>(*c), n.alpha, stats);
-    }
+  // The same order as VisitInterface, from the scene's list of canvases instead of a search.
+  std::vector<Canvas*>& tops = canvases_;
+  tops.clear();
+  for (Canvas* c : RenderRegistry::Of(scene).canvases()) {
+    if (!c->gameObject().destroyPending() && !UnderCanvas(c->gameObject())) tops.push_back(c);
+  }
+  std::sort(tops.begin(), tops.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder
+                                              : a->creationOrder() < b->creationOrder();
   });
+  const GameObject* last = nullptr;
+  for (const Canvas* c : tops) {
+    if (&c->gameObject() == last) continue; // two Canvas components on one object
+    last = &c->gameObject();
+    DrawInterfaceTree(c->gameObject(), 1, stats);
+  }
   Flush();
   FlushLabels();
   SubmitDeferred();
   atlasLabels_ = false;
+}
+
+void Renderer::DrawInterfaceTree(const GameObject& o, float alpha, RenderStats& stats) {
+  if (!o.activeInHierarchy() || HiddenCanvas(o)) return;
+  for (const CanvasGroup* g : o.GetComponents<CanvasGroup>()) {
+    if (g->enabled()) alpha *= g->alpha;
+  }
+  if (alpha == 0) return; // nothing below shows
+  if (alpha > 0) {
+    for (const auto& c : o.components()) {
+      if (!c->enabled()) continue;
+      if (&c->type() == &TypeOf<Image>()) DrawImage(static_cast<const Image&>(*c), alpha);
+      else if (&c->type() == &TypeOf<Text>()) DrawLabel(static_cast<const Text&>(*c), alpha, stats);
+    }
+  }
+  for (const Transform* child : o.transform().children()) DrawInterfaceTree(child->gameObject(), alpha, stats);
 }
 
 void Renderer::BeforeShapeOver(float x0, float y0, float x1, float y1) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/render.h"
+#include "platform/render/render_registry.h"
 #include "platform/render/renderer_common.h"
 #include "platform/scene.h"
 
@@ -28,26 +29,29 @@ void Renderer::DrawCamera(Scene& scene, const Camera& cam, bool first, RenderSta
   cy_ = static_cast<float>(h_) * 0.5f;
   near_ = std::max(cam.nearClipPlane, 1e-3f);
   far_ = std::max(cam.farClipPlane, near_ + 1e-3f);
-  fog_ = RenderSettings::fog;
-  fogStart_ = RenderSettings::fogStartDistance;
-  fogEnd_ = RenderSettings::fogEndDistance;
-  fogColor_ = RenderSettings::fogColor;
+  const SceneRenderSettings& settings = RenderSettings::Of(scene);
+  fog_ = settings.fog;
+  fogStart_ = settings.fogStartDistance;
+  fogEnd_ = settings.fogEndDistance;
+  fogColor_ = settings.fogColor;
   const glm::mat4 view = ViewOf(cam.transform());
 
   items_.clear();
-  int seq = 0;
+  RenderRegistry& registry = RenderRegistry::Of(scene);
   auto depthKey = [](float z) { return static_cast<int64_t>(std::llround(static_cast<double>(z) * 1000.0)); };
-  for (const ShapeRenderer* s : scene.FindObjectsOfType<ShapeRenderer>()) {
-    ++seq;
-    if (!s->enabled() || !(cam.cullingMask & (1u << s->gameObject().layer()))) continue;
-    const glm::vec3 o = glm::vec3(view * glm::vec4(s->transform().position(), 1));
-    items_.push_back(Item{depthKey(o.z), s->sortingOrder, seq, s, nullptr});
+  for (const ShapeRenderer* s : registry.shapes()) {
+    const GameObject& o = s->gameObject();
+    if (o.destroyPending() || !(cam.cullingMask & (1u << o.layer()))) continue;
+    const float z = (view * s->worldMatrix()[3]).z;
+    items_.push_back(Item{depthKey(z), s->sortingOrder, s->creationOrder(), s, nullptr});
   }
-  for (const ParticleSystem* p : scene.FindObjectsOfType<ParticleSystem>()) {
-    ++seq;
-    if (!p->enabled() || p->particles().empty() || !(cam.cullingMask & (1u << p->gameObject().layer()))) continue;
-    const glm::vec3 o = glm::vec3(view * glm::vec4(p->transform().position(), 1));
-    items_.push_back(Item{depthKey(o.z), 0, seq, nullptr, p});
+  // At equal depth and order, shapes before particles, each kind in creation order.
+  constexpr uint64_t kParticlesAfterShapes = uint64_t{1} << 62;
+  for (const ParticleSystem* p : registry.particleSystems()) {
+    const GameObject& o = p->gameObject();
+    if (o.destroyPending() || p->particles().empty() || !(cam.cullingMask & (1u << o.layer()))) continue;
+    const float z = (view * glm::vec4(p->transform().position(), 1)).z;
+    items_.push_back(Item{depthKey(z), 0, kParticlesAfterShapes + p->creationOrder(), nullptr, p});
   }
   // Painter's order: far first; equal depths by sorting order, then scene order.
   std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
@@ -118,7 +122,7 @@ void Renderer::DrawCamera(Scene& scene, const Camera& cam, bool first, RenderSta
     }
     const ShapeRenderer& s = *it.shape;
     if (s.kind == ShapeKind::Text) {
-      DrawWorldText(s, view * s.transform().localToWorldMatrix(), stats);
+      DrawWorldText(s, view * s.worldMatrix(), stats);
       uniform = false;
       continue;
     }
@@ -134,7 +138,7 @@ void Renderer::DrawCamera(Scene& scene, const Camera& cam, bool first, RenderSta
 
 void Renderer::Place(const ShapeRenderer& s, const glm::mat4& view, Placed& out) const {
   out.visible = false;
-  const glm::mat4 mv = view * s.transform().localToWorldMatrix();
+  const glm::mat4 mv = view * s.worldMatrix();
   out.mv = mv;
   const glm::vec4 b = s.localBounds();
   if (s.triangles().empty()) return;
