@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "foundation/prefs.h"
 #include "platform/display.h"
@@ -80,7 +81,12 @@ int RunTimedemo(Engine& engine, Display* display) {
   Totals run;
   Clock::time_point start;
   int64_t presentedAtStart = 0;
+  // RIDGELINE_TIMEDEMO_SHOTS=prefix keeps pictures of a few fixed frames, to compare renderers by eye.
+  const char* shots = std::getenv("RIDGELINE_TIMEDEMO_SHOTS");
   for (int i = 0; i < kFrames; ++i) {
+    if (shots && display && (i == 900 || i == 2400 || i == 3900)) {
+      display->Screenshot(*engine.activeScene(), std::string(shots) + std::to_string(i) + ".png");
+    }
     if (i == kWarmUp) {
       SendToCanvas(engine, "GasDown");
       start = Clock::now();

@@ -134,6 +134,9 @@ class ShapeRenderer final : public Component {
   [[nodiscard]] glm::vec4 localBounds() const;
   /// how many times triangles() has been rebuilt
   [[nodiscard]] uint32_t geometryBuilds() const { return builds_; }
+  /// True for a polygon drawn as a height field: a top edge from left to right over a flat bottom, the
+  /// corners of the bottom at or beyond the top edge's ends (terrain, hill ranges).
+  [[nodiscard]] bool isHeightField() const;
 
   /// The object's local-to-world matrix, recomputed only when a transform on its parent chain changed.
   [[nodiscard]] const glm::mat4& worldMatrix() const;
@@ -164,6 +167,7 @@ private:
   mutable int keySegments_ = -1;
   mutable ShapeKind keyKind_ = ShapeKind::Text;
   mutable uint32_t builds_ = 0;
+  mutable bool heightField_ = false;
 };
 
 /// Particles emitted from the object's position, simulated in world space.

@@ -156,6 +156,24 @@ void ShapeRenderer::OnDisable() {
   if (auto* r = scene().findSystem<RenderRegistry>()) r->Remove(*this);
 }
 
+namespace {
+bool HeightField(const std::vector<glm::vec2>& p) {
+  const size_t n = p.size();
+  if (n < 5) return false;
+  const glm::vec2 right = p[n - 2], left = p[n - 1];
+  if (right.y != left.y || left.x > p[0].x || right.x < p[n - 3].x) return false;
+  for (size_t i = 0; i + 2 < n; ++i) {
+    if (p[i].y < left.y || (i > 0 && !(p[i].x > p[i - 1].x))) return false;
+  }
+  return true;
+}
+} // namespace
+
+bool ShapeRenderer::isHeightField() const {
+  (void)triangles();
+  return heightField_;
+}
+
 const std::vector<glm::vec2>& ShapeRenderer::triangles() const {
   if (!OutlineChanged()) return tris_;
   keyKind_ = kind;
@@ -166,6 +184,7 @@ const std::vector<glm::vec2>& ShapeRenderer::triangles() const {
   keyPoints_ = points;
   ++builds_;
   tris_.clear();
+  heightField_ = kind == ShapeKind::Polygon && HeightField(points);
   switch (kind) {
     case ShapeKind::Polygon: TriangulatePolygon(points, tris_); break;
     case ShapeKind::Circle: FanConvex(CircleOutline(size.x * 0.5f, segments), tris_); break;

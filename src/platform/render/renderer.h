@@ -53,6 +53,7 @@ private:
     glm::mat4 mv{1.0f};
     float zmin = 0, zmax = 0;
     bool visible = false, inFront = false, clipped = false;
+    int trimFirst = -1, trimCount = 0; // its strips in trimmed_, once trimmed against the horizon
   };
   void Place(const ShapeRenderer& s, const glm::mat4& view, Placed& out) const;
   /// True when the shape is opaque and fills the whole view.
@@ -62,6 +63,16 @@ private:
   /// True when every pixel of the shape would come out as `c`.
   [[nodiscard]] bool SameColourAs(const ShapeRenderer& s, const Placed& p, SDL_Color c) const;
   void DrawShape(const ShapeRenderer& s, const Placed& p, RenderStats& stats);
+  /// Hidden-surface trimming (renderer_occlusion.cpp): opaque upright height fields in front hide what
+  /// lies below their top edges.
+  [[nodiscard]] bool Trimmable(const ShapeRenderer& s, const Placed& p) const;
+  /// Near to far over items_[start..]: the strips of every trimmable shape, and the horizon in front of
+  /// them all in horizon_.
+  void TrimHeightFields(size_t start);
+  void AddHeightFieldStrips(const ShapeRenderer& s, Placed& p);
+  void DrawTrimmed(const Placed& p, RenderStats& stats);
+  /// A covering gradient (the sky) in bands down to the horizon.
+  void AddTrimmedCover(SDL_Color top, SDL_Color bottom);
   /// A circle's triangles with only as many sides as its size on screen needs.
   const std::vector<glm::vec2>& CircleTriangles(const ShapeRenderer& s, const Placed& p);
   /// A rounded box's triangles with only as many corner steps as its size on screen needs.
@@ -120,6 +131,9 @@ private:
   std::vector<Item> items_;
   std::vector<Placed> placed_; // per item, shapes only
   std::vector<glm::vec2> scratch_;
+  std::vector<float> horizon_;          // per column, the first screen row hidden by what is in front
+  std::vector<SDL_Vertex> trimmed_;     // strips of trimmed height fields, screen pixels
+  std::vector<glm::vec2> edge_;
   std::vector<glm::vec2> circle_;
   RenderStats* stats_ = nullptr;
   const std::function<void()>* sync_ = nullptr;

@@ -85,6 +85,7 @@ void Renderer::DrawCamera(Scene& scene, const Camera& cam, bool first, RenderSta
   };
   SDL_Color coverTop{}, coverBottom{};
   if (cover >= 0) CoverColours(*items_[cover].shape, placed_[cover], coverTop, coverBottom);
+  TrimHeightFields(cover >= 0 ? static_cast<size_t>(cover) + 1 : 0);
   const bool flatCover = cover >= 0 && coverTop.r == coverBottom.r && coverTop.g == coverBottom.g &&
                          coverTop.b == coverBottom.b;
   if (flatCover) {
@@ -100,9 +101,7 @@ void Renderer::DrawCamera(Scene& scene, const Camera& cam, bool first, RenderSta
       } else {
         ++stats.shapes;
         Mode(false);
-        const float W = static_cast<float>(w_), H = static_cast<float>(h_);
-        Add(0, 0, coverTop), Add(W, 0, coverTop), Add(W, H, coverBottom);
-        Add(0, 0, coverTop), Add(W, H, coverBottom), Add(0, H, coverBottom);
+        AddTrimmedCover(coverTop, coverBottom);
       }
     }
   }
@@ -131,7 +130,8 @@ void Renderer::DrawCamera(Scene& scene, const Camera& cam, bool first, RenderSta
     // Painted in the very colour the whole target already has (far hills lost in fog before a fogged
     // sky), a shape changes no pixel.
     if (uniform && SameColourAs(s, p, flat)) continue;
-    DrawShape(s, p, stats);
+    if (p.trimFirst >= 0) DrawTrimmed(p, stats);
+    else DrawShape(s, p, stats);
     uniform = false;
   }
 }
