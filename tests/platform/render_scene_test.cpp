@@ -274,3 +274,48 @@ TEST_F(RenderSceneTest, KeptWorldMatricesFollowEveryChangeUpTheParentChain) {
 }
 
 } // namespace
+
+namespace {
+
+// ---- what a frame costs ----
+
+TEST_F(RenderSceneTest, LabelsOffScreenOrEdgeOnCostNoDrawCall) {
+  rl::Scene& s = engine.NewEmptyScene();
+  AddCamera(s);
+  Box(s, {0, 0, 0}, {2, 2}, {1, 0, 0, 1});
+  auto label = [&](glm::vec3 at) -> rl::ShapeRenderer& {
+    auto& t = s.CreateObject("Label").AddComponent<rl::ShapeRenderer>();
+    t.transform().SetLocalPosition(at);
+    t.SetText("F", 1);
+    return t;
+  };
+  (void)Pixel(s, 0, 0);
+  const int base = display->stats().drawCalls;
+  label({60, 0, 0});  // far off to the right
+  label({0, -40, 0}); // below
+  label({0, 4, 0}).transform().SetLocalEulerAngles({0, 90, 0}); // edge on
+  (void)Pixel(s, 0, 0);
+  EXPECT_EQ(display->stats().drawCalls, base);
+  EXPECT_EQ(display->stats().labels, 0);
+  label({3, 0, 0});
+  (void)Pixel(s, 0, 0);
+  EXPECT_EQ(display->stats().labels, 1);
+  EXPECT_GT(display->stats().drawCalls, base);
+}
+
+TEST_F(RenderSceneTest, CornersTooSmallToSeeAreDrawnSquare) {
+  rl::Scene& s = engine.NewEmptyScene();
+  AddCamera(s);
+  // A tread block: a tenth of a metre at 10 m is under four pixels, its corners a fraction of one.
+  auto& tread = Box(s, {0, 0, 0}, {0.1f, 0.1f}, {1, 1, 1, 1});
+  tread.cornerRadius = 0.01f;
+  EXPECT_EQ(Pixel(s, 640, 360), 0xFFFFFFu);
+  EXPECT_EQ(display->stats().triangles, 2);
+  // Close up the corners are round again.
+  tread.transform().SetLocalScale({100, 100, 1});
+  EXPECT_EQ(Pixel(s, 640, 360), 0xFFFFFFu);
+  EXPECT_GT(display->stats().triangles, 20);
+  EXPECT_EQ(Pixel(s, 640 - 179, 360 - 179), kBlack) << "a rounded corner leaves its very corner empty";
+}
+
+} // namespace

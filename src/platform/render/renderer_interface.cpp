@@ -120,7 +120,8 @@ void Renderer::DrawImage(const Image& img, float alpha) {
 
   auto box = [&](float l, float t, float rr, float bb, std::vector<glm::vec2>& out) {
     const glm::vec2 c{(l + rr) * 0.5f, (t + bb) * 0.5f};
-    out = RoundedBoxOutline({rr - l, bb - t}, radius, radius > 0 ? 5 : 1);
+    const int steps = std::min(5, CornerStepsFor(std::min(radius, std::min(rr - l, bb - t) * 0.5f)));
+    out = RoundedBoxOutline({rr - l, bb - t}, steps > 0 ? radius : 0, std::max(steps, 1));
     for (glm::vec2& p : out) p += c;
   };
 

@@ -92,13 +92,11 @@ const std::vector<glm::vec2>& Renderer::RoundedBoxTriangles(const ShapeRenderer&
   const float radius = std::min(s.cornerRadius, std::min(std::abs(s.size.x), std::abs(s.size.y)) * 0.5f);
   if (!(radius > 0) || full.size() != static_cast<size_t>(4 * (built + 1)) * 3) return full;
   const float scale = std::max(glm::length(glm::vec3(p.mv[0])), glm::length(glm::vec3(p.mv[1])));
-  const float px = radius * scale * focal_ / std::max(p.zmin, near_);
-  constexpr float kError = 0.2f;
-  int n = 2;
-  if (px > kError) n = std::max(n, static_cast<int>(std::ceil(0.78539816f / std::acos(1 - kError / px))));
+  const int n = CornerStepsFor(radius * scale * focal_ / std::max(p.zmin, near_));
   if (n >= built) return full;
   circle_.clear();
-  FanConvex(RoundedBoxOutline(s.size, s.cornerRadius, n), circle_);
+  // Corners under half a pixel are square: a tyre's tread blocks become two triangles each.
+  FanConvex(RoundedBoxOutline(s.size, n > 0 ? s.cornerRadius : 0, n), circle_);
   return circle_;
 }
 
@@ -282,6 +280,15 @@ void Renderer::DrawWorldText(const ShapeRenderer& s, const glm::mat4& mv, Render
     if (std::abs(q.x) > 1e5f || std::abs(q.y) > 1e5f) return;
     v[k] = SDL_Vertex{{q.x, q.y}, Shade(s.color, p.z), uv[k]};
   }
+  // Off screen or edge on, a label draws nothing: it must not cost a draw call and split the batch.
+  const float W = static_cast<float>(w_), H = static_cast<float>(h_);
+  auto all = [&](auto outside) { return outside(v[0]) && outside(v[1]) && outside(v[2]) && outside(v[3]); };
+  if (all([](const SDL_Vertex& x) { return x.position.x < 0; }) || all([W](const SDL_Vertex& x) { return x.position.x > W; }) ||
+      all([](const SDL_Vertex& x) { return x.position.y < 0; }) || all([H](const SDL_Vertex& x) { return x.position.y > H; }))
+    return;
+  const float area = (v[2].position.x - v[0].position.x) * (v[3].position.y - v[1].position.y) -
+                     (v[3].position.x - v[1].position.x) * (v[2].position.y - v[0].position.y);
+  if (std::abs(area) < 0.5f) return;
   Flush();
   const int idx[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(r_, label.texture, v, 4, idx, 6);

@@ -219,6 +219,14 @@ std::vector<glm::vec2> RoundedBoxOutline(glm::vec2 size, float radius, int segme
   return out;
 }
 
+int CornerStepsFor(float radiusPixels, float error) {
+  // A square corner strays (sqrt 2 - 1) r from the arc; n chords of a quarter turn stray r (1 - cos(pi / 4n)).
+  if (!(radiusPixels * 0.41421356f > error)) return 0;
+  if (radiusPixels <= error) return 1;
+  const float steps = 0.78539816f / std::acos(1 - error / radiusPixels);
+  return std::clamp(static_cast<int>(std::ceil(steps)), 1, 64);
+}
+
 std::vector<glm::vec2> CircleOutline(float radius, int segments) {
   segments = std::clamp(segments, 3, 512);
   std::vector<glm::vec2> out(static_cast<size_t>(segments));
