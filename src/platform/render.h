@@ -1,5 +1,6 @@
 #pragma once
 // World rendering: a perspective camera looking along +z and shape renderers on scene objects.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -158,7 +159,17 @@ private:
     glm::vec3 scales[kChain] = {};
     int depth = -1;
   };
-  mutable WorldCache world_;
+  /// Made when first drawn, so that shapes stay small for scene-wide scans; a copy starts without one.
+  struct WorldCacheSlot {
+    WorldCacheSlot() = default;
+    WorldCacheSlot(const WorldCacheSlot&) {}
+    WorldCacheSlot& operator=(const WorldCacheSlot&) {
+      cache.reset();
+      return *this;
+    }
+    std::unique_ptr<WorldCache> cache;
+  };
+  mutable WorldCacheSlot world_;
   mutable std::vector<glm::vec2> tris_;
   mutable glm::vec4 bounds_{0.0f};
   mutable std::vector<glm::vec2> keyPoints_;

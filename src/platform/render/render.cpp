@@ -127,7 +127,8 @@ bool ShapeRenderer::OutlineChanged() const {
 }
 
 const glm::mat4& ShapeRenderer::worldMatrix() const {
-  WorldCache& w = world_;
+  if (!world_.cache) world_.cache = std::make_unique<WorldCache>();
+  WorldCache& w = *world_.cache;
   int depth = 0;
   bool same = w.depth >= 0;
   for (const Transform* t = &transform(); t; t = t->parent(), ++depth) {
