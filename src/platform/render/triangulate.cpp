@@ -220,9 +220,10 @@ std::vector<glm::vec2> RoundedBoxOutline(glm::vec2 size, float radius, int segme
 }
 
 int CornerStepsFor(float radiusPixels, float error) {
-  // A square corner strays (sqrt 2 - 1) r from the arc; n chords of a quarter turn stray r (1 - cos(pi / 4n)).
-  if (!(radiusPixels * 0.41421356f > error)) return 0;
-  if (radiusPixels <= error) return 1;
+  // Pixels are filled by their centres: the one nearest a corner lies 0.7 px in along the diagonal, where
+  // an arc of up to 1.7 px still covers it. Up to 1.2 px a square corner fills the very same pixels.
+  if (!(radiusPixels > 1.2f)) return 0;
+  // n chords of a quarter turn stray r (1 - cos(pi / 4n)) from the arc.
   const float steps = 0.78539816f / std::acos(1 - error / radiusPixels);
   return std::clamp(static_cast<int>(std::ceil(steps)), 1, 64);
 }

@@ -16,7 +16,7 @@ void StrokePolyline(std::span<const glm::vec2> points, float width, std::vector<
 std::vector<glm::vec2> RoundedBoxOutline(glm::vec2 size, float radius, int segmentsPerCorner);
 std::vector<glm::vec2> CircleOutline(float radius, int segments);
 /// Steps per rounded corner that keep the outline within `error` pixels of a true arc of this radius on
-/// screen; 0 when a square corner is already that close.
+/// screen; 0 when a square corner fills the same pixels (radius up to 1.2 pixels).
 int CornerStepsFor(float radiusPixels, float error = 0.2f);
 /// Fan of a convex outline.
 void FanConvex(std::span<const glm::vec2> outline, std::vector<glm::vec2>& out);
