@@ -319,3 +319,36 @@ TEST_F(RenderSceneTest, CornersTooSmallToSeeAreDrawnSquare) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RenderSceneTest, TranslucentOutlinesAreTheSameAllRound) {
+  rl::Scene& s = engine.NewEmptyScene();
+  GameObject& canvas = s.CreateObject("Canvas");
+  canvas.AddComponent<rl::RectTransform>();
+  canvas.AddComponent<rl::Canvas>();
+  struct Case {
+    const char* what;
+    float radius;
+  };
+  for (const Case c : {Case{"square", 0}, Case{"rounded", 20}}) {
+    GameObject& o = s.CreateObject("Panel", &canvas.transform());
+    o.AddComponent<rl::RectTransform>().Set({0.5f, 0.5f}, {0, 0}, {400, 200});
+    auto& img = o.AddComponent<rl::Image>();
+    img.color = {0, 0, 0, 0};
+    img.cornerRadius = c.radius;
+    img.outlineColor = {1, 1, 1, 0.5f};
+    img.outlineWidth = 6;
+    rl::FrameCapture f;
+    ASSERT_TRUE(display->Capture(s, f));
+    // Half white over black on every side: no side drawn twice.
+    const int left = 640 - 200, right = 640 + 200, top = 360 - 100, bottom = 360 + 100;
+    const uint32_t sides[] = {f.at(640, top) & 0xFF, f.at(640, bottom) & 0xFF, f.at(left, 360) & 0xFF,
+                              f.at(right, 360) & 0xFF};
+    for (uint32_t v : sides) EXPECT_NEAR(static_cast<int>(v), 128, 2) << c.what;
+    s.Destroy(o);
+    engine.Frame(0);
+  }
+}
+
+} // namespace

@@ -185,10 +185,8 @@ void Renderer::DrawImage(const Image& img, float alpha) {
     Mode(sc.a < 255);
     std::vector<glm::vec2> ring;
     box(x0, y0, x1, y1, ring);
-    ring.push_back(ring[0]);
-    ring.push_back(ring[1]);
     std::vector<glm::vec2> tris;
-    StrokePolyline(ring, img.outlineWidth * s, tris);
+    StrokeRing(ring, img.outlineWidth * s, tris);
     for (glm::vec2 p : tris) Add(p.x, p.y, sc);
   }
 }

@@ -201,6 +201,35 @@ void StrokePolyline(std::span<const glm::vec2> input, float width, std::vector<g
   }
 }
 
+void StrokeRing(std::span<const glm::vec2> ring, float width, std::vector<glm::vec2>& out) {
+  const size_t n = ring.size();
+  if (n < 3 || !(width > 0)) return;
+  const float h = width * 0.5f;
+  auto normalOf = [&](size_t i) {
+    const glm::vec2 d = ring[(i + 1) % n] - ring[i];
+    const float len = glm::length(d);
+    return len > 1e-6f ? glm::vec2(-d.y, d.x) / len : glm::vec2(0.0f);
+  };
+  std::vector<glm::vec2> outer(n), inner(n);
+  for (size_t i = 0; i < n; ++i) {
+    const glm::vec2 n0 = normalOf((i + n - 1) % n), n1 = normalOf(i);
+    glm::vec2 m = n0 + n1;
+    const float len = glm::length(m);
+    glm::vec2 off = n1 * h;
+    if (len > 1e-4f) {
+      m /= len;
+      off = m * (h / std::max(glm::dot(m, n1), 0.5f)); // mitre at most twice the half width
+    }
+    outer[i] = ring[i] + off;
+    inner[i] = ring[i] - off;
+  }
+  out.reserve(out.size() + n * 6);
+  for (size_t i = 0; i < n; ++i) {
+    const size_t j = (i + 1) % n;
+    out.insert(out.end(), {outer[i], inner[i], inner[j], outer[i], inner[j], outer[j]});
+  }
+}
+
 std::vector<glm::vec2> RoundedBoxOutline(glm::vec2 size, float radius, int segmentsPerCorner) {
   const glm::vec2 h = glm::abs(size) * 0.5f;
   radius = std::clamp(radius, 0.0f, std::min(h.x, h.y));
