@@ -58,6 +58,7 @@ private:
   friend class RenderRegistry;
   CreationOrder order_;
   RegistrySlot slot_;
+  // The camera made last tells the old fog names which scene a builder is making; goes with them.
   bool noted_ = NoteMadeIn(this);
   static bool NoteMadeIn(Camera* camera);
 };

@@ -5,6 +5,7 @@
 #include "platform/display.h"
 #include "platform/engine.h"
 #include "platform/render.h"
+#include "platform/render/triangulate.h"
 #include "platform/ui.h"
 
 namespace {
@@ -349,6 +350,28 @@ TEST_F(RenderSceneTest, TranslucentOutlinesAreTheSameAllRound) {
     s.Destroy(o);
     engine.Frame(0);
   }
+}
+
+} // namespace
+
+namespace {
+
+TEST(StrokeRing, RepeatedPointsChangeNothing) {
+  // A round button's outline: its four arcs meet with no straight edge between, so points repeat.
+  const std::vector<glm::vec2> round = rl::RoundedBoxOutline({100, 100}, 50, 5);
+  std::vector<glm::vec2> unique;
+  for (glm::vec2 p : round) {
+    if (unique.empty() || glm::length(p - unique.back()) > 1e-6f) unique.push_back(p);
+  }
+  if (glm::length(unique.front() - unique.back()) <= 1e-6f) unique.pop_back();
+  ASSERT_LT(unique.size(), round.size());
+  std::vector<glm::vec2> a, b;
+  rl::StrokeRing(round, 4, a);
+  rl::StrokeRing(unique, 4, b);
+  ASSERT_EQ(a.size(), b.size());
+  for (size_t i = 0; i < a.size(); ++i) EXPECT_LT(glm::length(a[i] - b[i]), 1e-4f) << i;
+  // Every point of the band lies within its half width (a mitre of at most twice that) of the circle.
+  for (glm::vec2 p : a) EXPECT_NEAR(glm::length(p), 50, 2 * 2 + 0.1f);
 }
 
 } // namespace

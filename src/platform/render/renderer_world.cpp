@@ -53,7 +53,7 @@ void Renderer::DrawCamera(Scene& scene, const Camera& cam, bool first, RenderSta
     const float z = (view * glm::vec4(p->transform().position(), 1)).z;
     items_.push_back(Item{depthKey(z), 0, kParticlesAfterShapes + p->creationOrder(), nullptr, p});
   }
-  // Painter's order: far first; equal depths by sorting order, then scene order.
+  // Painter's order: far first; equal depths by sorting order, then creation order.
   std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
     if (a.depthKey != b.depthKey) return a.depthKey > b.depthKey;
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;

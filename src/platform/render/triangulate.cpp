@@ -201,7 +201,13 @@ void StrokePolyline(std::span<const glm::vec2> input, float width, std::vector<g
   }
 }
 
-void StrokeRing(std::span<const glm::vec2> ring, float width, std::vector<glm::vec2>& out) {
+void StrokeRing(std::span<const glm::vec2> input, float width, std::vector<glm::vec2>& out) {
+  // Repeated points (where a round box's arcs meet) would leave a corner without its mitre.
+  std::vector<glm::vec2> ring;
+  for (glm::vec2 p : input) {
+    if (ring.empty() || glm::length(p - ring.back()) > 1e-6f) ring.push_back(p);
+  }
+  while (ring.size() > 1 && glm::length(ring.front() - ring.back()) <= 1e-6f) ring.pop_back();
   const size_t n = ring.size();
   if (n < 3 || !(width > 0)) return;
   const float h = width * 0.5f;
