@@ -118,8 +118,8 @@ void ExpectSamePictureAsPaintedInFull(rl::Display& display) {
   // Gradients may round a step or two apart where a strip ends at another row than the full outline;
   // anything missing or painted over would be far off.
   EXPECT_LE(c.worst, 2) << display.rendererName() << ", " << c.differing << " pixels differ";
-  // Strips down to the horizon: fewer triangles than the ear-clipped outlines.
-  EXPECT_LT(trimmedTriangles, display.stats().triangles) << display.rendererName();
+  // Strips down to the horizon on a GPU: fewer triangles than the ear-clipped outlines.
+  if (display.rendererName() != "software") EXPECT_LT(trimmedTriangles, display.stats().triangles);
   // The floating island leaves the far ridge in view below it, the tree stands over the ridge.
   const uint32_t belowIsland = trimmed.at(640 + 6 * 36 / 3, 360 + 3 * 36 / 3 + 12) & 0xFFFFFF;
   const uint32_t island = trimmed.at(640 + 6 * 36 / 3, 360 - 36 / 3) & 0xFFFFFF;

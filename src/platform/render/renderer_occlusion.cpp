@@ -18,7 +18,10 @@ constexpr int kSkyBands = 8; // the sky's strips: each stops at the lowest horiz
 }
 
 bool Renderer::Trimmable(const ShapeRenderer& s, const Placed& p) const {
-  if (s.kind != ShapeKind::Polygon || !p.visible || !p.inFront || (software_ && !surface_)) return false;
+  // Software targets keep their own ways: our surface fills a long outline a row at a time, faster than
+  // strips; SDL's software renderer shades gradients in bands.
+  if (software_ || surface_) return false;
+  if (s.kind != ShapeKind::Polygon || !p.visible || !p.inFront) return false;
   if (s.color.a < 1 || (Gradient(s) && s.colorBottom.a < 1) || !s.isHeightField()) return false;
   // Upright and unmirrored: screen x grows with local x, screen y falls with local y, one depth.
   const glm::vec3 c0(p.mv[0]), c1(p.mv[1]);
