@@ -144,6 +144,38 @@ TEST(RenderOcclusion, WindowPictureIsTheSameAsPaintedInFull) {
   ExpectSamePictureAsPaintedInFull(*display);
 }
 
+TEST(RenderOcclusion, WindowAndHeadlessRenderersDrawTheSamePicture) {
+  rl::DisplayOptions o;
+  o.backend = rl::DisplayOptions::Backend::OpenGL;
+  o.hiddenWindow = true;
+  o.audio = false;
+  std::string error;
+  auto window = rl::Display::Open(o, error);
+  if (!window) GTEST_SKIP() << "no OpenGL window: " << error;
+  auto headless = rl::Display::Open(true, error);
+  ASSERT_TRUE(headless) << error;
+  rl::Screen::SetSize(1280, 720);
+  rl::Engine engine;
+  rl::Scene& s = engine.NewEmptyScene();
+  Layers layers;
+  layers.Build(s);
+  rl::FrameCapture gpu, software;
+  ASSERT_TRUE(window->Capture(s, gpu));
+  ASSERT_TRUE(headless->Capture(s, software));
+  ASSERT_EQ(gpu.pixels.size(), software.pixels.size());
+  // The rasterisers may round edges and gradients apart, never whole areas.
+  int far = 0;
+  for (size_t i = 0; i < gpu.pixels.size(); ++i) {
+    int d = 0;
+    for (int shift : {0, 8, 16}) {
+      d = std::max(d, std::abs(static_cast<int>((gpu.pixels[i] >> shift) & 0xFF) -
+                               static_cast<int>((software.pixels[i] >> shift) & 0xFF)));
+    }
+    if (d > 6) ++far;
+  }
+  EXPECT_LT(far, static_cast<int>(gpu.pixels.size()) / 2000) << far << " pixels far apart";
+}
+
 TEST(RenderOcclusion, OnlyUprightLeftToRightOutlinesOverAFlatBottomAreHeightFields) {
   rl::Engine engine;
   rl::Scene& s = engine.NewEmptyScene();
