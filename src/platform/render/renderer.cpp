@@ -5,6 +5,7 @@
 
 #include "platform/render.h"
 #include "platform/render/renderer_common.h"
+#include "platform/render/gl_batch.h"
 #include "platform/render/render_registry.h"
 #include "platform/render/renderer_raster.h"
 #include "platform/render/text_cache.h"
@@ -19,6 +20,21 @@ Renderer::Renderer(SDL_Renderer* renderer, TextCache& text, SDL_Surface* surface
   batch_.reserve(1 << 16);
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(r_, &info) == 0 && std::string(info.name) == "software";
+  if (!surface_) gl_ = GlBatch::For(r_);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::DrawTriangles(const SDL_Vertex* v, int count, SDL_BlendMode mode) {
+  if (surface_) {
+    SDL_RenderFlush(r_); // clears and labels queued before these triangles land first
+    RasterTriangles(surface_, v, count, mode != SDL_BLENDMODE_NONE);
+  } else if (gl_) {
+    gl_->Draw(v, count, mode != SDL_BLENDMODE_NONE);
+  } else {
+    SDL_SetRenderDrawBlendMode(r_, mode);
+    SDL_RenderGeometry(r_, nullptr, v, count, nullptr, 0);
+  }
 }
 
 void Renderer::Mode(bool translucent) {
@@ -37,13 +53,7 @@ void Renderer::Flush() {
     Defer(nullptr, batch_);
     return;
   }
-  if (surface_) {
-    SDL_RenderFlush(r_); // clears and labels queued before these triangles land first
-    RasterTriangles(surface_, batch_.data(), static_cast<int>(batch_.size()), batchMode_ != SDL_BLENDMODE_NONE);
-  } else {
-    SDL_SetRenderDrawBlendMode(r_, batchMode_);
-    SDL_RenderGeometry(r_, nullptr, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
-  }
+  DrawTriangles(batch_.data(), static_cast<int>(batch_.size()), batchMode_);
   if (stats_) {
     stats_->triangles += static_cast<int>(batch_.size() / 3);
     ++stats_->drawCalls;
@@ -106,8 +116,12 @@ void Renderer::Defer(SDL_Texture* texture, std::vector<SDL_Vertex>& v) {
 
 void Renderer::SubmitDeferred() {
   for (const Deferred& d : deferred_) {
-    SDL_SetRenderDrawBlendMode(r_, d.mode);
-    SDL_RenderGeometry(r_, d.texture, deferredVerts_.data() + d.first, static_cast<int>(d.count), nullptr, 0);
+    if (d.texture) {
+      SDL_SetRenderDrawBlendMode(r_, d.mode);
+      SDL_RenderGeometry(r_, d.texture, deferredVerts_.data() + d.first, static_cast<int>(d.count), nullptr, 0);
+    } else {
+      DrawTriangles(deferredVerts_.data() + d.first, static_cast<int>(d.count), d.mode);
+    }
     if (stats_) {
       stats_->triangles += static_cast<int>(d.count / 3);
       ++stats_->drawCalls;

@@ -18,6 +18,7 @@ namespace rl {
 class Scene;
 class Camera;
 class TextCache;
+class GlBatch;
 class ShapeRenderer;
 class ParticleSystem;
 class Image;
@@ -30,6 +31,7 @@ public:
   /// `surface`: the software renderer's own target, when we have it; triangles are then filled into it
   /// directly (see renderer_raster.h).
   Renderer(SDL_Renderer* renderer, TextCache& text, SDL_Surface* surface = nullptr);
+  ~Renderer();
 
   /// One frame at the renderer's output size. `sync` (when set) waits for queued drawing to finish;
   /// it runs after each part so their times are true.
@@ -89,6 +91,8 @@ private:
   void DrawImage(const Image& img, float alpha);
   void DrawLabel(const Text& t, float alpha, RenderStats& stats);
   void Flush();
+  /// One untextured triangle list now, through gl_ when there is one.
+  void DrawTriangles(const SDL_Vertex* v, int count, SDL_BlendMode mode);
   void FlushLabels();
   void Defer(SDL_Texture* texture, std::vector<SDL_Vertex>& v);
   void SubmitDeferred();
@@ -111,6 +115,7 @@ private:
 
   SDL_Renderer* r_;
   TextCache& text_;
+  std::unique_ptr<GlBatch> gl_; // untextured batches straight to OpenGL, when the renderer is SDL's "opengl"
   std::vector<SDL_Vertex> batch_;
   SDL_BlendMode batchMode_ = SDL_BLENDMODE_BLEND;
   std::vector<SDL_Vertex> labels_;    // atlas labels queued while the interface is drawn
