@@ -71,6 +71,10 @@ struct SceneRenderSettings final : SceneSystem {
   Color fogColor{0.5f, 0.5f, 0.5f, 1};
   float fogStartDistance = 0; // metres
   float fogEndDistance = 300; // metres
+
+private:
+  friend struct RenderSettings;
+  CreationOrder id_;
 };
 
 namespace detail {
@@ -88,9 +92,16 @@ struct RenderSettings {
   static detail::ForwardedSetting<Color, &SceneRenderSettings::fogColor> fogColor;
   static detail::ForwardedSetting<float, &SceneRenderSettings::fogStartDistance> fogStartDistance;
   static detail::ForwardedSetting<float, &SceneRenderSettings::fogEndDistance> fogEndDistance;
-  /// The scene in context back to the defaults.
+  /// The scene in context back to the defaults, and nothing written through the old names handed on.
   static void Reset();
   [[nodiscard]] static SceneRenderSettings& InContext();
+  /// Copies one setting from one scene's settings to another's.
+  using FieldCopy = void (*)(SceneRenderSettings& to, const SceneRenderSettings& from);
+  /// Called by the old names after each write.
+  static void Forwarded(FieldCopy copy);
+  /// A camera of `scene` came on: settings a builder wrote through the old names before this scene had
+  /// a camera reach it (see Forwarded).
+  static void TakeForwardedFor(Scene& scene);
 };
 
 namespace detail {
@@ -99,6 +110,7 @@ struct ForwardedSetting {
   operator T() const { return RenderSettings::InContext().*Field; }
   ForwardedSetting& operator=(const T& v) {
     RenderSettings::InContext().*Field = v;
+    RenderSettings::Forwarded(+[](SceneRenderSettings& to, const SceneRenderSettings& from) { to.*Field = from.*Field; });
     return *this;
   }
 };

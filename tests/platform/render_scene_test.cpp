@@ -95,6 +95,25 @@ TEST_F(RenderSceneTest, TheOldFogNamesReachTheSceneABuilderIsMaking) {
   EXPECT_FLOAT_EQ(now.fogEndDistance, 55);
   EXPECT_FLOAT_EQ(rl::RenderSettings::fogEndDistance, 55);
 
+  // A builder that sets fog before it makes its camera: the values reach the scene it makes too.
+  engine.RegisterScene(2, "fog first", [](rl::Scene& s) {
+    rl::RenderSettings::fog = true;
+    rl::RenderSettings::fogColor = {0, 1, 0, 1};
+    AddCamera(s);
+  });
+  ASSERT_TRUE(engine.LoadSceneNow(2));
+  const rl::SceneRenderSettings& third = rl::RenderSettings::Of(*engine.activeScene());
+  EXPECT_TRUE(third.fog);
+  EXPECT_EQ(third.fogColor, rl::Color(0, 1, 0, 1));
+  EXPECT_FLOAT_EQ(third.fogEndDistance, 300) << "only what the builder wrote";
+  // Written to a live scene, with a frame between, they stay that scene's.
+  rl::RenderSettings::fogStartDistance = 9;
+  engine.Frame(1.0f / 120);
+  engine.RegisterScene(3, "no fog", [](rl::Scene& s) { AddCamera(s); });
+  ASSERT_TRUE(engine.LoadSceneNow(3));
+  EXPECT_FALSE(rl::RenderSettings::Of(*engine.activeScene()).fog);
+  EXPECT_FLOAT_EQ(rl::RenderSettings::Of(*engine.activeScene()).fogStartDistance, 0);
+
   // Inside a frame the old names are the active scene's.
   engine.activeScene()->CreateObject("Quality").AddComponent<SetsFog>();
   engine.Frame(1.0f / 120);

@@ -24,7 +24,10 @@ void Camera::Bind(Binder<Camera>& b) {
                            +[](Camera& c, const glm::vec3& v) { c.backgroundColor = Color(v, 1); });
 }
 
-void Camera::OnEnable() { RenderRegistry::Of(scene()).Add(*this); }
+void Camera::OnEnable() {
+  RenderRegistry::Of(scene()).Add(*this);
+  RenderSettings::TakeForwardedFor(scene());
+}
 void Camera::OnDisable() {
   if (auto* r = scene().findSystem<RenderRegistry>()) r->Remove(*this);
 }
@@ -107,7 +110,50 @@ SceneRenderSettings& RenderSettings::InContext() {
   return none;
 }
 
+namespace {
+// Writes through the old names outside a frame with no scene known to be in the making: a builder that
+// sets fog before it makes its camera. They reach the scene whose camera comes on next, if no frame
+// has run since.
+struct ForwardedWrites {
+  const Engine* engine = nullptr;
+  int64_t frame = -1;
+  uint64_t writtenTo = 0; // the settings they went to first
+  SceneRenderSettings values;
+  RenderSettings::FieldCopy copies[4] = {};
+  int count = 0;
+} g_forwarded;
+} // namespace
+
+void RenderSettings::Forwarded(FieldCopy copy) {
+  Engine* e = Engine::TryGet();
+  if (!e || e->inFrame() || SceneBeingBuilt()) return;
+  SceneRenderSettings& target = InContext();
+  ForwardedWrites& f = g_forwarded;
+  if (f.engine != e || f.frame != Time::frameCount() || f.writtenTo != target.id_.value()) f = ForwardedWrites{};
+  f.engine = e;
+  f.frame = Time::frameCount();
+  f.writtenTo = target.id_.value();
+  copy(f.values, target);
+  for (int i = 0; i < f.count; ++i) {
+    if (f.copies[i] == copy) return;
+  }
+  if (f.count < 4) f.copies[f.count++] = copy;
+}
+
+void RenderSettings::TakeForwardedFor(Scene& scene) {
+  ForwardedWrites& f = g_forwarded;
+  if (f.count == 0) return;
+  SceneRenderSettings& mine = Of(scene);
+  if (f.engine != Engine::TryGet() || f.frame != Time::frameCount()) {
+    f = ForwardedWrites{};
+  } else if (f.writtenTo != mine.id_.value()) {
+    for (int i = 0; i < f.count; ++i) f.copies[i](mine, f.values);
+    f = ForwardedWrites{};
+  }
+}
+
 void RenderSettings::Reset() {
+  g_forwarded = ForwardedWrites{};
   SceneRenderSettings& s = InContext();
   const SceneRenderSettings defaults;
   s.fog = defaults.fog;
