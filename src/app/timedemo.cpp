@@ -26,9 +26,9 @@ std::unique_ptr<Display> OpenTimedemoDisplay(std::string& error) {
 namespace {
 
 constexpr float kFrameTime = 1.0f / 120.0f;
-constexpr int kWarmUp = 300;    // the countdown; the gas goes down at its end
+constexpr int kWarmUp = 300; // the countdown; the gas goes down at its end
 constexpr int kFrames = 120 * 40;
-constexpr int kProfiled = 240;  // extra frames, each part finished on its own, for the shares
+constexpr int kProfiled = 240; // extra frames, each part finished on its own, for the shares
 
 struct Totals {
   double physics = 0, logic = 0, render = 0;

@@ -110,7 +110,8 @@ struct ForwardedSetting {
   operator T() const { return RenderSettings::InContext().*Field; }
   ForwardedSetting& operator=(const T& v) {
     RenderSettings::InContext().*Field = v;
-    RenderSettings::Forwarded(+[](SceneRenderSettings& to, const SceneRenderSettings& from) { to.*Field = from.*Field; });
+    RenderSettings::Forwarded(
+        +[](SceneRenderSettings& to, const SceneRenderSettings& from) { to.*Field = from.*Field; });
     return *this;
   }
 };

@@ -94,7 +94,8 @@ Compared Compare(const rl::FrameCapture& a, const rl::FrameCapture& b) {
   for (size_t i = 0; i < a.pixels.size(); ++i) {
     int d = 0;
     for (int shift : {0, 8, 16}) {
-      d = std::max(d, std::abs(static_cast<int>((a.pixels[i] >> shift) & 0xFF) - static_cast<int>((b.pixels[i] >> shift) & 0xFF)));
+      d = std::max(d, std::abs(static_cast<int>((a.pixels[i] >> shift) & 0xFF) -
+                               static_cast<int>((b.pixels[i] >> shift) & 0xFF)));
     }
     if (d > 0) ++c.differing;
     c.worst = std::max(c.worst, d);

@@ -270,22 +270,34 @@ TEST_F(RenderSceneTest, KeptWorldMatricesFollowEveryChangeUpTheParentChain) {
   };
   const Case cases[] = {
       {"at the origin", [](GameObject&, GameObject&, GameObject&) {}, 640, 360},
-      {"grandparent moved", [](GameObject& g, GameObject&, GameObject&) { g.transform().SetLocalPosition({4, 0, 0}); },
+      {"grandparent moved",
+       [](GameObject& g, GameObject&, GameObject&) {
+         g.transform().SetLocalPosition({4, 0, 0});
+       },
        640 + 144, 360},
-      {"parent moved", [](GameObject&, GameObject& p, GameObject&) { p.transform().SetLocalPosition({0, 2, 0}); },
+      {"parent moved",
+       [](GameObject&, GameObject& p, GameObject&) {
+         p.transform().SetLocalPosition({0, 2, 0});
+       },
        640 + 144, 360 - 72},
       {"grandparent scaled",
-       [](GameObject& g, GameObject&, GameObject&) { g.transform().SetLocalScale({0.5f, 0.5f, 1}); }, 640 + 144,
-       360 - 36},
+       [](GameObject& g, GameObject&, GameObject&) {
+         g.transform().SetLocalScale({0.5f, 0.5f, 1});
+       },
+       640 + 144, 360 - 36},
       {"grandparent turned",
-       [](GameObject& g, GameObject&, GameObject&) { g.transform().SetLocalEulerAngles({0, 0, 90}); }, 640 + 144 - 36,
-       360},
+       [](GameObject& g, GameObject&, GameObject&) {
+         g.transform().SetLocalEulerAngles({0, 0, 90});
+       },
+       640 + 144 - 36, 360},
       {"parent moved to another grandparent",
-       [](GameObject&, GameObject& p, GameObject& o) { p.transform().SetParent(&o.transform(), false); },
-       640 - 288, 360 - 72},
+       [](GameObject&, GameObject& p, GameObject& o) { p.transform().SetParent(&o.transform(), false); }, 640 - 288,
+       360 - 72},
       {"new grandparent scaled",
-       [](GameObject&, GameObject&, GameObject& o) { o.transform().SetLocalScale({2, 2, 1}); }, 640 - 288,
-       360 - 144},
+       [](GameObject&, GameObject&, GameObject& o) {
+         o.transform().SetLocalScale({2, 2, 1});
+       },
+       640 - 288, 360 - 144},
   };
   for (const Case& c : cases) {
     c.change(grand, parent, other);
@@ -311,8 +323,8 @@ TEST_F(RenderSceneTest, LabelsOffScreenOrEdgeOnCostNoDrawCall) {
   };
   (void)Pixel(s, 0, 0);
   const int base = display->stats().drawCalls;
-  label({60, 0, 0});  // far off to the right
-  label({0, -40, 0}); // below
+  label({60, 0, 0});                                            // far off to the right
+  label({0, -40, 0});                                           // below
   label({0, 4, 0}).transform().SetLocalEulerAngles({0, 90, 0}); // edge on
   (void)Pixel(s, 0, 0);
   EXPECT_EQ(display->stats().drawCalls, base);

@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "platform/engine.h"
-#include "platform/scene.h"
-#include "platform/time.h"
 #include "platform/render/render_registry.h"
 #include "platform/render/triangulate.h"
+#include "platform/scene.h"
+#include "platform/time.h"
 
 namespace rl {
 
@@ -44,7 +44,8 @@ std::vector<Camera*> Camera::allCameras(Scene& scene) {
   for (Camera* c : RenderRegistry::Of(scene).cameras()) {
     if (!c->gameObject().destroyPending()) out.push_back(c);
   }
-  std::sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->creationOrder() < b->creationOrder(); });
+  std::sort(out.begin(), out.end(),
+            [](const Camera* a, const Camera* b) { return a->creationOrder() < b->creationOrder(); });
   return out;
 }
 

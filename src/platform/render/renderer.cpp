@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "platform/render.h"
-#include "platform/render/renderer_common.h"
 #include "platform/render/gl_batch.h"
 #include "platform/render/render_registry.h"
+#include "platform/render/renderer_common.h"
 #include "platform/render/renderer_raster.h"
 #include "platform/render/text_cache.h"
 #include "platform/scene.h"

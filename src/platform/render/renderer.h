@@ -120,7 +120,7 @@ private:
   SDL_BlendMode batchMode_ = SDL_BLENDMODE_BLEND;
   std::vector<SDL_Vertex> labels_;    // atlas labels queued while the interface is drawn
   std::vector<SDL_FRect> labelRects_; // and where they are, for shapes drawn over them
-  bool atlasLabels_ = false;         // drawing the interface with the atlas: batches are deferred
+  bool atlasLabels_ = false;          // drawing the interface with the atlas: batches are deferred
   struct Deferred {
     SDL_Texture* texture;
     SDL_BlendMode mode;
@@ -136,8 +136,8 @@ private:
   std::vector<Item> items_;
   std::vector<Placed> placed_; // per item, shapes only
   std::vector<glm::vec2> scratch_;
-  std::vector<float> horizon_;          // per column, the first screen row hidden by what is in front
-  std::vector<SDL_Vertex> trimmed_;     // strips of trimmed height fields, screen pixels
+  std::vector<float> horizon_;      // per column, the first screen row hidden by what is in front
+  std::vector<SDL_Vertex> trimmed_; // strips of trimmed height fields, screen pixels
   std::vector<glm::vec2> edge_;
   std::vector<glm::vec2> circle_;
   RenderStats* stats_ = nullptr;

@@ -69,8 +69,10 @@ void Renderer::DrawInterfaceTree(const GameObject& o, float alpha, RenderStats& 
   if (alpha > 0) {
     for (const auto& c : o.components()) {
       if (!c->enabled()) continue;
-      if (&c->type() == &TypeOf<Image>()) DrawImage(static_cast<const Image&>(*c), alpha);
-      else if (&c->type() == &TypeOf<Text>()) DrawLabel(static_cast<const Text&>(*c), alpha, stats);
+      if (&c->type() == &TypeOf<Image>())
+        DrawImage(static_cast<const Image&>(*c), alpha);
+      else if (&c->type() == &TypeOf<Text>())
+        DrawLabel(static_cast<const Text&>(*c), alpha, stats);
     }
   }
   for (const Transform* child : o.transform().children()) DrawInterfaceTree(child->gameObject(), alpha, stats);
@@ -108,8 +110,10 @@ void Renderer::DrawImage(const Image& img, float alpha) {
   col.a *= alpha;
   // A button's own image shows its state, as players expect: darker while held, faded when unusable.
   if (const auto* button = img.GetComponent<Button>(); button && button->enabled()) {
-    if (!button->IsInteractable()) col *= Color(0.78f, 0.78f, 0.78f, 0.5f);
-    else if (button->pressed()) col *= Color(0.78f, 0.78f, 0.78f, 1);
+    if (!button->IsInteractable())
+      col *= Color(0.78f, 0.78f, 0.78f, 0.5f);
+    else if (button->pressed())
+      col *= Color(0.78f, 0.78f, 0.78f, 1);
   }
   const float fill = Clamp01(img.fillAmount);
   const float radius = img.cornerRadius * s;
@@ -131,9 +135,15 @@ void Renderer::DrawImage(const Image& img, float alpha) {
     std::vector<glm::vec2>& poly = scratch_;
     poly.clear();
     switch (img.fillMethod) {
-      case FillMethod::None: box(x0, y0, x1, y1, poly); break;
-      case FillMethod::Horizontal: box(x0, y0, x0 + (x1 - x0) * fill, y1, poly); break;
-      case FillMethod::Vertical: box(x0, y1 - (y1 - y0) * fill, x1, y1, poly); break;
+      case FillMethod::None:
+        box(x0, y0, x1, y1, poly);
+        break;
+      case FillMethod::Horizontal:
+        box(x0, y0, x0 + (x1 - x0) * fill, y1, poly);
+        break;
+      case FillMethod::Vertical:
+        box(x0, y1 - (y1 - y0) * fill, x1, y1, poly);
+        break;
       case FillMethod::Radial360: {
         // A pie from twelve o'clock, cut by the rectangle's edges.
         const glm::vec2 c{(x0 + x1) * 0.5f, (y0 + y1) * 0.5f};
@@ -165,7 +175,8 @@ void Renderer::DrawImage(const Image& img, float alpha) {
           // Rays that land on a straight edge between two others add no area: keep only the turns.
           if (poly.size() >= 3) {
             const glm::vec2 a = poly[poly.size() - 2], b = poly.back();
-            if (std::abs((b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x)) < 1e-3f * glm::length(q - a)) poly.pop_back();
+            if (std::abs((b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x)) < 1e-3f * glm::length(q - a))
+              poly.pop_back();
           }
           poly.push_back(q);
         }
@@ -206,14 +217,16 @@ void Renderer::DrawLabel(const Text& t, float alpha, RenderStats& stats) {
   const glm::vec3 ls = t.transform().localScale();
   const int px = static_cast<int>(std::lround(static_cast<float>(t.fontSize) * s * std::abs(ls.y)));
   if (px <= 0) return;
-  TextCache::Key key{t.text(), px, t.bold, t.wrap ? std::max(1, static_cast<int>(x1 - x0)) : 0,
-                     static_cast<int>(t.alignment), false};
+  TextCache::Key key{
+      t.text(), px, t.bold, t.wrap ? std::max(1, static_cast<int>(x1 - x0)) : 0, static_cast<int>(t.alignment), false};
   const TextCache::Label& label = text_.Get(&t, t.lifeToken(), key);
   if (!label.texture) return;
   const float tw = static_cast<float>(label.width), th = static_cast<float>(label.height);
   float x = x0 + (x1 - x0 - tw) * 0.5f;
-  if (t.alignment == TextAlign::Left) x = x0;
-  else if (t.alignment == TextAlign::Right) x = x1 - tw;
+  if (t.alignment == TextAlign::Left)
+    x = x0;
+  else if (t.alignment == TextAlign::Right)
+    x = x1 - tw;
   const float y = y0 + (y1 - y0 - th) * 0.5f;
   const SDL_Color c = ToSdl(col);
   if (atlasLabels_ && label.texture == text_.atlas()) {

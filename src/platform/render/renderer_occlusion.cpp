@@ -85,8 +85,10 @@ void Renderer::AddHeightFieldStrips(const ShapeRenderer& s, Placed& p) {
     }
     // The horizon cuts the top edge: only the corner above it shows.
     const float x = a.x + (c.x - a.x) * (stop - a.y) / (c.y - a.y);
-    if (a.y < c.y) add(a.x, a.y), add(x, stop), add(a.x, stop);
-    else add(x, stop), add(c.x, c.y), add(c.x, stop);
+    if (a.y < c.y)
+      add(a.x, a.y), add(x, stop), add(a.x, stop);
+    else
+      add(x, stop), add(c.x, c.y), add(c.x, stop);
   }
   p.trimCount = static_cast<int>(trimmed_.size()) - p.trimFirst;
 

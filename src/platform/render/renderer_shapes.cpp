@@ -118,7 +118,8 @@ void Renderer::DrawShape(const ShapeRenderer& s, const Placed& placed, RenderSta
 
   // Long outlines on our own surface: scan the outline row by row instead of its triangles. Only for an
   // upright shape, whose rows each have one depth and one gradient colour.
-  const bool upright = std::abs(c0.y) < 1e-5f && std::abs(c0.z) < 1e-5f && std::abs(c1.x) < 1e-5f && std::abs(c1.z) < 1e-5f;
+  const bool upright =
+      std::abs(c0.y) < 1e-5f && std::abs(c0.z) < 1e-5f && std::abs(c1.x) < 1e-5f && std::abs(c1.z) < 1e-5f;
   if (surface_ && !clipped && upright && s.kind == ShapeKind::Polygon && s.points.size() >= 12) {
     Flush();
     SDL_RenderFlush(r_);
@@ -174,7 +175,8 @@ void Renderer::DrawShape(const ShapeRenderer& s, const Placed& placed, RenderSta
       if (cull && ((q[0].x < 0 && q[1].x < 0 && q[2].x < 0) || (q[0].x > W && q[1].x > W && q[2].x > W) ||
                    (q[0].y < 0 && q[1].y < 0 && q[2].y < 0) || (q[0].y > H && q[1].y > H && q[2].y > H)))
         continue;
-      for (int k = 0; k < 3; ++k) Add(q[k].x, q[k].y, flat ? fixed : Shade(colorAt(tris[i + static_cast<size_t>(k)]), v[k].z));
+      for (int k = 0; k < 3; ++k)
+        Add(q[k].x, q[k].y, flat ? fixed : Shade(colorAt(tris[i + static_cast<size_t>(k)]), v[k].z));
     }
     return;
   }
@@ -194,8 +196,8 @@ void Renderer::EmitClipped(Vtx a, Vtx b, Vtx c) {
   if (a.p.z >= near_ && b.p.z >= near_ && c.p.z >= near_) {
     const glm::vec2 qa = Project(a.p), qb = Project(b.p), qc = Project(c.p);
     const float W = static_cast<float>(w_), H = static_cast<float>(h_);
-    if ((qa.x < 0 && qb.x < 0 && qc.x < 0) || (qa.x > W && qb.x > W && qc.x > W) || (qa.y < 0 && qb.y < 0 && qc.y < 0) ||
-        (qa.y > H && qb.y > H && qc.y > H))
+    if ((qa.x < 0 && qb.x < 0 && qc.x < 0) || (qa.x > W && qb.x > W && qc.x > W) ||
+        (qa.y < 0 && qb.y < 0 && qc.y < 0) || (qa.y > H && qb.y > H && qc.y > H))
       return;
   }
   // Near plane in view space, colours carried along.
@@ -267,8 +269,10 @@ void Renderer::DrawWorldText(const ShapeRenderer& s, const glm::mat4& mv, Render
   const float w = h * static_cast<float>(label.width) / static_cast<float>(label.height);
   const glm::vec2 corners[4] = {{-w / 2, h / 2}, {w / 2, h / 2}, {w / 2, -h / 2}, {-w / 2, -h / 2}};
   float tw = 1, th = 1;
-  if (label.texture == text_.atlas()) tw = th = static_cast<float>(TextCache::atlasSize());
-  else tw = static_cast<float>(label.src.w), th = static_cast<float>(label.src.h);
+  if (label.texture == text_.atlas())
+    tw = th = static_cast<float>(TextCache::atlasSize());
+  else
+    tw = static_cast<float>(label.src.w), th = static_cast<float>(label.src.h);
   const float u0 = label.src.x / tw, v0 = label.src.y / th;
   const float u1 = (label.src.x + label.src.w) / tw, v1 = (label.src.y + label.src.h) / th;
   const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
@@ -283,8 +287,10 @@ void Renderer::DrawWorldText(const ShapeRenderer& s, const glm::mat4& mv, Render
   // Off screen or edge on, a label draws nothing: it must not cost a draw call and split the batch.
   const float W = static_cast<float>(w_), H = static_cast<float>(h_);
   auto all = [&](auto outside) { return outside(v[0]) && outside(v[1]) && outside(v[2]) && outside(v[3]); };
-  if (all([](const SDL_Vertex& x) { return x.position.x < 0; }) || all([W](const SDL_Vertex& x) { return x.position.x > W; }) ||
-      all([](const SDL_Vertex& x) { return x.position.y < 0; }) || all([H](const SDL_Vertex& x) { return x.position.y > H; }))
+  if (all([](const SDL_Vertex& x) { return x.position.x < 0; }) ||
+      all([W](const SDL_Vertex& x) { return x.position.x > W; }) ||
+      all([](const SDL_Vertex& x) { return x.position.y < 0; }) ||
+      all([H](const SDL_Vertex& x) { return x.position.y > H; }))
     return;
   const float area = (v[2].position.x - v[0].position.x) * (v[3].position.y - v[1].position.y) -
                      (v[3].position.x - v[1].position.x) * (v[2].position.y - v[0].position.y);

@@ -78,16 +78,18 @@ void Renderer::DrawCamera(Scene& scene, const Camera& cam, bool first, RenderSta
   SDL_Color flat{0, 0, 0, 255};
   auto fill = [&](SDL_Color c) {
     SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, 255);
-    if (first) SDL_RenderClear(r_);
-    else SDL_RenderFillRect(r_, nullptr);
+    if (first)
+      SDL_RenderClear(r_);
+    else
+      SDL_RenderFillRect(r_, nullptr);
     uniform = true;
     flat = SDL_Color{c.r, c.g, c.b, 255};
   };
   SDL_Color coverTop{}, coverBottom{};
   if (cover >= 0) CoverColours(*items_[cover].shape, placed_[cover], coverTop, coverBottom);
   TrimHeightFields(cover >= 0 ? static_cast<size_t>(cover) + 1 : 0);
-  const bool flatCover = cover >= 0 && coverTop.r == coverBottom.r && coverTop.g == coverBottom.g &&
-                         coverTop.b == coverBottom.b;
+  const bool flatCover =
+      cover >= 0 && coverTop.r == coverBottom.r && coverTop.g == coverBottom.g && coverTop.b == coverBottom.b;
   if (flatCover) {
     fill(coverTop);
     start = static_cast<size_t>(cover) + 1;
@@ -130,8 +132,10 @@ void Renderer::DrawCamera(Scene& scene, const Camera& cam, bool first, RenderSta
     // Painted in the very colour the whole target already has (far hills lost in fog before a fogged
     // sky), a shape changes no pixel.
     if (uniform && SameColourAs(s, p, flat)) continue;
-    if (p.trimFirst >= 0) DrawTrimmed(p, stats);
-    else DrawShape(s, p, stats);
+    if (p.trimFirst >= 0)
+      DrawTrimmed(p, stats);
+    else
+      DrawShape(s, p, stats);
     uniform = false;
   }
 }
@@ -175,13 +179,16 @@ bool Renderer::Covers(const ShapeRenderer& s, const Placed& p) const {
   if (s.color.a < 1 || (Gradient(s) && s.colorBottom.a < 1)) return false;
   // Facing the camera square on (no tilt, no turn about the view axis): one depth, straight edges.
   const glm::vec3 c0(p.mv[0]), c1(p.mv[1]), c3(p.mv[3]);
-  if (std::abs(c0.y) > 1e-5f || std::abs(c0.z) > 1e-5f || std::abs(c1.x) > 1e-5f || std::abs(c1.z) > 1e-5f) return false;
+  if (std::abs(c0.y) > 1e-5f || std::abs(c0.z) > 1e-5f || std::abs(c1.x) > 1e-5f || std::abs(c1.z) > 1e-5f)
+    return false;
   const glm::vec2 h = glm::abs(s.size) * 0.5f;
   const float r = std::clamp(s.cornerRadius, 0.0f, std::min(h.x, h.y));
   // The view must lie inside the box's full-width or full-height band, clear of the rounded corners.
   auto contains = [&](float hx, float hy) {
-    const float x0 = cx_ + (c3.x - std::abs(c0.x) * hx) / c3.z * focal_, x1 = cx_ + (c3.x + std::abs(c0.x) * hx) / c3.z * focal_;
-    const float y0 = cy_ - (c3.y + std::abs(c1.y) * hy) / c3.z * focal_, y1 = cy_ - (c3.y - std::abs(c1.y) * hy) / c3.z * focal_;
+    const float x0 = cx_ + (c3.x - std::abs(c0.x) * hx) / c3.z * focal_,
+                x1 = cx_ + (c3.x + std::abs(c0.x) * hx) / c3.z * focal_;
+    const float y0 = cy_ - (c3.y + std::abs(c1.y) * hy) / c3.z * focal_,
+                y1 = cy_ - (c3.y - std::abs(c1.y) * hy) / c3.z * focal_;
     return x0 <= -1 && y0 <= -1 && x1 >= static_cast<float>(w_) + 1 && y1 >= static_cast<float>(h_) + 1;
   };
   return contains(h.x, h.y - r) || contains(h.x - r, h.y);
