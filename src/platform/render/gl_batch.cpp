@@ -64,6 +64,8 @@ std::unique_ptr<GlBatch> GlBatch::For(SDL_Renderer* renderer) {
 GlBatch::GlBatch(SDL_Renderer* renderer, std::unique_ptr<Api> gl) : renderer_(renderer), gl_(std::move(gl)) {
   SDL_RenderFlush(renderer_); // SDL's context is current from here on
   gl_->GenBuffers(2, buffers_);
+  // Without power-of-two-free textures SDL draws from rectangle textures, which must be off here too.
+  rectangleTextures_ = SDL_GL_ExtensionSupported("GL_ARB_texture_rectangle") == SDL_TRUE;
 }
 
 GlBatch::~GlBatch() {
@@ -110,8 +112,10 @@ void GlBatch::Draw(const SDL_Vertex* v, int count, bool blend) {
   gl.PushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
   gl.UseProgram(0);
   gl.Disable(GL_TEXTURE_2D);
+  if (rectangleTextures_) gl.Disable(GL_TEXTURE_RECTANGLE_ARB);
   gl.Disable(GL_SCISSOR_TEST);
   gl.Disable(GL_DEPTH_TEST);
+  gl.Disable(GL_CULL_FACE); // strips and fans come in either winding
   if (blend) {
     gl.Enable(GL_BLEND);
     gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -35,6 +35,7 @@ private:
   SDL_Renderer* renderer_;
   std::unique_ptr<Api> gl_;
   unsigned buffers_[2] = {0, 0};
+  bool rectangleTextures_ = false;
   std::vector<Corner> corners_;
   std::vector<uint32_t> indices_;
   std::vector<int32_t> table_; // open addressing: index into corners_, -1 when free
