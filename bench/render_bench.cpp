@@ -36,10 +36,11 @@ rl::ShapeRenderer& Shape(rl::Scene& s, const char* name, glm::vec3 at, rl::Trans
 float Ground(float x) { return 3 * std::sin(x * 0.05f) + 1.2f * std::sin(x * 0.21f + 1) + 0.3f * std::sin(x * 0.9f); }
 
 void BuildWorld(rl::Scene& s, RaceScene& r) {
-  rl::RenderSettings::fog = true;
-  rl::RenderSettings::fogColor = {0.75f, 0.85f, 0.95f, 1};
-  rl::RenderSettings::fogStartDistance = 30;
-  rl::RenderSettings::fogEndDistance = 400;
+  rl::SceneRenderSettings& fog = rl::RenderSettings::Of(s);
+  fog.fog = true;
+  fog.fogColor = {0.75f, 0.85f, 0.95f, 1};
+  fog.fogStartDistance = 30;
+  fog.fogEndDistance = 400;
   GameObject& cam = s.CreateObject("Main Camera");
   cam.SetTag("MainCamera");
   r.camera = &cam.AddComponent<rl::Camera>();

@@ -80,6 +80,8 @@ public:
   /// With profiling on, the renderer waits for the GPU after each part so the part times are true.
   virtual void SetProfiling(bool on) = 0;
   [[nodiscard]] virtual const RenderStats& stats() const = 0;
+  /// Frames Render has presented to the window since it opened.
+  [[nodiscard]] virtual int64_t presentedFrames() const = 0;
   /// "opengl", "software", ...
   [[nodiscard]] virtual std::string rendererName() const = 0;
   [[nodiscard]] virtual bool headless() const = 0;

@@ -1,12 +1,35 @@
 #pragma once
 // World rendering: a perspective camera looking along +z and shape renderers on scene objects.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/color.h"
 #include "platform/game_object.h"
+#include "platform/scene.h"
 
 namespace rl {
+
+class RenderRegistry;
+
+/// Where a renderer component stands among the others of its kind when nothing else decides: its order of
+/// creation, a copy counting as created when copied (as scene order had it).
+class CreationOrder {
+public:
+  CreationOrder() : value_(Next()) {}
+  CreationOrder(const CreationOrder&) : value_(Next()) {}
+  CreationOrder& operator=(const CreationOrder&) { return *this; }
+  [[nodiscard]] uint64_t value() const { return value_; }
+
+private:
+  static uint64_t Next();
+  uint64_t value_;
+};
+
+/// A component's place in its scene's RenderRegistry list; -1 while not listed.
+struct RegistrySlot {
+  int32_t index = -1;
+};
 
 /// Perspective camera looking along +z at the x-y plane; several may draw in depth order.
 class Camera final : public Component {
@@ -19,22 +42,82 @@ class Camera final : public Component {
   bool clearBackground = true;
   uint32_t cullingMask = 0xFFFFFFFFu; // layers this camera draws, one bit per layer
   static void Bind(Binder<Camera>& b);
-  /// every enabled camera of the active scene
+  /// every enabled camera of the scene, in scene order
+  [[nodiscard]] static std::vector<Camera*> allCameras(Scene& scene);
+  /// the scene's enabled camera on the object tagged "MainCamera", else its first enabled camera
+  [[nodiscard]] static Camera* main(Scene& scene);
+  /// Going away: allCameras and main of the active scene, for code not yet moved to the scene's own.
   [[nodiscard]] static std::vector<Camera*> allCameras();
-  /// the enabled camera on the object tagged "MainCamera", else the first enabled camera
   [[nodiscard]] static Camera* main();
+
+  void OnEnable();
+  void OnDisable();
+  [[nodiscard]] uint64_t creationOrder() const { return order_.value(); }
+
+private:
+  friend class RenderRegistry;
+  CreationOrder order_;
+  RegistrySlot slot_;
+  // The camera made last tells the old fog names which scene a builder is making; goes with them.
+  bool noted_ = NoteMadeIn(this);
+  static bool NoteMadeIn(Camera* camera);
 };
 
-/// Scene fog, by distance from the camera.
+/// A scene's fog, by distance from the camera. Every scene starts with these values.
+struct SceneRenderSettings final : SceneSystem {
+  SceneRenderSettings() = default;
+  explicit SceneRenderSettings(Scene&) {}
+  bool fog = false;
+  Color fogColor{0.5f, 0.5f, 0.5f, 1};
+  float fogStartDistance = 0; // metres
+  float fogEndDistance = 300; // metres
+
+private:
+  friend struct RenderSettings;
+  CreationOrder id_;
+};
+
+namespace detail {
+template <class T, T SceneRenderSettings::*Field>
+struct ForwardedSetting;
+}
+
 struct RenderSettings {
-  static bool fog;
-  static Color fogColor;
-  static float fogStartDistance;
-  static float fogEndDistance;
+  /// The scene's own settings.
+  [[nodiscard]] static SceneRenderSettings& Of(Scene& scene);
+
+  // Going away: the settings of the scene in context (the scene a builder is making, else the active
+  // scene), for code not yet moved to Of(scene).
+  static detail::ForwardedSetting<bool, &SceneRenderSettings::fog> fog;
+  static detail::ForwardedSetting<Color, &SceneRenderSettings::fogColor> fogColor;
+  static detail::ForwardedSetting<float, &SceneRenderSettings::fogStartDistance> fogStartDistance;
+  static detail::ForwardedSetting<float, &SceneRenderSettings::fogEndDistance> fogEndDistance;
+  /// The scene in context back to the defaults, and nothing written through the old names handed on.
   static void Reset();
+  [[nodiscard]] static SceneRenderSettings& InContext();
+  /// Copies one setting from one scene's settings to another's.
+  using FieldCopy = void (*)(SceneRenderSettings& to, const SceneRenderSettings& from);
+  /// Called by the old names after each write.
+  static void Forwarded(FieldCopy copy);
+  /// A camera of `scene` came on: settings a builder wrote through the old names before this scene had
+  /// a camera reach it (see Forwarded).
+  static void TakeForwardedFor(Scene& scene);
 };
 
-/// Objects shown only at high quality register here (the quality switch toggles them).
+namespace detail {
+template <class T, T SceneRenderSettings::*Field>
+struct ForwardedSetting {
+  operator T() const { return RenderSettings::InContext().*Field; }
+  ForwardedSetting& operator=(const T& v) {
+    RenderSettings::InContext().*Field = v;
+    RenderSettings::Forwarded(
+        +[](SceneRenderSettings& to, const SceneRenderSettings& from) { to.*Field = from.*Field; });
+    return *this;
+  }
+};
+} // namespace detail
+
+/// What a ShapeRenderer draws.
 enum class ShapeKind : uint8_t { Polygon, Circle, RoundedBox, Polyline, Text };
 
 /// Draws one filled shape in its object's plane (local x-y), with the object's full 3D transform.
@@ -66,8 +149,41 @@ class ShapeRenderer final : public Component {
   [[nodiscard]] glm::vec4 localBounds() const;
   /// how many times triangles() has been rebuilt
   [[nodiscard]] uint32_t geometryBuilds() const { return builds_; }
+  /// True for a polygon drawn as a height field: a top edge from left to right over a flat bottom, the
+  /// corners of the bottom at or beyond the top edge's ends (terrain, hill ranges).
+  [[nodiscard]] bool isHeightField() const;
+
+  /// The object's local-to-world matrix, recomputed only when a transform on its parent chain changed.
+  [[nodiscard]] const glm::mat4& worldMatrix() const;
+
+  void OnEnable();
+  void OnDisable();
+  [[nodiscard]] uint64_t creationOrder() const { return order_.value(); }
 
 private:
+  friend class RenderRegistry;
+  bool OutlineChanged() const;
+  CreationOrder order_;
+  RegistrySlot slot_;
+  static constexpr int kChain = 8; // deeper parent chains are not cached
+  struct WorldCache {
+    glm::mat4 matrix{1.0f};
+    const Transform* chain[kChain] = {};
+    uint64_t versions[kChain] = {};
+    glm::vec3 scales[kChain] = {};
+    int depth = -1;
+  };
+  /// Made when first drawn, so that shapes stay small for scene-wide scans; a copy starts without one.
+  struct WorldCacheSlot {
+    WorldCacheSlot() = default;
+    WorldCacheSlot(const WorldCacheSlot&) {}
+    WorldCacheSlot& operator=(const WorldCacheSlot&) {
+      cache.reset();
+      return *this;
+    }
+    std::unique_ptr<WorldCache> cache;
+  };
+  mutable WorldCacheSlot world_;
   mutable std::vector<glm::vec2> tris_;
   mutable glm::vec4 bounds_{0.0f};
   mutable std::vector<glm::vec2> keyPoints_;
@@ -76,6 +192,7 @@ private:
   mutable int keySegments_ = -1;
   mutable ShapeKind keyKind_ = ShapeKind::Text;
   mutable uint32_t builds_ = 0;
+  mutable bool heightField_ = false;
 };
 
 /// Particles emitted from the object's position, simulated in world space.
@@ -113,9 +230,15 @@ class ParticleSystem final : public Component {
 
   void Start();
   void Update();
+  void OnEnable();
+  void OnDisable();
   static void Bind(Binder<ParticleSystem>& b);
+  [[nodiscard]] uint64_t creationOrder() const { return order_.value(); }
 
 private:
+  friend class RenderRegistry;
+  CreationOrder order_;
+  RegistrySlot slot_;
   std::vector<Particle> particles_;
   float emitAccumulator_ = 0;
   float elapsed_ = 0;

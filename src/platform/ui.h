@@ -6,6 +6,7 @@
 
 #include "platform/color.h"
 #include "platform/game_object.h"
+#include "platform/render.h"
 
 namespace rl {
 
@@ -46,6 +47,15 @@ class Canvas final : public Component {
   [[nodiscard]] static glm::vec2 CanvasToWindow(glm::vec2 canvasPixels);
   /// Screen::safeArea() in canvas pixels (x, y, width, height).
   [[nodiscard]] static glm::vec4 safeRect();
+
+  void OnEnable();
+  void OnDisable();
+  [[nodiscard]] uint64_t creationOrder() const { return order_.value(); }
+
+private:
+  friend class RenderRegistry;
+  CreationOrder order_;
+  RegistrySlot slot_;
 };
 
 /// Multiplies the alpha of everything below it; a non-interactable group disables the buttons below.

@@ -276,6 +276,7 @@ public:
     if (SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN) return;
     drawer_->Draw(scene, stats_, Sync());
     SDL_RenderPresent(renderer_);
+    ++presented_;
   }
 
   void RenderAndFinish(Scene& scene) override {
@@ -325,6 +326,7 @@ public:
   void UpdateAudio(Scene& scene) override { AudioMixer::Step(scene); }
   void SetProfiling(bool on) override { profiling_ = on; }
   const RenderStats& stats() const override { return stats_; }
+  int64_t presentedFrames() const override { return presented_; }
   std::string rendererName() const override { return name_; }
   bool headless() const override { return headless_; }
   bool hasAudioDevice() const override { return audio_ != 0; }
@@ -468,6 +470,7 @@ private:
   std::string name_;
   RenderStats stats_;
   Uint64 lastPace_ = 0;
+  int64_t presented_ = 0;
   int64_t finger_ = -1;
   bool headless_ = false;
   bool minimized_ = false;

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/engine.h"
+#include "platform/render/render_registry.h"
+#include "platform/render/triangulate.h"
 #include "platform/scene.h"
 #include "platform/time.h"
-#include "platform/render/triangulate.h"
 
 namespace rl {
 
@@ -22,44 +24,206 @@ void Camera::Bind(Binder<Camera>& b) {
                            +[](Camera& c, const glm::vec3& v) { c.backgroundColor = Color(v, 1); });
 }
 
-std::vector<Camera*> Camera::allCameras() {
+void Camera::OnEnable() {
+  RenderRegistry::Of(scene()).Add(*this);
+  RenderSettings::TakeForwardedFor(scene());
+}
+void Camera::OnDisable() {
+  if (auto* r = scene().findSystem<RenderRegistry>()) r->Remove(*this);
+}
+
+std::vector<Camera*> Camera::allCameras(Scene& scene) {
   std::vector<Camera*> out;
-  Engine* e = Engine::TryGet();
-  if (!e || !e->activeScene()) return out;
-  for (Camera* c : e->activeScene()->FindObjectsOfType<Camera>()) {
-    if (c->enabled()) out.push_back(c);
+  if (!scene.awake()) {
+    // A scene still being built has no live components yet: its builder sees what it made.
+    for (Camera* c : scene.FindObjectsOfType<Camera>()) {
+      if (c->enabled()) out.push_back(c);
+    }
+    return out;
   }
+  for (Camera* c : RenderRegistry::Of(scene).cameras()) {
+    if (!c->gameObject().destroyPending()) out.push_back(c);
+  }
+  std::sort(out.begin(), out.end(),
+            [](const Camera* a, const Camera* b) { return a->creationOrder() < b->creationOrder(); });
   return out;
 }
 
-Camera* Camera::main() {
-  const std::vector<Camera*> all = allCameras();
+Camera* Camera::main(Scene& scene) {
+  const std::vector<Camera*> all = allCameras(scene);
   for (Camera* c : all) {
     if (c->gameObject().CompareTag("MainCamera")) return c;
   }
   return all.empty() ? nullptr : all.front();
 }
 
+std::vector<Camera*> Camera::allCameras() {
+  Engine* e = Engine::TryGet();
+  if (!e || !e->activeScene()) return {};
+  return allCameras(*e->activeScene());
+}
+
+Camera* Camera::main() {
+  Engine* e = Engine::TryGet();
+  if (!e || !e->activeScene()) return nullptr;
+  return main(*e->activeScene());
+}
+
+namespace {
+// The camera made last, so that the old process-wide fog names reach the scene a builder is making.
+const Camera* g_lastCamera = nullptr;
+std::weak_ptr<LifeToken> g_lastCameraLife;
+
+Scene* SceneBeingBuilt() {
+  if (!g_lastCamera || g_lastCameraLife.expired()) return nullptr;
+  Scene& s = g_lastCamera->scene();
+  return s.awake() ? nullptr : &s;
+}
+} // namespace
+
+bool Camera::NoteMadeIn(Camera* camera) {
+  g_lastCamera = camera;
+  g_lastCameraLife = camera->lifeToken();
+  return true;
+}
+
+uint64_t CreationOrder::Next() {
+  static uint64_t next = 0;
+  return ++next;
+}
+
 // ---- RenderSettings ----
 
-bool RenderSettings::fog = false;
-Color RenderSettings::fogColor{0.5f, 0.5f, 0.5f, 1};
-float RenderSettings::fogStartDistance = 0;
-float RenderSettings::fogEndDistance = 300;
+detail::ForwardedSetting<bool, &SceneRenderSettings::fog> RenderSettings::fog;
+detail::ForwardedSetting<Color, &SceneRenderSettings::fogColor> RenderSettings::fogColor;
+detail::ForwardedSetting<float, &SceneRenderSettings::fogStartDistance> RenderSettings::fogStartDistance;
+detail::ForwardedSetting<float, &SceneRenderSettings::fogEndDistance> RenderSettings::fogEndDistance;
+
+SceneRenderSettings& RenderSettings::Of(Scene& scene) { return scene.system<SceneRenderSettings>(); }
+
+SceneRenderSettings& RenderSettings::InContext() {
+  Engine* e = Engine::TryGet();
+  if (e && !e->inFrame()) {
+    if (Scene* building = SceneBeingBuilt()) return Of(*building);
+  }
+  if (e && e->activeScene()) return Of(*e->activeScene());
+  static SceneRenderSettings none;
+  return none;
+}
+
+namespace {
+// Writes through the old names outside a frame with no scene known to be in the making: a builder that
+// sets fog before it makes its camera. They reach the scene whose camera comes on next, if no frame
+// has run since.
+struct ForwardedWrites {
+  const Engine* engine = nullptr;
+  int64_t frame = -1;
+  uint64_t writtenTo = 0; // the settings they went to first
+  SceneRenderSettings values;
+  RenderSettings::FieldCopy copies[4] = {};
+  int count = 0;
+} g_forwarded;
+} // namespace
+
+void RenderSettings::Forwarded(FieldCopy copy) {
+  Engine* e = Engine::TryGet();
+  if (!e || e->inFrame() || SceneBeingBuilt()) return;
+  SceneRenderSettings& target = InContext();
+  ForwardedWrites& f = g_forwarded;
+  if (f.engine != e || f.frame != Time::frameCount() || f.writtenTo != target.id_.value()) f = ForwardedWrites{};
+  f.engine = e;
+  f.frame = Time::frameCount();
+  f.writtenTo = target.id_.value();
+  copy(f.values, target);
+  for (int i = 0; i < f.count; ++i) {
+    if (f.copies[i] == copy) return;
+  }
+  if (f.count < 4) f.copies[f.count++] = copy;
+}
+
+void RenderSettings::TakeForwardedFor(Scene& scene) {
+  ForwardedWrites& f = g_forwarded;
+  if (f.count == 0) return;
+  SceneRenderSettings& mine = Of(scene);
+  if (f.engine != Engine::TryGet() || f.frame != Time::frameCount()) {
+    f = ForwardedWrites{};
+  } else if (f.writtenTo != mine.id_.value()) {
+    for (int i = 0; i < f.count; ++i) f.copies[i](mine, f.values);
+    f = ForwardedWrites{};
+  }
+}
 
 void RenderSettings::Reset() {
-  fog = false;
-  fogColor = {0.5f, 0.5f, 0.5f, 1};
-  fogStartDistance = 0;
-  fogEndDistance = 300;
+  g_forwarded = ForwardedWrites{};
+  SceneRenderSettings& s = InContext();
+  const SceneRenderSettings defaults;
+  s.fog = defaults.fog;
+  s.fogColor = defaults.fogColor;
+  s.fogStartDistance = defaults.fogStartDistance;
+  s.fogEndDistance = defaults.fogEndDistance;
 }
 
 // ---- ShapeRenderer ----
 
+bool ShapeRenderer::OutlineChanged() const {
+  if (keyKind_ != kind || keySegments_ != segments || keySize_ != size || keyCorner_ != cornerRadius ||
+      keyWidth_ != lineWidth || keyPoints_.size() != points.size())
+    return true;
+  // Bytes, not floats: the renderer asks every frame, and long terrain outlines compare at memory speed.
+  return !points.empty() && std::memcmp(keyPoints_.data(), points.data(), points.size() * sizeof(glm::vec2)) != 0;
+}
+
+const glm::mat4& ShapeRenderer::worldMatrix() const {
+  if (!world_.cache) world_.cache = std::make_unique<WorldCache>();
+  WorldCache& w = *world_.cache;
+  int depth = 0;
+  bool same = w.depth >= 0;
+  for (const Transform* t = &transform(); t; t = t->parent(), ++depth) {
+    if (depth == kChain) {
+      w.depth = -1;
+      w.matrix = transform().localToWorldMatrix();
+      return w.matrix;
+    }
+    same = same && depth < w.depth && w.chain[depth] == t && w.versions[depth] == t->version() &&
+           w.scales[depth] == t->localScale();
+  }
+  if (same && depth == w.depth) return w.matrix;
+  depth = 0;
+  for (const Transform* t = &transform(); t; t = t->parent(), ++depth) {
+    w.chain[depth] = t;
+    w.versions[depth] = t->version();
+    w.scales[depth] = t->localScale();
+  }
+  w.depth = depth;
+  w.matrix = transform().localToWorldMatrix();
+  return w.matrix;
+}
+
+void ShapeRenderer::OnEnable() { RenderRegistry::Of(scene()).Add(*this); }
+void ShapeRenderer::OnDisable() {
+  if (auto* r = scene().findSystem<RenderRegistry>()) r->Remove(*this);
+}
+
+namespace {
+bool HeightField(const std::vector<glm::vec2>& p) {
+  const size_t n = p.size();
+  if (n < 5) return false;
+  const glm::vec2 right = p[n - 2], left = p[n - 1];
+  if (right.y != left.y || left.x > p[0].x || right.x < p[n - 3].x) return false;
+  for (size_t i = 0; i + 2 < n; ++i) {
+    if (p[i].y < left.y || (i > 0 && !(p[i].x > p[i - 1].x))) return false;
+  }
+  return true;
+}
+} // namespace
+
+bool ShapeRenderer::isHeightField() const {
+  (void)triangles();
+  return heightField_;
+}
+
 const std::vector<glm::vec2>& ShapeRenderer::triangles() const {
-  const bool same = keyKind_ == kind && keySegments_ == segments && keySize_ == size && keyCorner_ == cornerRadius &&
-                    keyWidth_ == lineWidth && keyPoints_ == points;
-  if (same) return tris_;
+  if (!OutlineChanged()) return tris_;
   keyKind_ = kind;
   keySegments_ = segments;
   keySize_ = size;
@@ -68,6 +232,7 @@ const std::vector<glm::vec2>& ShapeRenderer::triangles() const {
   keyPoints_ = points;
   ++builds_;
   tris_.clear();
+  heightField_ = kind == ShapeKind::Polygon && HeightField(points);
   switch (kind) {
     case ShapeKind::Polygon: TriangulatePolygon(points, tris_); break;
     case ShapeKind::Circle: FanConvex(CircleOutline(size.x * 0.5f, segments), tris_); break;
@@ -136,6 +301,11 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::Stop() { playing_ = false; }
+
+void ParticleSystem::OnEnable() { RenderRegistry::Of(scene()).Add(*this); }
+void ParticleSystem::OnDisable() {
+  if (auto* r = scene().findSystem<RenderRegistry>()) r->Remove(*this);
+}
 
 void ParticleSystem::Clear() { particles_.clear(); }
 

@@ -18,9 +18,12 @@ namespace rl {
 class Scene;
 class Camera;
 class TextCache;
+class GlBatch;
 class ShapeRenderer;
 class ParticleSystem;
 class Image;
+class Canvas;
+class GameObject;
 class Text;
 
 class Renderer {
@@ -28,6 +31,7 @@ public:
   /// `surface`: the software renderer's own target, when we have it; triangles are then filled into it
   /// directly (see renderer_raster.h).
   Renderer(SDL_Renderer* renderer, TextCache& text, SDL_Surface* surface = nullptr);
+  ~Renderer();
 
   /// One frame at the renderer's output size. `sync` (when set) waits for queued drawing to finish;
   /// it runs after each part so their times are true.
@@ -37,7 +41,7 @@ private:
   struct Item {
     int64_t depthKey;
     int sortingOrder;
-    int seq;
+    uint64_t seq;
     const ShapeRenderer* shape;
     const ParticleSystem* particles;
   };
@@ -51,6 +55,7 @@ private:
     glm::mat4 mv{1.0f};
     float zmin = 0, zmax = 0;
     bool visible = false, inFront = false, clipped = false;
+    int trimFirst = -1, trimCount = 0; // its strips in trimmed_, once trimmed against the horizon
   };
   void Place(const ShapeRenderer& s, const glm::mat4& view, Placed& out) const;
   /// True when the shape is opaque and fills the whole view.
@@ -60,6 +65,16 @@ private:
   /// True when every pixel of the shape would come out as `c`.
   [[nodiscard]] bool SameColourAs(const ShapeRenderer& s, const Placed& p, SDL_Color c) const;
   void DrawShape(const ShapeRenderer& s, const Placed& p, RenderStats& stats);
+  /// Hidden-surface trimming (renderer_occlusion.cpp): opaque upright height fields in front hide what
+  /// lies below their top edges.
+  [[nodiscard]] bool Trimmable(const ShapeRenderer& s, const Placed& p) const;
+  /// Near to far over items_[start..]: the strips of every trimmable shape, and the horizon in front of
+  /// them all in horizon_.
+  void TrimHeightFields(size_t start);
+  void AddHeightFieldStrips(const ShapeRenderer& s, Placed& p);
+  void DrawTrimmed(const Placed& p, RenderStats& stats);
+  /// A covering gradient (the sky) in bands down to the horizon.
+  void AddTrimmedCover(SDL_Color top, SDL_Color bottom);
   /// A circle's triangles with only as many sides as its size on screen needs.
   const std::vector<glm::vec2>& CircleTriangles(const ShapeRenderer& s, const Placed& p);
   /// A rounded box's triangles with only as many corner steps as its size on screen needs.
@@ -72,9 +87,12 @@ private:
     return {cx_ + v.x / v.z * focal_, cy_ - v.y / v.z * focal_};
   }
   void DrawInterface(Scene& scene, RenderStats& stats);
+  void DrawInterfaceTree(const GameObject& o, float alpha, RenderStats& stats);
   void DrawImage(const Image& img, float alpha);
   void DrawLabel(const Text& t, float alpha, RenderStats& stats);
   void Flush();
+  /// One untextured triangle list now, through gl_ when there is one.
+  void DrawTriangles(const SDL_Vertex* v, int count, SDL_BlendMode mode);
   void FlushLabels();
   void Defer(SDL_Texture* texture, std::vector<SDL_Vertex>& v);
   void SubmitDeferred();
@@ -97,11 +115,12 @@ private:
 
   SDL_Renderer* r_;
   TextCache& text_;
+  std::unique_ptr<GlBatch> gl_; // untextured batches straight to OpenGL, when the renderer is SDL's "opengl"
   std::vector<SDL_Vertex> batch_;
   SDL_BlendMode batchMode_ = SDL_BLENDMODE_BLEND;
   std::vector<SDL_Vertex> labels_;    // atlas labels queued while the interface is drawn
   std::vector<SDL_FRect> labelRects_; // and where they are, for shapes drawn over them
-  bool atlasLabels_ = false;         // drawing the interface with the atlas: batches are deferred
+  bool atlasLabels_ = false;          // drawing the interface with the atlas: batches are deferred
   struct Deferred {
     SDL_Texture* texture;
     SDL_BlendMode mode;
@@ -112,9 +131,14 @@ private:
   bool software_ = false;
   SDL_Surface* surface_ = nullptr;
   std::unordered_map<const ShapeRenderer*, Banded> bands_;
+  std::vector<Camera*> cameras_;
+  std::vector<Canvas*> canvases_;
   std::vector<Item> items_;
   std::vector<Placed> placed_; // per item, shapes only
   std::vector<glm::vec2> scratch_;
+  std::vector<float> horizon_;      // per column, the first screen row hidden by what is in front
+  std::vector<SDL_Vertex> trimmed_; // strips of trimmed height fields, screen pixels
+  std::vector<glm::vec2> edge_;
   std::vector<glm::vec2> circle_;
   RenderStats* stats_ = nullptr;
   const std::function<void()>* sync_ = nullptr;

@@ -201,6 +201,41 @@ void StrokePolyline(std::span<const glm::vec2> input, float width, std::vector<g
   }
 }
 
+void StrokeRing(std::span<const glm::vec2> input, float width, std::vector<glm::vec2>& out) {
+  // Repeated points (where a round box's arcs meet) would leave a corner without its mitre.
+  std::vector<glm::vec2> ring;
+  for (glm::vec2 p : input) {
+    if (ring.empty() || glm::length(p - ring.back()) > 1e-6f) ring.push_back(p);
+  }
+  while (ring.size() > 1 && glm::length(ring.front() - ring.back()) <= 1e-6f) ring.pop_back();
+  const size_t n = ring.size();
+  if (n < 3 || !(width > 0)) return;
+  const float h = width * 0.5f;
+  auto normalOf = [&](size_t i) {
+    const glm::vec2 d = ring[(i + 1) % n] - ring[i];
+    const float len = glm::length(d);
+    return len > 1e-6f ? glm::vec2(-d.y, d.x) / len : glm::vec2(0.0f);
+  };
+  std::vector<glm::vec2> outer(n), inner(n);
+  for (size_t i = 0; i < n; ++i) {
+    const glm::vec2 n0 = normalOf((i + n - 1) % n), n1 = normalOf(i);
+    glm::vec2 m = n0 + n1;
+    const float len = glm::length(m);
+    glm::vec2 off = n1 * h;
+    if (len > 1e-4f) {
+      m /= len;
+      off = m * (h / std::max(glm::dot(m, n1), 0.5f)); // mitre at most twice the half width
+    }
+    outer[i] = ring[i] + off;
+    inner[i] = ring[i] - off;
+  }
+  out.reserve(out.size() + n * 6);
+  for (size_t i = 0; i < n; ++i) {
+    const size_t j = (i + 1) % n;
+    out.insert(out.end(), {outer[i], inner[i], inner[j], outer[i], inner[j], outer[j]});
+  }
+}
+
 std::vector<glm::vec2> RoundedBoxOutline(glm::vec2 size, float radius, int segmentsPerCorner) {
   const glm::vec2 h = glm::abs(size) * 0.5f;
   radius = std::clamp(radius, 0.0f, std::min(h.x, h.y));
@@ -217,6 +252,15 @@ std::vector<glm::vec2> RoundedBoxOutline(glm::vec2 size, float radius, int segme
     }
   }
   return out;
+}
+
+int CornerStepsFor(float radiusPixels, float error) {
+  // Pixels are filled by their centres: the one nearest a corner lies 0.7 px in along the diagonal, where
+  // an arc of up to 1.7 px still covers it. Up to 1.2 px a square corner fills the very same pixels.
+  if (!(radiusPixels > 1.2f)) return 0;
+  // n chords of a quarter turn stray r (1 - cos(pi / 4n)) from the arc.
+  const float steps = 0.78539816f / std::acos(1 - error / radiusPixels);
+  return std::clamp(static_cast<int>(std::ceil(steps)), 1, 64);
 }
 
 std::vector<glm::vec2> CircleOutline(float radius, int segments) {

@@ -6,6 +6,7 @@
 
 #include "platform/log.h"
 #include "platform/mathf.h"
+#include "platform/render/render_registry.h"
 #include "platform/ui_events.h"
 
 namespace rl {
@@ -73,6 +74,11 @@ glm::vec2 Canvas::CanvasToWindow(glm::vec2 p) {
 glm::vec4 Canvas::safeRect() { return Screen::safeArea() / scaleFactor(); }
 
 void Canvas::Bind(Binder<Canvas>& b) { b.field("sortingOrder", &Canvas::sortingOrder); }
+
+void Canvas::OnEnable() { RenderRegistry::Of(scene()).Add(*this); }
+void Canvas::OnDisable() {
+  if (auto* r = scene().findSystem<RenderRegistry>()) r->Remove(*this);
+}
 
 void CanvasGroup::Bind(Binder<CanvasGroup>& b) {
   b.field("alpha", &CanvasGroup::alpha)
