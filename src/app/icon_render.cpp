@@ -79,17 +79,16 @@ bool RenderIcon(int size, FrameCapture& out, std::string& error) {
   if (!display) return false;
   Screen::SetSize(drawn, drawn);
 
-  const bool fog = RenderSettings::fog;
-  RenderSettings::fog = false;
   Scene scene("Icon", -1);
   icon::BuildIconScene(scene, size);
+  RenderSettings::Of(scene).fog = false;
+  scene.Awaken();
   Camera* camera = scene.FindObjectOfType<Camera>();
   FrameCapture onBlack, onWhite;
   camera->backgroundColor = {0, 0, 0, 1};
   bool ok = display->Capture(scene, onBlack);
   camera->backgroundColor = {1, 1, 1, 1};
   ok = ok && display->Capture(scene, onWhite);
-  RenderSettings::fog = fog;
   if (!ok || onBlack.width != drawn || onWhite.width != drawn) {
     error = "the icon could not be drawn offscreen";
     return false;

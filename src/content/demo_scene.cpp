@@ -72,12 +72,12 @@ std::vector<glm::vec2> Hills(float x0, float x1, float step, float base, float a
   return top;
 }
 
-// The engine keeps the fog for the whole process for now; this is the demo's only such setting.
-void ApplyDemoSettings(Scene&) {
-  rl::RenderSettings::fog = true;
-  rl::RenderSettings::fogColor = {0.78f, 0.86f, 0.95f, 1};
-  rl::RenderSettings::fogStartDistance = 20;
-  rl::RenderSettings::fogEndDistance = 180;
+void ApplyDemoSettings(Scene& s) {
+  rl::SceneRenderSettings& fog = rl::RenderSettings::Of(s);
+  fog.fog = true;
+  fog.fogColor = {0.78f, 0.86f, 0.95f, 1};
+  fog.fogStartDistance = 20;
+  fog.fogEndDistance = 180;
 }
 
 void BuildWorld(Scene& s, DemoScene& demo) {

@@ -35,7 +35,6 @@ protected:
     prefs::Use(nullptr);
     prefs::DeleteAll();
     prefs::SetInt(prefs::keys::BonusMap, 1);
-    rl::RenderSettings::Reset();
   }
   void TearDown() override { prefs::DeleteAll(); }
   rl::Engine engine;
@@ -56,9 +55,10 @@ TEST_F(SceneBuilders, ARaceSceneSetsItsOwnLayerRulesAndFog) {
   ASSERT_TRUE(engine.LoadSceneNow(1));
   for (const LayerPair& p : kVehiclePairs)
     EXPECT_TRUE(rl::Physics::Of(*engine.activeScene()).GetIgnoreLayerCollision(p.a, p.b)) << p.a << "-" << p.b;
-  EXPECT_TRUE(rl::RenderSettings::fog);
-  EXPECT_FLOAT_EQ(rl::RenderSettings::fogStartDistance, 20);
-  EXPECT_FLOAT_EQ(rl::RenderSettings::fogEndDistance, 600);
+  const rl::SceneRenderSettings& fog = rl::RenderSettings::Of(*engine.activeScene());
+  EXPECT_TRUE(fog.fog);
+  EXPECT_FLOAT_EQ(fog.fogStartDistance, 20);
+  EXPECT_FLOAT_EQ(fog.fogEndDistance, 600);
 }
 
 // The steps of a build find earlier steps' objects through the scene they build; a second build must wire

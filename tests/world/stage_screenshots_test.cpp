@@ -29,10 +29,11 @@ TEST(StageShots, DISABLED_EveryStageMidRun) {
     camera.fieldOfView = 55;
     camera.farClipPlane = 200;
     cam.AddComponent<SmoothFollow2D>().whatCamera = 1;
-    rl::RenderSettings::fog = true;
-    rl::RenderSettings::fogStartDistance = 20;
-    rl::RenderSettings::fogEndDistance = 600;
-    rl::RenderSettings::fogColor = LoadStageWorldDef(stage).palette.skyBottom;
+    rl::SceneRenderSettings& fog = rl::RenderSettings::Of(cam.scene());
+    fog.fog = true;
+    fog.fogStartDistance = 20;
+    fog.fogEndDistance = 600;
+    fog.fogColor = LoadStageWorldDef(stage).palette.skyBottom;
     float t = 0;
     for (float at : {6.0f, 25.0f, 60.0f}) {
       for (; t < at; t += kFrame) d.DriveFrame();

@@ -14,7 +14,8 @@ void ApplyRaceLayerRules(rl::Scene& scene) {
 
 void ApplyRaceWorldSettings(rl::Scene& scene) {
   ApplyRaceLayerRules(scene);
-  rl::RenderSettings::fog = true;
-  rl::RenderSettings::fogStartDistance = 20;
-  rl::RenderSettings::fogEndDistance = 600;
+  rl::SceneRenderSettings& fog = rl::RenderSettings::Of(scene);
+  fog.fog = true;
+  fog.fogStartDistance = 20;
+  fog.fogEndDistance = 600;
 }
