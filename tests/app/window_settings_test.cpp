@@ -111,7 +111,7 @@ TEST_F(WindowSettingsTest, AWindowNoDisplayCanShowOpensAtTheDefaultSize) {
   EXPECT_EQ(opened.height, rl::WindowState{}.height);
 }
 
-TEST_F(WindowSettingsTest, AWindowOffEveryDisplayComesBackOntoOne) {
+TEST_F(WindowSettingsTest, AWindowOffEveryDisplayComesBackOntoOneAtTheDefaultSize) {
   app_test::Write(file, "[window]\nx = 50000\ny = 40000\nwidth = 800\nheight = 600\nfullscreen = false\n");
   const rl::WindowState remembered = rl::app::LoadWindowSettings(file);
   EXPECT_EQ(remembered.x, 50000);
@@ -122,6 +122,8 @@ TEST_F(WindowSettingsTest, AWindowOffEveryDisplayComesBackOntoOne) {
   const rl::WindowState opened = display->windowState();
   EXPECT_LT(opened.x, 16384);
   EXPECT_LT(opened.y, 16384);
+  EXPECT_EQ(opened.width, rl::WindowState{}.width);
+  EXPECT_EQ(opened.height, rl::WindowState{}.height);
 }
 
 } // namespace

@@ -128,6 +128,7 @@ public:
       return;
     }
     if (placed && onScreen) x = o.x, y = o.y;
+    if (placed && !onScreen) w = defaults.width, h = defaults.height;
   }
 
   bool OpenHeadless(const DisplayOptions& o, std::string& error) {
