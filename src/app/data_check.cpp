@@ -7,6 +7,8 @@
 
 #include <toml++/toml.h>
 
+#include "content/data/loader.h"
+
 namespace fs = std::filesystem;
 
 namespace rl::app {

@@ -1,7 +1,6 @@
 #pragma once
 // The start-up check of the data folder. It runs before the saved progress is opened, so a broken
 // installation stops with a clear message and leaves the player's files as they were.
-#include <array>
 #include <string>
 #include <vector>
 
@@ -9,12 +8,9 @@
 
 namespace rl::app {
 
-/// The tables every game run reads.
-inline constexpr std::array<const char*, 3> kDataTables{"vehicles.toml", "characters.toml", "race.toml"};
-
-/// True when the first folder of `search` that exists can be read, holds every table of kDataTables,
-/// and every .toml file in it parses. Otherwise false with `error` naming the folder and the file (or,
-/// when no folder exists, every folder looked in).
+/// True when the first folder of `search` that exists can be read, holds every table of the loader's
+/// kDataTables, and every .toml file in it parses. Otherwise false with `error` naming the folder and the
+/// file (or, when no folder exists, every folder looked in).
 bool CheckDataFolder(const std::vector<DataFolderCandidate>& search, std::string& error);
 
 } // namespace rl::app

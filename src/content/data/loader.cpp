@@ -1,94 +1,141 @@
-// Reads the data files into Def structs. One search for the data folder serves every file.
+// Reads the data files into Def structs, every number checked against what the game can build.
 #include "content/data/loader.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include <toml++/toml.h>
 
+#include "content/data/data_reader.h"
 #include "foundation/scene_names.h"
+#include "platform/data_dir.h"
 #include "platform/log.h"
 
 namespace fs = std::filesystem;
+using data_read::Range;
+using data_read::Reader;
 
 namespace {
 
-// The folders looked in, in order: the source tree's data/ (a build in the checkout), then data/ beside
-// the program and up to two folders above it, then the working folder's data/.
-std::optional<fs::path> FindDataFile(std::string_view file) {
-  std::vector<fs::path> dirs;
-#ifdef RIDGELINE_DATA_DIR
-  dirs.emplace_back(RIDGELINE_DATA_DIR);
-#endif
-  std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    dirs.push_back(exe.parent_path() / "data");
-    dirs.push_back(exe.parent_path().parent_path() / "data");
-    dirs.push_back(exe.parent_path().parent_path().parent_path() / "data");
-  }
-  dirs.push_back(fs::current_path(ec) / "data");
-  for (const fs::path& d : dirs) {
-    if (fs::is_regular_file(d / file, ec)) return d / file;
-  }
-  return std::nullopt;
-}
+// ---- what the game can build ----
 
-std::optional<toml::table> LoadTable(std::string_view file) {
-  const auto path = FindDataFile(file);
-  if (!path) {
-    rl::Log("Content: data/" + std::string(file) + " not found; using built-in defaults.");
-    return std::nullopt;
+struct VehicleNumber {
+  const char* key;
+  float VehicleDef::*field;
+  Range range;
+};
+
+constexpr Range kCoins{0, 1e9};       // prices stay far below the largest balance a save holds
+constexpr Range kWheelRadius{0.1, 3}; // metres; a tyre's tread blocks grow with its size
+constexpr float kSameAsRear = 0;      // front_wheel_radius: the rear's
+
+constexpr VehicleNumber kVehicleNumbers[] = {
+    {"kuvvet", &VehicleDef::kuvvet, {0, 1000}}, // body pitch torque
+    // Radians per second: with the engine upgrades (+13.5) and an opponent's draw (+4.5) a wheel stays
+    // below the 78 rad/s a body can turn in one physics step.
+    {"MaxAngularVel", &VehicleDef::MaxAngularVel, {1, 60}},
+    {"dynamicFrictionValue", &VehicleDef::dynamicFrictionValue, {0, 10}},
+    {"benzin_hizi", &VehicleDef::benzin_hizi, {0, 100}}, // hundredths of the tank per step; 100 empties it in 2 s
+    {"body_mass", &VehicleDef::bodyMass, {50, 50000}},   // kg
+    {"wheel_mass", &VehicleDef::wheelMass, {1, 5000}},   // kg
+    {"wheel_radius", &VehicleDef::wheelRadius, kWheelRadius},
+    {"wheel_base", &VehicleDef::wheelBase, {0.5, 10}}, // metres
+    {"spring_hz", &VehicleDef::springHz, {0.1, 25}},   // at most half the 50 Hz physics step
+    {"damping_ratio", &VehicleDef::dampingRatio, {0, 10}},
+    {"suspension_travel", &VehicleDef::suspensionTravel, {0, 2}}, // metres
+};
+
+constexpr Range kPalette{1, 5};
+constexpr Range kStageLength{200, 20000}; // metres; the ground is laid one metre at a time
+constexpr Range kMaxSlope{1, 60};         // degrees, as the terrain builder takes them
+constexpr Range kSeed{0, 4294967295.0};
+constexpr Range kFuelCanSpacing{10, 20000}; // metres; at most 2,000 cans on the longest track
+constexpr Range kLaneDepth{0, 10};          // metres
+
+// ---- files ----
+
+/// One data file's top table, or none (missing or damaged, and logged), with the name the log gives it.
+struct Loaded {
+  std::optional<toml::table> table;
+  std::string file;
+};
+
+Loaded Parse(const fs::path& path) {
+  Loaded in{std::nullopt, path.string()};
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) {
+    rl::Log("Content: " + in.file + " is missing; using built-in defaults.");
+    return in;
   }
   try {
-    return toml::parse_file(path->string());
+    in.table = toml::parse_file(in.file);
   } catch (const toml::parse_error& e) {
-    rl::Log("Content: " + std::string(file) + ": " + std::string(e.description()) + "; using built-in defaults.");
-    return std::nullopt;
+    const auto& at = e.source().begin;
+    rl::Log("Content: " + in.file + " is damaged (line " + std::to_string(at.line) + ", column " +
+            std::to_string(at.column) + "): " + std::string(e.description()) + "; using built-in defaults.");
   }
+  return in;
 }
 
-void ReadColor(const toml::table& t, const char* key, rl::Color& out) {
-  const toml::array* a = t[key].as_array();
-  if (!a || a->size() < 3) return;
-  for (size_t i = 0; i < 3; ++i) out[static_cast<int>(i)] = static_cast<float>(a->get(i)->value_or(0.0));
-  out.a = a->size() > 3 ? static_cast<float>(a->get(3)->value_or(1.0)) : 1.0f;
+Loaded FromDataFolder(const char* name) {
+  std::string error;
+  if (const auto path = rl::FindDataFile(name, error)) return Parse(*path);
+  rl::Log("Content: " + error + "; using built-in defaults.");
+  return {std::nullopt, name};
 }
 
-void ReadFloat(const toml::table& t, const char* key, float& out) {
-  if (auto v = t[key].value<double>()) out = static_cast<float>(*v);
+std::string Where(const char* list, size_t i) { return std::string(list) + "[" + std::to_string(i) + "]"; }
+
+/// The tables of list `key`, at most `most` of them; logs what is not a table or past the limit.
+std::vector<const toml::table*> Entries(const Reader& r, const toml::table& top, const char* key, int most) {
+  std::vector<const toml::table*> out;
+  const toml::array* list = r.Tables(top, key);
+  if (!list) return out;
+  for (size_t i = 0; i < list->size(); ++i) {
+    const toml::node& n = *list->get(i);
+    if (out.size() == static_cast<size_t>(most)) {
+      r.Note(&n, std::to_string(list->size()) + " entries in [[" + key + "]]; the game uses the first " +
+                     std::to_string(most));
+      break;
+    }
+    const toml::table* t = n.as_table();
+    if (!t) r.Note(&n, Where(key, i) + " is not a table; using built-in values");
+    out.push_back(t);
+  }
+  return out;
 }
 
 // ---- vehicles and characters ----
 
-VehicleDef ReadVehicle(const toml::table& t) {
-  VehicleDef d;
-  d.name = t["name"].value_or(std::string("Vehicle"));
-  d.description = t["description"].value_or(std::string());
-  d.price = t["price"].value_or(0);
-  if (const toml::array* a = t["upgrade_prices"].as_array()) {
-    for (size_t i = 0; i < 8 && i < a->size(); ++i) d.upgradePrices[i] = static_cast<int>(a->get(i)->value_or(0));
+void ReadFrontWheel(const Reader& r, const toml::table& t, const std::string& where, VehicleDef& d) {
+  float front = d.frontWheelRadius;
+  r.Number(t, where, "front_wheel_radius", {kSameAsRear, kWheelRadius.max}, front);
+  if (front != kSameAsRear && front < kWheelRadius.min) {
+    r.Note(t.get("front_wheel_radius"), where + ".front_wheel_radius = " + data_read::Plain(front) +
+                                            " is out of range (0, or " + data_read::Plain(kWheelRadius.min) + ".." +
+                                            data_read::Plain(kWheelRadius.max) + "); using the default " +
+                                            data_read::Plain(d.frontWheelRadius));
+    return;
   }
-  ReadFloat(t, "kuvvet", d.kuvvet);
-  ReadFloat(t, "MaxAngularVel", d.MaxAngularVel);
-  ReadFloat(t, "dynamicFrictionValue", d.dynamicFrictionValue);
-  ReadFloat(t, "benzin_hizi", d.benzin_hizi);
-  ReadFloat(t, "body_mass", d.bodyMass);
-  ReadFloat(t, "wheel_mass", d.wheelMass);
-  ReadFloat(t, "wheel_radius", d.wheelRadius);
-  ReadFloat(t, "front_wheel_radius", d.frontWheelRadius);
-  ReadFloat(t, "wheel_base", d.wheelBase);
-  ReadFloat(t, "spring_hz", d.springHz);
-  ReadFloat(t, "damping_ratio", d.dampingRatio);
-  ReadFloat(t, "suspension_travel", d.suspensionTravel);
-  d.style = t["style"].value_or(std::string("jeep"));
-  ReadColor(t, "body_color", d.bodyColor);
-  ReadColor(t, "trim_color", d.trimColor);
-  ReadColor(t, "accent_color", d.accentColor);
+  d.frontWheelRadius = front;
+}
+
+VehicleDef ReadVehicle(const Reader& r, const toml::table& t, const std::string& where) {
+  VehicleDef d;
+  d.name = "Vehicle";
+  r.Text(t, where, "name", d.name);
+  r.Text(t, where, "description", d.description);
+  r.Number(t, where, "price", kCoins, d.price);
+  r.Numbers(t, where, "upgrade_prices", kCoins, d.upgradePrices, 8);
+  for (const auto& k : kVehicleNumbers) r.Number(t, where, k.key, k.range, d.*k.field);
+  ReadFrontWheel(r, t, where, d);
+  r.Text(t, where, "style", d.style);
+  r.Colour(t, where, "body_color", d.bodyColor);
+  r.Colour(t, where, "trim_color", d.trimColor);
+  r.Colour(t, where, "accent_color", d.accentColor);
   return d;
 }
 
@@ -108,43 +155,47 @@ std::vector<VehicleDef> FallbackVehicles(bool computer) {
   return out;
 }
 
-std::vector<VehicleDef> LoadVehicles(const char* arrayName) {
+std::vector<VehicleDef> Vehicles(const Loaded& in, VehicleList list) {
+  const bool computer = list == VehicleList::Computer;
+  const char* key = computer ? "computer" : "vehicle";
   std::vector<VehicleDef> out;
-  if (auto table = LoadTable("vehicles.toml")) {
-    if (const toml::array* list = (*table)[arrayName].as_array()) {
-      for (const toml::node& n : *list) {
-        if (const toml::table* t = n.as_table()) out.push_back(ReadVehicle(*t));
-      }
+  if (in.table) {
+    const Reader r(in.file);
+    const auto entries = Entries(r, *in.table, key, computer ? kMaxComputerVehicles : kPlayerVehicleCount);
+    for (size_t i = 0; i < entries.size(); ++i) {
+      if (entries[i]) out.push_back(ReadVehicle(r, *entries[i], Where(key, i)));
     }
   }
-  const bool computer = std::string_view(arrayName) == "computer";
-  if (out.size() < 11) {
-    if (!out.empty()) rl::Log(std::string("Content: fewer than eleven entries in [[") + arrayName + "]]; filling up.");
+  const size_t least = computer ? kMinComputerVehicles : kPlayerVehicleCount;
+  if (out.size() < least) {
+    if (!out.empty()) rl::Log("Content: fewer than eleven entries in [[" + std::string(key) + "]]; filling up.");
     const auto fill = FallbackVehicles(computer);
-    for (size_t i = out.size(); i < 11; ++i) out.push_back(fill[i]);
+    for (size_t i = out.size(); i < least; ++i) out.push_back(fill[i]);
   }
   return out;
 }
 
-std::vector<CharacterDef> LoadCharacters() {
+std::vector<CharacterDef> Characters(const Loaded& in) {
   std::vector<CharacterDef> out;
-  if (auto table = LoadTable("characters.toml")) {
-    if (const toml::array* list = (*table)["character"].as_array()) {
-      for (const toml::node& n : *list) {
-        const toml::table* t = n.as_table();
-        if (!t) continue;
-        CharacterDef c;
-        c.name = (*t)["name"].value_or(std::string("Driver"));
-        c.description = (*t)["description"].value_or(std::string());
-        c.price = (*t)["price"].value_or(0);
-        ReadColor(*t, "skin", c.skin);
-        ReadColor(*t, "shirt", c.shirt);
-        ReadColor(*t, "helmet", c.helmet);
-        out.push_back(c);
-      }
+  if (in.table) {
+    const Reader r(in.file);
+    const auto entries = Entries(r, *in.table, "character", kCharacterCount);
+    for (size_t i = 0; i < entries.size(); ++i) {
+      if (!entries[i]) continue;
+      const toml::table& t = *entries[i];
+      const std::string where = Where("character", i);
+      CharacterDef c;
+      c.name = "Driver";
+      r.Text(t, where, "name", c.name);
+      r.Text(t, where, "description", c.description);
+      r.Number(t, where, "price", kCoins, c.price);
+      r.Colour(t, where, "skin", c.skin);
+      r.Colour(t, where, "shirt", c.shirt);
+      r.Colour(t, where, "helmet", c.helmet);
+      out.push_back(c);
     }
   }
-  while (out.size() < 7) {
+  while (out.size() < static_cast<size_t>(kCharacterCount)) {
     CharacterDef c;
     c.name = "Driver " + std::to_string(out.size() + 1);
     out.push_back(c);
@@ -154,61 +205,71 @@ std::vector<CharacterDef> LoadCharacters() {
 
 // ---- race scenes ----
 
-constexpr const char* kStageTitles[6] = {"VILLAGE", "DESERT", "HILLS", "SNOW", "CITY", "TUTORIAL"};
+constexpr const char* kStageTitles[kRaceSceneCount] = {"VILLAGE", "DESERT", "HILLS", "SNOW", "CITY", "TUTORIAL"};
 
-RaceDef LoadRace() {
-  RaceDef r;
-  for (int i = 0; i < 6; ++i) {
+void ReadStage(const Reader& r, const toml::table& t, const std::string& where, StageDef& out) {
+  r.Text(t, where, "name", out.name);
+  r.Text(t, where, "title", out.title);
+  r.Number(t, where, "palette", kPalette, out.palette);
+  r.Number(t, where, "length", kStageLength, out.length);
+  r.Number(t, where, "max_slope", kMaxSlope, out.maxSlope);
+  r.Number(t, where, "seed", kSeed, out.seed);
+}
+
+RaceDef Race(const Loaded& in) {
+  RaceDef race;
+  for (int i = 0; i < kRaceSceneCount; ++i) {
     StageDef st;
     st.name = scenes::kRaces[i];
     st.title = kStageTitles[i];
     st.palette = i < 5 ? i + 1 : 1;
     st.seed = static_cast<uint32_t>(11 + i * 13);
-    r.stages.push_back(st);
+    race.stages.push_back(st);
   }
-  const auto table = LoadTable("race.toml");
-  if (!table) return r;
-  const toml::table& t = *table;
-  r.nitroPrice = t["prices"]["nitro"].value_or(r.nitroPrice);
-  r.magnetPrice = t["prices"]["magnet"].value_or(r.magnetPrice);
-  r.fourWdPrice = t["prices"]["four_wd"].value_or(r.fourWdPrice);
-  r.fuelCanSpacing = t["layout"]["fuel_can_spacing"].value_or(r.fuelCanSpacing);
-  r.laneDepth = t["layout"]["lane_depth"].value_or(r.laneDepth);
-  if (const toml::array* stages = t["stage"].as_array()) {
-    for (size_t i = 0; i < stages->size() && i < r.stages.size(); ++i) {
-      const toml::table* st = (*stages)[i].as_table();
-      if (!st) continue;
-      StageDef& out = r.stages[i];
-      out.name = (*st)["name"].value_or(out.name);
-      out.title = (*st)["title"].value_or(out.title);
-      out.palette = (*st)["palette"].value_or(out.palette);
-      out.length = (*st)["length"].value_or(out.length);
-      out.maxSlope = (*st)["max_slope"].value_or(out.maxSlope);
-      out.seed = static_cast<uint32_t>((*st)["seed"].value_or(static_cast<int64_t>(out.seed)));
-    }
+  if (!in.table) return race;
+  const toml::table& t = *in.table;
+  const Reader r(in.file);
+  if (const toml::table* prices = r.Table(t, "", "prices")) {
+    r.Number(*prices, "prices", "nitro", kCoins, race.nitroPrice);
+    r.Number(*prices, "prices", "magnet", kCoins, race.magnetPrice);
+    r.Number(*prices, "prices", "four_wd", kCoins, race.fourWdPrice);
   }
-  return r;
+  if (const toml::table* layout = r.Table(t, "", "layout")) {
+    r.Number(*layout, "layout", "fuel_can_spacing", kFuelCanSpacing, race.fuelCanSpacing);
+    r.Number(*layout, "layout", "lane_depth", kLaneDepth, race.laneDepth);
+  }
+  const auto stages = Entries(r, t, "stage", kRaceSceneCount);
+  for (size_t i = 0; i < stages.size(); ++i) {
+    if (stages[i]) ReadStage(r, *stages[i], Where("stage", i), race.stages[i]);
+  }
+  return race;
 }
 
 } // namespace
 
+std::vector<VehicleDef> ReadVehicleDefs(const fs::path& file, VehicleList list) { return Vehicles(Parse(file), list); }
+
+std::vector<CharacterDef> ReadCharacterDefs(const fs::path& file) { return Characters(Parse(file)); }
+
+RaceDef ReadRaceDef(const fs::path& file) { return Race(Parse(file)); }
+
 const std::vector<VehicleDef>& PlayerVehicleDefs() {
-  static const std::vector<VehicleDef> defs = LoadVehicles("vehicle");
+  static const std::vector<VehicleDef> defs = Vehicles(FromDataFolder(kVehiclesTable), VehicleList::Player);
   return defs;
 }
 
 const std::vector<VehicleDef>& ComputerVehicleDefs() {
-  static const std::vector<VehicleDef> defs = LoadVehicles("computer");
+  static const std::vector<VehicleDef> defs = Vehicles(FromDataFolder(kVehiclesTable), VehicleList::Computer);
   return defs;
 }
 
 const std::vector<CharacterDef>& CharacterDefs() {
-  static const std::vector<CharacterDef> defs = LoadCharacters();
+  static const std::vector<CharacterDef> defs = Characters(FromDataFolder(kCharactersTable));
   return defs;
 }
 
 const RaceDef& RaceDefs() {
-  static const RaceDef race = LoadRace();
+  static const RaceDef race = Race(FromDataFolder(kRaceTable));
   return race;
 }
 
