@@ -10,6 +10,7 @@
 
 #include <toml++/toml.h>
 
+#include "platform/data_dir.h"
 #include "platform/log.h"
 
 namespace fs = std::filesystem;
@@ -19,22 +20,10 @@ namespace {
 constexpr std::string_view kFeatureKinds[] = {"flat", "hills", "dip", "rise", "steps", "jump", "basin"};
 
 std::optional<fs::path> FindStageFile(std::string_view stem) {
-  std::vector<fs::path> dirs;
-#ifdef RIDGELINE_DATA_DIR
-  dirs.emplace_back(RIDGELINE_DATA_DIR);
-#endif
-  std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    dirs.push_back(exe.parent_path() / "data");
-    dirs.push_back(exe.parent_path().parent_path() / "data");
-  }
-  dirs.push_back(fs::current_path(ec) / "data");
-  for (const fs::path& d : dirs) {
-    const fs::path p = d / "stages" / (std::string(stem) + ".toml");
-    if (fs::exists(p, ec)) return p;
-  }
-  return std::nullopt;
+  std::string error;
+  auto file = rl::FindDataFile("stages/" + std::string(stem) + ".toml", error);
+  if (!file) rl::Log(error);
+  return file;
 }
 
 struct Reader {
