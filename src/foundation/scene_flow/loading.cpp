@@ -63,8 +63,10 @@ rl::Task loading::load(int scene) {
   const std::shared_ptr<rl::AsyncLoad> op = engine.LoadSceneAsync(scene);
   op->allowSceneActivation = false;
   while (!op->isDone()) {
-    Show(op->progress());
-    if (op->progress() == 0.9f) op->allowSceneActivation = true;
+    // A built scene reports 0.9 x steps / steps, which float rounding can leave a hair under 0.9.
+    const float progress = op->nextStep().empty() ? 0.9f : op->progress();
+    Show(progress);
+    if (progress == 0.9f) op->allowSceneActivation = true;
     co_await rl::NextFrame();
   }
 }
