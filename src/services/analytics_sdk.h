@@ -6,7 +6,13 @@
 
 namespace analytics {
 
-enum class DependencyStatus { Available, UnavailableDisabled, UnavailableInvalid, UnavailableMissing, UnavailableOther };
+enum class DependencyStatus {
+  Available,
+  UnavailableDisabled,
+  UnavailableInvalid,
+  UnavailableMissing,
+  UnavailableOther
+};
 
 [[nodiscard]] std::string StatusName(DependencyStatus s);
 /// "available", "missing" ...; unknown text reads as UnavailableOther.

@@ -22,8 +22,10 @@ void DesktopAds::Update() {
   for (const auto& f : due) f();
   if (open_ != Card::Rewarded) return;
   elapsed_ += rl::Time::unscaledDeltaTime(); // the countdown runs in real time, paused game or not
-  if (elapsed_ >= kRewardedSeconds) Finish(true);
-  else ShowRewardedProgress();
+  if (elapsed_ >= kRewardedSeconds)
+    Finish(true);
+  else
+    ShowRewardedProgress();
 }
 
 bool DesktopAds::CardsShown() const { return mode == "cards" && showCards; }
@@ -152,7 +154,8 @@ void DesktopAds::Bind(rl::Binder<DesktopAds>& b) {
       .field("appOpenCard", &DesktopAds::appOpenCard)
       .field("countdownText", &DesktopAds::countdownText)
       .field("progressFill", &DesktopAds::progressFill)
-      .property<int>("openCard", [](const DesktopAds& d) { return static_cast<int>(d.open_); }, nullptr)
+      .property<int>(
+          "openCard", [](const DesktopAds& d) { return static_cast<int>(d.open_); }, nullptr)
       .handler("CloseCard", &DesktopAds::CloseCard)
       .handler("CompleteCard", &DesktopAds::CompleteCard)
       .handler("OnApplicationFocus", &DesktopAds::OnApplicationFocus);

@@ -6,12 +6,12 @@ void MyAnalyticsController::Start() {
   if (started || !sdk) return;
   started = true;
   // Runs on the worker: it only hands the status over.
-  sdk->CheckAndFixDependenciesAsync([queue = queue_, self = rl::Ref<MyAnalyticsController>(this)](
-                                        analytics::DependencyStatus status) {
-    queue->Post([self, status] {
-      if (MyAnalyticsController* c = self.get()) c->OnDependencies(status);
-    });
-  });
+  sdk->CheckAndFixDependenciesAsync(
+      [queue = queue_, self = rl::Ref<MyAnalyticsController>(this)](analytics::DependencyStatus status) {
+        queue->Post([self, status] {
+          if (MyAnalyticsController* c = self.get()) c->OnDependencies(status);
+        });
+      });
 }
 
 void MyAnalyticsController::Update() { queue_->Drain(); }

@@ -45,8 +45,7 @@ void MyMobileAdsController::OnBannerLoadFailed(const std::string& message) {
   ++bannerFailures;
   if (retryPending_) return;
   const double delay = ads::BannerRetryDelay(bannerFailures);
-  rl::Log("Banner failed to load (" + message + "); asking again in " + std::to_string(static_cast<int>(delay)) +
-          " s");
+  rl::Log("Banner failed to load (" + message + "); asking again in " + std::to_string(static_cast<int>(delay)) + " s");
   retryPending_ = true;
   StartCoroutine(RetryBanner(delay));
 }

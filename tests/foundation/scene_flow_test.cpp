@@ -114,9 +114,9 @@ TEST_F(SceneFlow, TheLoadingScreenReadsItsKeysOnceAndLoadsTheStagesScene) {
     const char* scene; // the scene in the end ("Loading" = stayed)
   };
   const Case cases[] = {
-      {1, 5, 2, "Village"},  {1, 35, 2, "Desert"}, {1, 23, 2, "Snow"},     {1, 31, 2, "Tutorial"},
-      {1, 36, 1, "Loading"}, {1, 0, 1, "Loading"}, {3, 9, 4, "Village"},   {5, 0, 6, "Village"},
-      {7, 0, 8, "Village"},  {0, 5, 0, "Loading"}, {2, 5, 2, "Loading"},   {4, 0, 4, "Loading"},
+      {1, 5, 2, "Village"},  {1, 35, 2, "Desert"}, {1, 23, 2, "Snow"},   {1, 31, 2, "Tutorial"},
+      {1, 36, 1, "Loading"}, {1, 0, 1, "Loading"}, {3, 9, 4, "Village"}, {5, 0, 6, "Village"},
+      {7, 0, 8, "Village"},  {0, 5, 0, "Loading"}, {2, 5, 2, "Loading"}, {4, 0, 4, "Loading"},
   };
   engine.RegisterScene(50, "Loading", [](rl::Scene& s) {
     rl::GameObject& canvas = s.CreateObject("Canvas");
@@ -198,8 +198,8 @@ protected:
   }
   PopupManager& Open(const char* name, bool rewarded, const std::string& goScene = scenes::MainMenu) {
     rl::Scene& s = *engine.activeScene();
-    PopupManager& p = BuildPopup(s, &s.Find(names::Canvas)->transform(), name, "DOUBLE COINS", rewarded,
-                                 *loadingTemplate, goScene);
+    PopupManager& p =
+        BuildPopup(s, &s.Find(names::Canvas)->transform(), name, "DOUBLE COINS", rewarded, *loadingTemplate, goScene);
     Frames(1);
     return p;
   }
@@ -232,7 +232,7 @@ TEST_F(Popups, GoingToASceneShowsTheLoadingPopupWaitsThenSwitches) {
   engine.activeScene()->FindPath("Canvas/Reward/Panel/GoButton")->GetComponent<rl::Button>()->Click();
   Frames(1);
   rl::GameObject* shown = nullptr;
-  for (rl::Transform* t = &engine.activeScene()->Find(names::Canvas)->transform(); rl::Transform* c : t->children()) {
+  for (rl::Transform* t = &engine.activeScene()->Find(names::Canvas)->transform(); rl::Transform * c : t->children()) {
     const rl::GameObject& o = c->gameObject();
     if (o.name().starts_with("LoadingPopup") && &o != loadingTemplate && o.activeSelf()) shown = &c->gameObject();
   }

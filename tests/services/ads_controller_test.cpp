@@ -144,8 +144,8 @@ TEST_F(AdsController, InterstitialsKeepFifteenSecondsFromTheEndOfTheLast) {
 }
 
 TEST(BannerRetry, WaitsOneSecondDoublingUpToAMinute) {
-  const std::pair<int, double> cases[] = {{0, 1}, {1, 1}, {2, 2}, {3, 4}, {4, 8}, {5, 16},
-                                          {6, 32}, {7, 60}, {8, 60}, {50, 60}};
+  const std::pair<int, double> cases[] = {{0, 1},  {1, 1},  {2, 2},  {3, 4},  {4, 8},
+                                          {5, 16}, {6, 32}, {7, 60}, {8, 60}, {50, 60}};
   for (const auto& [failures, delay] : cases) EXPECT_EQ(ads::BannerRetryDelay(failures), delay) << failures;
 }
 

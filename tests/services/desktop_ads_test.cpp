@@ -44,7 +44,10 @@ protected:
     return o && o->activeInHierarchy();
   }
   std::string Countdown() const {
-    return engine.activeScene()->FindPath("Services/AdsCanvas/RewardedCard/Panel/Countdown")->GetComponent<rl::Text>()->text();
+    return engine.activeScene()
+        ->FindPath("Services/AdsCanvas/RewardedCard/Panel/Countdown")
+        ->GetComponent<rl::Text>()
+        ->text();
   }
 
   rl::Engine engine;

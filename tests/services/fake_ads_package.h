@@ -22,7 +22,9 @@ struct FakeAdsPackage final : ads::AdsPackage {
     lastBannerPosition = p;
   }
   void SubscribeBannerLoaded(std::function<void()> h) override { bannerLoaded.push_back(std::move(h)); }
-  void SubscribeBannerFailed(std::function<void(const std::string&)> h) override { bannerFailed.push_back(std::move(h)); }
+  void SubscribeBannerFailed(std::function<void(const std::string&)> h) override {
+    bannerFailed.push_back(std::move(h));
+  }
   void ShowInterstitial(const ads::ClosedHandlers& closed) override {
     ++interstitials;
     interstitialClosed = closed;

@@ -26,8 +26,8 @@ rl::GameObject& Card(rl::Scene& s, rl::Transform* canvas, const char* name, cons
 
 rl::GameObject& CloseButton(rl::Scene& s, rl::GameObject& card, DesktopAds& ads, const char* text) {
   rl::Transform* panel = card.transform().Find("Panel");
-  return Button(s, panel, "CloseButton", text, {1, 1}, {-70, -34}, {110, 44}, ads.gameObject(), "CloseCard", {},
-                kGrey, 22);
+  return Button(s, panel, "CloseButton", text, {1, 1}, {-70, -34}, {110, 44}, ads.gameObject(), "CloseCard", {}, kGrey,
+                22);
 }
 
 } // namespace
@@ -59,7 +59,8 @@ void BuildAdCards(rl::Scene& s, rl::GameObject& holder, DesktopAds& ads) {
   fillImage.fillMethod = rl::FillMethod::Horizontal;
   fillImage.fillAmount = 0;
   ads.progressFill = &fillImage;
-  ads.countdownText = &Label(s, panel, "Countdown", "5", 64, {0.5f, 0}, {0, 190}, {200, 80}, rl::TextAlign::Center, kGold);
+  ads.countdownText =
+      &Label(s, panel, "Countdown", "5", 64, {0.5f, 0}, {0, 190}, {200, 80}, rl::TextAlign::Center, kGold);
   Label(s, panel, "Note", "Closing early gives no reward.", 20, {0.5f, 0}, {0, 56}, {600, 30}, rl::TextAlign::Center,
         {0.7f, 0.72f, 0.78f, 1});
   ads.rewardedCard = &reward;

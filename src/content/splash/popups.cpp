@@ -26,10 +26,11 @@ PopupManager& BuildPopup(rl::Scene& s, rl::Transform* parent, const std::string&
   m.m_isRewarded = rewarded;
   m.m_LoadingPopup = &loadingTemplate;
   m.m_GainedText = &Label(s, p, "GainedText", "0", 44, {0.5f, 0.5f}, {0, 10}, {400, 60}, rl::TextAlign::Center, kGold);
-  rl::GameObject& completed = Label(s, p, "Completed", "COMPLETED", 26, {0.5f, 0.5f}, {0, 60}, {400, 40},
-                                    rl::TextAlign::Center, kGreen).gameObject();
-  rl::GameObject& failed = Label(s, p, "Failed", "FAILED", 26, {0.5f, 0.5f}, {0, 60}, {400, 40},
-                                 rl::TextAlign::Center, kRed).gameObject();
+  rl::GameObject& completed =
+      Label(s, p, "Completed", "COMPLETED", 26, {0.5f, 0.5f}, {0, 60}, {400, 40}, rl::TextAlign::Center, kGreen)
+          .gameObject();
+  rl::GameObject& failed =
+      Label(s, p, "Failed", "FAILED", 26, {0.5f, 0.5f}, {0, 60}, {400, 40}, rl::TextAlign::Center, kRed).gameObject();
   failed.SetActive(false);
   m.m_Completed = &completed;
   m.m_Failed = &failed;

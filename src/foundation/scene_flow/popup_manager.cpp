@@ -7,8 +7,10 @@
 void PopupManager::Start() {
   if (!m_isRewarded) return;
   PopupManager* open = m_instance->get();
-  if (!open) m_instance = rl::Ref<PopupManager>(this);
-  else if (open != this) scene().Destroy(gameObject());
+  if (!open)
+    m_instance = rl::Ref<PopupManager>(this);
+  else if (open != this)
+    scene().Destroy(gameObject());
 }
 
 void PopupManager::DestroyPopup() {
