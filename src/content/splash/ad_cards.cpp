@@ -24,6 +24,20 @@ rl::GameObject& Card(rl::Scene& s, rl::Transform* canvas, const char* name, cons
   return card;
 }
 
+/// A truck on a hill, drawn from the kit's shapes, for the cards that have room for a picture.
+void TruckArt(rl::Scene& s, rl::GameObject& card, rl::Color body) {
+  rl::Transform* panel = card.transform().Find("Panel");
+  rl::GameObject& art = Rect(s, panel, "Art", {0.5f, 0}, {0, 120}, {420, 150});
+  rl::Transform* a = &art.transform();
+  AddImage(Rect(s, a, "Hill", {0.5f, 0}, {0, 0}, {420, 40}, {0.5f, 0}), {0.36f, 0.26f, 0.2f, 1}, 20);
+  AddImage(Rect(s, a, "Body", {0.5f, 0}, {-10, 74}, {250, 56}, {0.5f, 0}), body, 14);
+  AddImage(Rect(s, a, "Cab", {0.5f, 0}, {40, 122}, {100, 46}, {0.5f, 0}), body, 12);
+  AddImage(Rect(s, a, "Window", {0.5f, 0}, {52, 130}, {56, 28}, {0.5f, 0}), {0.7f, 0.85f, 0.95f, 1}, 6);
+  for (float x : {-90.0f, 70.0f}) {
+    AddImage(Rect(s, a, "Wheel", {0.5f, 0}, {x, 38}, {74, 74}, {0.5f, 0}), {0.08f, 0.08f, 0.1f, 1}, 37);
+  }
+}
+
 rl::GameObject& CloseButton(rl::Scene& s, rl::GameObject& card, DesktopAds& ads, const char* text) {
   rl::Transform* panel = card.transform().Find("Panel");
   return Button(s, panel, "CloseButton", text, {1, 1}, {-70, -34}, {110, 44}, ads.gameObject(), "CloseCard", {}, kGrey,
@@ -44,10 +58,12 @@ void BuildAdCards(rl::Scene& s, rl::GameObject& holder, DesktopAds& ads) {
 
   rl::GameObject& inter = Card(s, canvas, "InterstitialCard", "MUD KINGS 2", "Tyres so big they have weather.");
   CloseButton(s, inter, ads, "CLOSE");
+  TruckArt(s, inter, kRed);
   ads.interstitialCard = &inter;
 
   rl::GameObject& open = Card(s, canvas, "AppOpenCard", "WELCOME BACK", "The hills missed you.");
   CloseButton(s, open, ads, "CLOSE");
+  TruckArt(s, open, kBlue);
   ads.appOpenCard = &open;
 
   rl::GameObject& reward = Card(s, canvas, "RewardedCard", "REWARDED VIDEO", "Watch to the end for your reward.");
