@@ -3,12 +3,13 @@
 #include "content/demo_scene.h"
 #include "content/menu/start_scene.h"
 #include "content/race/race_scene.h"
+#include "content/splash/splash_scene.h"
 #include "foundation/scene_names.h"
 #include "platform/engine.h"
 
 void RegisterAllScenes(rl::Engine& engine) {
-  // The start menu stands in for the splash screen and the garage until those land.
-  engine.RegisterScene(0, scenes::Splash, StepsBuilder(StartSceneSteps()));
+  engine.RegisterScene(0, scenes::Splash, SplashSceneBuilder());
+  // The start menu stands in for the garage until it lands.
   engine.RegisterScene(std::string(scenes::MainMenu), StepsBuilder(StartSceneSteps()));
   RegisterRaceScenes(engine);
   engine.RegisterScene(100, "demo", BuildDemoScene);

@@ -15,7 +15,7 @@ rl::GameObject* Object(const rl::FieldValue& v) { return std::get<rl::GameObject
 TEST(EventPath, MouseKeysAndControllerDriveTheStartMenuIntoARace) {
   RealWindow w;
   ASSERT_TRUE(w.display);
-  ASSERT_TRUE(w.engine.LoadSceneNow(0));
+  ASSERT_TRUE(w.engine.LoadSceneNow("MainMenu"));
   w.Frames(2);
   rl::GameObject* village = w.engine.activeScene()->FindPath("Canvas/Stage1");
   ASSERT_NE(village, nullptr);
