@@ -16,6 +16,7 @@
 #include "app/timedemo.h"
 #include "app/window_settings.h"
 #include "content/scenes.h"
+#include "services/desktop_ads.h"
 #include "foundation/prefs.h"
 #include "platform/data_dir.h"
 #include "platform/display.h"
@@ -141,6 +142,8 @@ int main(int argc, char** argv) {
 
   rl::Engine engine;
   RegisterAllScenes(engine);
+  // A player at a window sees the advertisement cards; headless runs skip them unless a script asks.
+  DesktopAds::showCards = !o.headless && !o.timedemo;
   std::unique_ptr<rl::Display> display;
   if (o.timedemo) display = rl::app::OpenTimedemoDisplay(error);
   if (!display) display = o.headless ? rl::Display::Open(true, error) : OpenWindow(error);

@@ -115,6 +115,12 @@ public:
   void Quit();
   [[nodiscard]] bool quitRequested() const { return quit_; }
 
+  /// The window gained or lost the player (focus, minimised). On a loss every held key, button and pointer is
+  /// released; inside the frame's input step every active object of the scene hears "OnApplicationFocus"
+  /// with 1 (back) or 0 (gone), once per change.
+  void SetApplicationFocus(bool focused);
+  [[nodiscard]] bool applicationFocused() const { return focused_; }
+
   /// Runs `action` in the input phase of the next frame, after onInput: automation feeds pointer presses
   /// and clicks here so that they are dispatched inside a frame like the window's.
   void QueueInput(std::function<void()> action);
@@ -141,6 +147,7 @@ public:
 private:
   using EntryPtr = std::shared_ptr<const SceneEntry>;
   void Register(SceneEntry entry);
+  void TellFocus();
   [[nodiscard]] EntryPtr FindEntry(int buildIndex) const;
   [[nodiscard]] EntryPtr FindEntry(std::string_view nameOrNumber) const;
   void RequestLoad(EntryPtr entry);
@@ -163,6 +170,8 @@ private:
   bool firstFrame_ = true;
   bool quitPending_ = false;
   bool quit_ = false;
+  bool focused_ = true;
+  bool focusHeard_ = true; // the value the scene was last told
   FrameCost cost_;
 };
 

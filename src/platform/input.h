@@ -44,6 +44,8 @@ public:
   static void SetPadButton(PadButton b, bool down);
   static void SetPadAxis(PadAxis a, float v);
   static void Reset();
+  /// Lets go of every key, pad button, trigger and the pointer, as if the player had released them.
+  static void ReleaseAll();
 
   // Automation between frames: applied by the next BeginFrame, after it clears the edges, so the next
   // frame sees them exactly as if the window had just reported them.

@@ -6,6 +6,9 @@
 
 #include "platform/class_field.h"
 #include "platform/dispatch.h"
+#include "platform/input.h"
+#include "platform/ref.h"
+#include "platform/transform.h"
 #include "platform/log.h"
 #include "platform/time.h"
 
@@ -82,6 +85,7 @@ void Engine::Frame(float dt) {
 
   if (onInput) onInput();
   RunQueuedInput();
+  TellFocus();
   using Clock = std::chrono::steady_clock;
   auto ms = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
   if (Scene* s = active_.get()) {
@@ -108,6 +112,30 @@ void Engine::Frame(float dt) {
   }
   inFrame_ = false;
   CarryOutRequests(true); // the scene swap, then quit
+}
+
+void Engine::SetApplicationFocus(bool focused) {
+  if (focused == focused_) return;
+  focused_ = focused;
+  if (!focused) Input::ReleaseAll();
+}
+
+void Engine::TellFocus() {
+  if (focusHeard_ == focused_ || !active_) return;
+  focusHeard_ = focused_;
+  const int arg = focused_ ? 1 : 0;
+  std::vector<Ref<GameObject>> everyone;
+  std::vector<Transform*> open;
+  for (GameObject* root : active_->roots()) open.push_back(&root->transform());
+  while (!open.empty()) {
+    Transform* t = open.back();
+    open.pop_back();
+    everyone.emplace_back(&t->gameObject());
+    for (Transform* c : t->children()) open.push_back(c);
+  }
+  for (Ref<GameObject>& o : everyone) {
+    if (o) o->SendMessage("OnApplicationFocus", arg);
+  }
 }
 
 } // namespace rl

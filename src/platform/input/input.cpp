@@ -158,6 +158,18 @@ void Input::SetPadAxis(PadAxis a, float v) {
   g.padAxis[i] = std::clamp(v, trigger ? 0.0f : -1.0f, 1.0f);
 }
 
+void Input::ReleaseAll() {
+  for (int k = 0; k < kKeys; ++k) {
+    if (g.held[k]) g.up[k] = true;
+    g.held[k] = false;
+  }
+  if (g.pointerHeld) g.pointerUp = true;
+  g.pointerHeld = false;
+  g.padHeld.fill(false);
+  g.padAxis.fill(0.0f);
+  g_queue.clear();
+}
+
 void Input::Reset() {
   g = g_state.startValue();
   g_queue.clear();

@@ -211,6 +211,12 @@ public:
           if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
               e.window.event == SDL_WINDOWEVENT_MAXIMIZED) minimized_ = false;
           if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreen();
+          if (Engine* engine = Engine::TryGet()) {
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+              engine->SetApplicationFocus(false);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+              engine->SetApplicationFocus(true);
+          }
           break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
