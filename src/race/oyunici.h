@@ -25,4 +25,6 @@ namespace race_fields {
 [[nodiscard]] bool& isgas(oyunici& m);
 [[nodiscard]] bool& _4WDClick(oyunici& m);
 [[nodiscard]] int& tutorialcounter(oyunici& m);
+[[nodiscard]] int& award(oyunici& m);
+[[nodiscard]] float& airTimeCounter(oyunici& m);
 } // namespace race_fields
