@@ -25,7 +25,8 @@ void adam_oldu::Start() {
     // A computer car's driver: one of the looks under the first child, never the last one.
     if (rl::Transform* looks = transform().childCount() > 0 ? transform().GetChild(0) : nullptr) {
       const int pick = rl::Random::Range(0, looks->childCount() - 1);
-      if (rl::Transform* t = pick < looks->childCount() ? looks->GetChild(pick) : nullptr) t->gameObject().SetActive(true);
+      if (rl::Transform* t = pick < looks->childCount() ? looks->GetChild(pick) : nullptr)
+        t->gameObject().SetActive(true);
     }
   }
   RecordSeat();

@@ -135,32 +135,32 @@ void air_time::Rewards() {
 void air_time::PayTier() {
   oyunici& race = *RaceManagerOn(canvas);
   switch (degisken) {
-  case 1:
-    if (!veko) return;
-    race_fields::award(race) += 25;
-    safe::SetActive(x2, false);
-    safe::SetActive(x1, true);
-    if (auto* s = safe::SourceOf(TransitionSound)) s->Play();
-    Badge(airtimex, static_cast<float>(rl::Random::Range(-35, 35)), kBadgeScale);
-    veko = false;
-    break;
-  case 2:
-    if (!veko2) return;
-    race_fields::award(race) += 50;
-    safe::SetActive(x2, true);
-    safe::SetActive(x1, false);
-    veko2 = false;
-    break;
-  case 3:
-    if (!veko3) return;
-    race_fields::award(race) += 75;
-    if (auto* s = safe::SourceOf(TransitionSound)) s->Play();
-    Badge(bigair, static_cast<float>(rl::Random::Range(-35, 35)), kBadgeScale);
-    Badge(airtimex, -150, 0);
-    veko3 = false;
-    break;
-  default:
-    break;
+    case 1:
+      if (!veko) return;
+      race_fields::award(race) += 25;
+      safe::SetActive(x2, false);
+      safe::SetActive(x1, true);
+      if (auto* s = safe::SourceOf(TransitionSound)) s->Play();
+      Badge(airtimex, static_cast<float>(rl::Random::Range(-35, 35)), kBadgeScale);
+      veko = false;
+      break;
+    case 2:
+      if (!veko2) return;
+      race_fields::award(race) += 50;
+      safe::SetActive(x2, true);
+      safe::SetActive(x1, false);
+      veko2 = false;
+      break;
+    case 3:
+      if (!veko3) return;
+      race_fields::award(race) += 75;
+      if (auto* s = safe::SourceOf(TransitionSound)) s->Play();
+      Badge(bigair, static_cast<float>(rl::Random::Range(-35, 35)), kBadgeScale);
+      Badge(airtimex, -150, 0);
+      veko3 = false;
+      break;
+    default:
+      break;
   }
 }
 

@@ -21,8 +21,8 @@ class air_time final : public rl::Component {
   int degisken = 0;                 // reward tier of the current flight, 0 to 3
   int temp_degisken = 0;            // last tier the reward step handled
   bool veko = false, veko2 = false, veko3 = false;
-  bool once = true;                 // landing handling armed
-  rl::CoroutineHandle bitir;        // the running or last started `bekle`
+  bool once = true;          // landing handling armed
+  rl::CoroutineHandle bitir; // the running or last started `bekle`
   rl::GameObject* x1 = nullptr;
   rl::GameObject* x2 = nullptr;
   rl::GameObject* x3 = nullptr;

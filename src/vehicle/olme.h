@@ -7,9 +7,9 @@
 
 class olme final : public rl::Component {
   RL_COMPONENT(olme)
-  rl::GameObject* karakter_kod = nullptr;        // the driver holder (carries adam_oldu)
+  rl::GameObject* karakter_kod = nullptr;         // the driver holder (carries adam_oldu)
   std::vector<rl::AudioClipPtr> _neckCracedSound; // death sounds, one played at random
-  rl::GameObject* Canvass = nullptr;             // the race manager
+  rl::GameObject* Canvass = nullptr;              // the race manager
 
   void Start();
   void Update();

@@ -67,8 +67,8 @@ TEST_P(JumpWindow, CountsAJumpOnlyWhenTheClockLandsInTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameTimes, JumpWindow,
-                         ::testing::Values(JumpCase{1.0f / 240, 1}, JumpCase{1.0f / 120, 1}, JumpCase{1.0f / 60, 1}, JumpCase{0.04f, 0},
-                                           JumpCase{0.07f, 0}));
+                         ::testing::Values(JumpCase{1.0f / 240, 1}, JumpCase{1.0f / 120, 1}, JumpCase{1.0f / 60, 1},
+                                           JumpCase{0.04f, 0}, JumpCase{0.07f, 0}));
 
 struct StopCase {
   const char* name;

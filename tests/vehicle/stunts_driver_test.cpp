@@ -142,8 +142,8 @@ TEST(Ragdoll, FallsLooseComesToRestOnTheGroundAndGoesBackIntoTheSeat) {
   ASSERT_EQ(parts.size(), std::size(kRagdollParts) + 1);
   float moved = 0;
   const std::vector<Pose> lying = LocalPoses(doll);
-  for (size_t i = 1; i < lying.size(); ++i) moved = std::max(moved, glm::length(lying[i].p - seat[i].p) +
-                                                                        1 - std::abs(glm::dot(lying[i].q, seat[i].q)));
+  for (size_t i = 1; i < lying.size(); ++i)
+    moved = std::max(moved, glm::length(lying[i].p - seat[i].p) + 1 - std::abs(glm::dot(lying[i].q, seat[i].q)));
   EXPECT_GT(moved, 0.01f) << "the limbs move against each other";
   for (const rl::Rigidbody* b : parts) {
     EXPECT_LT(glm::length(b->velocity()), 0.2f) << b->gameObject().name() << " at rest";

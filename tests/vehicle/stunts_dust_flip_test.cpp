@@ -51,7 +51,8 @@ TEST_P(DustColour, TakesTheStagesColourWhenSlow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, DustColour,
-                         ::testing::Values(StageCase{1, {1, 1, 1, 1}}, StageCase{2, {88 / 255.0f, 54 / 255.0f, 12 / 255.0f, 1}},
+                         ::testing::Values(StageCase{1, {1, 1, 1, 1}},
+                                           StageCase{2, {88 / 255.0f, 54 / 255.0f, 12 / 255.0f, 1}},
                                            StageCase{4, {159 / 255.0f, 154 / 255.0f, 137 / 255.0f, 1}},
                                            StageCase{6, {0, 0, 1, 1}}));
 
@@ -82,8 +83,10 @@ TEST(WheelDust, StopsInTheAirAndInSlowMotion) {
   for (bool slowMotion : {false, true}) {
     test::VehicleRace r;
     IsGround& g = Wheel(r, 1);
-    if (slowMotion) rl::Time::SetTimeScale(0.4f);
-    else air_time::carAir = true;
+    if (slowMotion)
+      rl::Time::SetTimeScale(0.4f);
+    else
+      air_time::carAir = true;
     g.LateUpdate(); // the probe would put the flag back before the dust reads it
     EXPECT_FALSE(g.tozlar->activeSelf()) << (slowMotion ? "slow motion" : "airborne");
     rl::Time::SetTimeScale(1);
@@ -142,14 +145,15 @@ TEST_P(FlipWindows, PaysABackOrFrontFlipAfterPassingUpsideDown) {
   EXPECT_EQ(r.race.award, 1000 * static_cast<int>(GetParam().back + GetParam().front)) << GetParam().name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Angles, FlipWindows,
-    ::testing::Values(FlipCase{"back flip", {90, 178, 270, 355}, 1, 0}, FlipCase{"front flip", {270, 181, 90, 30}, 0, 1},
-                      FlipCase{"window edge 177 misses", {177, 355}, 0, 0},
-                      FlipCase{"window edge 182 misses", {182, 30}, 0, 0},
-                      FlipCase{"upright again below 350 and above 60 waits", {180, 300, 100}, 0, 0},
-                      FlipCase{"one flip per pass upside down", {179, 355, 10}, 1, 0},
-                      FlipCase{"two back flips", {180, 351, 180, 359}, 2, 0}));
+INSTANTIATE_TEST_SUITE_P(Angles, FlipWindows,
+                         ::testing::Values(FlipCase{"back flip", {90, 178, 270, 355}, 1, 0},
+                                           FlipCase{"front flip", {270, 181, 90, 30}, 0, 1},
+                                           FlipCase{"window edge 177 misses", {177, 355}, 0, 0},
+                                           FlipCase{"window edge 182 misses", {182, 30}, 0, 0},
+                                           FlipCase{
+                                               "upright again below 350 and above 60 waits", {180, 300, 100}, 0, 0},
+                                           FlipCase{"one flip per pass upside down", {179, 355, 10}, 1, 0},
+                                           FlipCase{"two back flips", {180, 351, 180, 359}, 2, 0}));
 
 TEST(Flip, ShowsTheFlipTextAndHidesItASecondLater) {
   test::Race r;

@@ -13,7 +13,8 @@ struct Car {
   rl::Rigidbody& body;
   saseVur& hull;
   explicit Car(test::VehicleRace& r)
-      : v(*r.car->GetComponent<truckk_yeni>()), body(*r.car->GetComponent<rl::Rigidbody>()),
+      : v(*r.car->GetComponent<truckk_yeni>()),
+        body(*r.car->GetComponent<rl::Rigidbody>()),
         hull(*r.car->transform().GetChild(0)->gameObject().GetComponent<saseVur>()) {}
   [[nodiscard]] float grip() const { return v.physicMaterial->dynamicFriction(); }
 };
@@ -32,8 +33,10 @@ TEST_P(Volumes, LowerTheGripWhileInsideAndRestoreItOnLeaving) {
   BuildHazardSounds(r.s, &holder.transform());
   car.hull._waterSound = r.s.Find(names::WaterSound); // built after the vehicle started, so hand it over
   const bool water = std::string(GetParam().tag) == tags::water;
-  if (water) BuildWater(r.s, holder.transform(), -4, 8, -1, 2);
-  else BuildIcePatch(r.s, holder.transform(), -4, 8, 0);
+  if (water)
+    BuildWater(r.s, holder.transform(), -4, 8, -1, 2);
+  else
+    BuildIcePatch(r.s, holder.transform(), -4, 8, 0);
   car.body.WakeUp();
   r.Steps(3);
   EXPECT_NEAR(car.grip(), car.v.dynamicFrictionValue / 3, 1e-5f) << GetParam().tag;

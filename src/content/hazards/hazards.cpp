@@ -26,8 +26,8 @@ rl::GameObject& Object(rl::Scene& s, rl::Transform* parent, const std::string& n
   return o;
 }
 
-rl::ShapeRenderer& Box(rl::Scene& s, rl::Transform& parent, const char* name, glm::vec2 at, glm::vec2 size,
-                       rl::Color c, int order, float degrees = 0) {
+rl::ShapeRenderer& Box(rl::Scene& s, rl::Transform& parent, const char* name, glm::vec2 at, glm::vec2 size, rl::Color c,
+                       int order, float degrees = 0) {
   rl::GameObject& o = s.CreateObject(name, &parent);
   o.SetLayer(parent.gameObject().layer());
   o.transform().SetLocalPosition({at.x, at.y, 0});
@@ -95,8 +95,8 @@ rl::GameObject& BuildIcePatch(rl::Scene& scene, rl::Transform& parent, float lef
   ice.SetTag(tags::ice);
   Volume(ice, {width, kHeight});
   Box(scene, ice.transform(), "sheen", {0, -kHeight / 2 + 0.04f}, {width, 0.12f}, {0.8f, 0.93f, 1.0f, 0.9f}, kOrder);
-  Box(scene, ice.transform(), "glint", {width * 0.2f, -kHeight / 2 + 0.07f}, {width * 0.3f, 0.03f},
-      {1, 1, 1, 0.9f}, kOrder + 1);
+  Box(scene, ice.transform(), "glint", {width * 0.2f, -kHeight / 2 + 0.07f}, {width * 0.3f, 0.03f}, {1, 1, 1, 0.9f},
+      kOrder + 1);
   return ice;
 }
 
@@ -180,7 +180,8 @@ rl::GameObject& BuildWoodBridge(rl::Scene& scene, rl::Transform& parent, glm::ve
   const float step = length / static_cast<float>(planks);
   for (int i = 0; i < planks; ++i) {
     const float x = -length / 2 + step * (static_cast<float>(i) + 0.5f);
-    Box(scene, bridge.transform(), "plank", {x, -kThick / 2}, {step * 0.92f, kThick}, i % 2 ? kWood : kWoodDark, kOrder);
+    Box(scene, bridge.transform(), "plank", {x, -kThick / 2}, {step * 0.92f, kThick}, i % 2 ? kWood : kWoodDark,
+        kOrder);
   }
   Box(scene, bridge.transform(), "rail", {0, 0.8f}, {length, 0.08f}, kWoodDark, kOrder + 1);
   for (int i = 0; i <= planks; i += 3) {
@@ -195,7 +196,12 @@ rl::GameObject& BuildWreckPieces(rl::Scene& scene, rl::Transform& parent) {
   rl::GameObject& t = Object(scene, &parent, "wreck_pieces", {0, 0}, layers::kSolid);
   const rl::Color rust{0.5f, 0.28f, 0.18f, 1};
   const rl::Color metal{0.42f, 0.44f, 0.46f, 1};
-  struct Bit { const char* name; glm::vec2 at, size; float degrees; rl::Color c; };
+  struct Bit {
+    const char* name;
+    glm::vec2 at, size;
+    float degrees;
+    rl::Color c;
+  };
   const Bit bits[] = {{"door", {-0.4f, 0.7f}, {0.9f, 0.7f}, 15, rust},
                       {"hood", {1.0f, 0.8f}, {1.0f, 0.2f}, -20, rust},
                       {"panel", {-1.2f, 0.5f}, {0.8f, 0.5f}, 40, metal},
@@ -232,7 +238,8 @@ rl::GameObject& BuildWreck(rl::Scene& scene, rl::Transform& parent, glm::vec2 at
   rl::GameObject& shell = scene.CreateObject("shell", &wreck.transform());
   shell.SetLayer(wreck.layer());
   auto& hull = shell.AddComponent<rl::ShapeRenderer>();
-  hull.SetPolygon({{-1.6f, 0.1f}, {1.6f, 0.1f}, {1.6f, 0.9f}, {0.7f, 1.0f}, {0.3f, 1.5f}, {-1.0f, 1.5f}, {-1.6f, 1.0f}});
+  hull.SetPolygon(
+      {{-1.6f, 0.1f}, {1.6f, 0.1f}, {1.6f, 0.9f}, {0.7f, 1.0f}, {0.3f, 1.5f}, {-1.0f, 1.5f}, {-1.6f, 1.0f}});
   hull.color = {0.5f, 0.28f, 0.18f, 1};
   hull.colorBottom = {0.32f, 0.18f, 0.12f, 1};
   hull.sortingOrder = kOrder;

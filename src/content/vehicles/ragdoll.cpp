@@ -14,12 +14,12 @@ constexpr int kOrder = 15;
 
 struct Limb {
   const char* name;
-  int parent;            // index into the table, -1 the torso
-  glm::vec2 at;          // joint, in the parent's frame (torso: adam2's frame)
-  float degrees;         // seated direction, relative to the parent
-  float length, width;   // metres, before the scale
-  float lower, upper;    // joint limits about the seated pose, degrees
-  float mass;            // kg
+  int parent;          // index into the table, -1 the torso
+  glm::vec2 at;        // joint, in the parent's frame (torso: adam2's frame)
+  float degrees;       // seated direction, relative to the parent
+  float length, width; // metres, before the scale
+  float lower, upper;  // joint limits about the seated pose, degrees
+  float mass;          // kg
   bool far;
 };
 
@@ -66,11 +66,13 @@ void DrawLimb(rl::Scene& s, rl::GameObject& part, const Limb& l, const Character
     Look(s, t, "face", {0.14f, 0}, c.skin, kOrder + 2).SetCircle(0.34f);
     auto& helmet = Look(s, t, "helmet", {0.16f, 0.01f}, c.helmet, kOrder + 3);
     helmet.SetRoundedBox({0.26f, 0.4f}, 0.13f);
-    Look(s, t, "visor", {0.15f, -0.12f}, rl::Color{0.1f, 0.12f, 0.18f, 0.85f}, kOrder + 4).SetRoundedBox({0.1f, 0.1f}, 0.03f);
+    Look(s, t, "visor", {0.15f, -0.12f}, rl::Color{0.1f, 0.12f, 0.18f, 0.85f}, kOrder + 4)
+        .SetRoundedBox({0.1f, 0.1f}, 0.03f);
     return;
   }
   const int order = l.far ? kOrder - 2 : kOrder + 3;
-  Look(s, art.transform(), "shape", {l.length / 2, 0}, LimbColor(l, c), order).SetRoundedBox({l.length, l.width}, l.width / 2);
+  Look(s, art.transform(), "shape", {l.length / 2, 0}, LimbColor(l, c), order)
+      .SetRoundedBox({l.length, l.width}, l.width / 2);
   const bool hand = l.name[0] == 'a' && l.parent >= 0;
   if (hand) Look(s, art.transform(), "hand", {l.length, 0}, c.skin, order).SetCircle(0.11f);
 }

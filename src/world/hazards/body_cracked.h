@@ -8,12 +8,12 @@
 
 class BodyCracked final : public rl::Component {
   RL_COMPONENT(BodyCracked)
-  std::string _WhatObject;                   // "BilletObject", "CarObject", "WoodObject" or "BoxObject"
-  rl::GameObject* _woodSound = nullptr;      // the object named "WoodSound"
+  std::string _WhatObject;                    // "BilletObject", "CarObject", "WoodObject" or "BoxObject"
+  rl::GameObject* _woodSound = nullptr;       // the object named "WoodSound"
   rl::GameObject* _boxCrackedSound = nullptr; // the object named "BoxCrackedSound"
-  float _billetToCarDistance = 0;            // last distance to the player's vehicle
-  std::vector<rl::GameObject*> SpawnBody;    // templates of the broken pieces
-  std::vector<rl::GameObject*> crackedBody;  // the intact parts
+  float _billetToCarDistance = 0;             // last distance to the player's vehicle
+  std::vector<rl::GameObject*> SpawnBody;     // templates of the broken pieces
+  std::vector<rl::GameObject*> crackedBody;   // the intact parts
   rl::GameObject* canvas = nullptr;
 
   /// Distance from the player's vehicle at which a log is let go, metres.
