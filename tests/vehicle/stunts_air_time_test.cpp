@@ -13,6 +13,8 @@ struct TierCase {
   int tier;
 };
 
+void PrintTo(const TierCase& c, std::ostream* os) { *os << c.frames << " frames"; }
+
 class AirTimeTiers : public ::testing::TestWithParam<TierCase> {};
 
 TEST_P(AirTimeTiers, PaysEachTierPassedOnce) {
@@ -54,6 +56,8 @@ struct JumpCase {
   float jumps;
 };
 
+void PrintTo(const JumpCase& c, std::ostream* os) { *os << "frame time " << c.dt; }
+
 class JumpWindow : public ::testing::TestWithParam<JumpCase> {};
 
 // The clock must land inside (0.25, 0.27) in some frame: slow frames step over the window, and fast ones
@@ -76,6 +80,8 @@ struct StopCase {
   int bonusMap;
   int award;
 };
+
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 
 class RewardStops : public ::testing::TestWithParam<StopCase> {};
 
@@ -146,6 +152,8 @@ struct FlagCase {
   float x, height;
   bool before, after;
 };
+
+void PrintTo(const FlagCase& c, std::ostream* os) { *os << c.name; }
 
 class AirborneFlag : public ::testing::TestWithParam<FlagCase> {};
 

@@ -34,6 +34,8 @@ struct LayerCase {
   bool kills;
 };
 
+void PrintTo(const LayerCase& c, std::ostream* os) { *os << "layer " << c.layer; }
+
 class HeadTriggerLayers : public ::testing::TestWithParam<LayerCase> {};
 
 TEST_P(HeadTriggerLayers, OnlyTheGroundAndSolidWorldObjectsKill) {

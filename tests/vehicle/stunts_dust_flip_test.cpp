@@ -38,6 +38,8 @@ struct StageCase {
   rl::Color colour;
 };
 
+void PrintTo(const StageCase& c, std::ostream* os) { *os << "scene " << c.scene; }
+
 class DustColour : public ::testing::TestWithParam<StageCase> {};
 
 TEST_P(DustColour, TakesTheStagesColourWhenSlow) {
@@ -129,6 +131,8 @@ struct FlipCase {
   std::vector<float> angles; // Euler z of the player's root in successive physics steps
   float back, front;
 };
+
+void PrintTo(const FlipCase& c, std::ostream* os) { *os << c.name; }
 
 class FlipWindows : public ::testing::TestWithParam<FlipCase> {};
 

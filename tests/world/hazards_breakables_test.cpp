@@ -37,6 +37,8 @@ struct BoxCase {
   bool breaks;
 };
 
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << "layer " << c.layer; }
+
 class BoxHits : public ::testing::TestWithParam<BoxCase> {};
 
 TEST_P(BoxHits, BreaksOnlyWhenAVehicleHitsIt) {
@@ -93,6 +95,8 @@ struct LogCase {
   float dx; // player's offset from the log
   bool rolls;
 };
+
+void PrintTo(const LogCase& c, std::ostream* os) { *os << "player at " << c.dx; }
 
 class LogReach : public ::testing::TestWithParam<LogCase> {};
 

@@ -24,6 +24,8 @@ struct VolumeCase {
   bool floats;
 };
 
+void PrintTo(const VolumeCase& c, std::ostream* os) { *os << c.tag; }
+
 class Volumes : public ::testing::TestWithParam<VolumeCase> {};
 
 TEST_P(Volumes, LowerTheGripWhileInsideAndRestoreItOnLeaving) {
