@@ -41,6 +41,15 @@ inline constexpr char araclar_yapay[] = "araclar_yapay";             // holder o
 inline constexpr char BackroundGameSounds[] = "BackroundGameSounds"; // holder of the music tracks
 inline constexpr char karakter_Arac[] = "karakter_Arac";             // the player's driver holder
 inline constexpr char benzin[] = "benzin";                           // the fuel can template
+inline constexpr char water[] = "water";                             // water volumes (the vehicle floats)
+inline constexpr char ice[] = "ice";                                 // ice volumes (low tyre grip)
+inline constexpr char air_time[] = "air_time";                       // the air-time label
+// the air-time badges
+inline constexpr char x1[] = "x1";
+inline constexpr char x2[] = "x2";
+inline constexpr char x3[] = "x3";
+inline constexpr char airtimex[] = "airtimex";
+inline constexpr char bigair[] = "bigair";
 } // namespace tags
 
 /// Scene object names.
@@ -58,4 +67,7 @@ inline constexpr char StartSoundGo[] = "StartSoundGo";
 inline constexpr char NitroVolume[] = "NitroVolume";
 inline constexpr char TransitionSound[] = "TransitionSound";
 inline constexpr char DefaultNotificationCenter[] = "Default Notification Center";
+inline constexpr char WaterSound[] = "WaterSound";
+inline constexpr char WoodSound[] = "WoodSound";
+inline constexpr char BoxCrackedSound[] = "BoxCrackedSound";
 } // namespace names

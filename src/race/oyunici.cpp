@@ -22,6 +22,8 @@ bool& finished(oyunici& m) { return m.finished; }
 bool& isgas(oyunici& m) { return m.isgas; }
 bool& _4WDClick(oyunici& m) { return m._4WDClick; }
 int& tutorialcounter(oyunici& m) { return m.tutorialcounter; }
+int& award(oyunici& m) { return m.award; }
+float& airTimeCounter(oyunici& m) { return m.airTimeCounter; }
 } // namespace race_fields
 
 // ---- registry ----

@@ -38,4 +38,6 @@ namespace race_fields {
 [[nodiscard]] truckk_yeni* playerVehicle(oyunici& m);
 /// metres driven by the player, class-wide
 [[nodiscard]] int& carDistanceCounter();
+[[nodiscard]] int& award(oyunici& m);
+[[nodiscard]] float& airTimeCounter(oyunici& m);
 } // namespace race_fields

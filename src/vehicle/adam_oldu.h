@@ -1,6 +1,8 @@
 #pragma once
-// The driver holder of a vehicle: the seated driver, the rag-doll and the third model. Data only for now;
-// the crash and revival behaviour lands here later.
+// The driver holder of a vehicle: swaps the seated driver for the loose rag-doll when the driver dies and
+// takes the rag-doll back into the seat on a revival.
+#include <vector>
+
 #include "platform/game_object.h"
 
 class adam_oldu final : public rl::Component {
@@ -12,12 +14,18 @@ class adam_oldu final : public rl::Component {
   rl::GameObject* partileeeee = nullptr;
   bool dead = false;
 
-  static void Bind(rl::Binder<adam_oldu>& b) {
-    b.field("canvas", &adam_oldu::canvas)
-        .field("adam_son", &adam_oldu::adam_son)
-        .field("adam2", &adam_oldu::adam2)
-        .field("adam3", &adam_oldu::adam3)
-        .field("partileeeee", &adam_oldu::partileeeee)
-        .field("dead", &adam_oldu::dead);
-  }
+  void Start();
+  void Update();
+  static void Bind(rl::Binder<adam_oldu>& b);
+
+private:
+  struct Pose {
+    rl::Transform* t;
+    glm::vec3 position;
+    glm::quat rotation;
+  };
+  void Release();
+  void TakeBack();
+  void RecordSeat();
+  std::vector<Pose> seat_; // every rag-doll part's local pose in the seat
 };

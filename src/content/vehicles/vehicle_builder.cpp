@@ -7,6 +7,7 @@
 
 #include "content/data/loader.h"
 #include "content/kit/sound_kit.h"
+#include "content/vehicles/ragdoll.h"
 #include "content/vehicles/vehicle_art.h"
 #include "foundation/scene_names.h"
 #include "platform/audio.h"
@@ -128,7 +129,7 @@ rl::GameObject& BuildVehicle(rl::Scene& scene, rl::Transform* parent, const Vehi
     rl::GameObject& ragdoll = Child(scene, holder.transform(), "adam2");
     rl::GameObject& third = Child(scene, holder.transform(), "adam3");
     FillDriverSlot(scene, seated, true, 0);
-    FillDriverSlot(scene, ragdoll, false, 0);
+    FillRagdoll(scene, ragdoll, CharacterDefs(), 0);
     FillDriverSlot(scene, third, false, 0);
     ragdoll.SetActive(false);
     third.SetActive(false);

@@ -1,0 +1,105 @@
+#include "content/vehicles/stunt_parts.h"
+
+#include <string>
+
+#include "foundation/scene_names.h"
+#include "platform/audio.h"
+#include "platform/physics.h"
+#include "platform/render.h"
+#include "platform/scene.h"
+#include "vehicle/adam_oldu.h"
+#include "vehicle/air_time.h"
+#include "vehicle/ground_contact.h"
+#include "vehicle/olme.h"
+#include "vehicle/sase_vur.h"
+#include "vehicle/truckk_yeni.h"
+
+namespace {
+
+// The probe sits this far above the bottom of the rear tyre, so a vehicle standing on its wheels reads
+// below air_time's 0.5 m and one whose wheels hang clear of the ground reads above 0.9 m.
+constexpr float kProbeHeight = 0.3f;
+
+rl::GameObject& Child(rl::Scene& s, rl::Transform& parent, const std::string& name, glm::vec3 at, int layer) {
+  rl::GameObject& o = s.CreateObject(name, &parent);
+  o.SetLayer(layer);
+  o.transform().SetLocalPosition(at);
+  return o;
+}
+
+rl::ParticleSystem& Particles(rl::GameObject& o, rl::Color c, float size, float speed, float life, int max) {
+  auto& ps = o.AddComponent<rl::ParticleSystem>();
+  ps.startColor = c;
+  ps.startSize = size;
+  ps.startSpeed = speed;
+  ps.startLifetime = life;
+  ps.maxParticles = max;
+  return ps;
+}
+
+float RearRadius(const truckk_yeni& v) {
+  if (v.Wheels.empty()) return 0.5f;
+  auto* c = v.Wheels.front()->gameObject().GetComponent<rl::CircleCollider>();
+  return c ? c->radius : 0.5f;
+}
+
+void Dust(rl::Scene& s, rl::GameObject& root, truckk_yeni& v, air_time& air) {
+  for (size_t i = 0; i < v.Wheels.size() && i < 4; ++i) {
+    rl::GameObject& wheel = v.Wheels[i]->gameObject();
+    rl::GameObject& toz = Child(s, root.transform(), "toz" + std::to_string(i + 1), {}, layers::kVehicle);
+    auto& ps = Particles(toz, {1, 1, 1, 0.8f}, 0.3f, 0.6f, 0.5f, 200);
+    ps.spreadDegrees = 50;
+    ps.gravityModifier = -0.05f;
+    ps.endSize = 0.8f;
+    toz.SetActive(false);
+    auto& g = wheel.AddComponent<IsGround>();
+    g.tozlar = &toz;
+    g.vehicleAir = &air;
+  }
+}
+
+void Driver(rl::Scene& s, adam_oldu& holder) {
+  rl::GameObject& burst = Child(s, holder.transform(), "partileeeee", {0, 1, 0}, layers::kDriver);
+  auto& ps = Particles(burst, {1, 0.85f, 0.3f, 1}, 0.2f, 5, 0.6f, 40);
+  ps.playOnAwake = false;
+  ps.loop = false;
+  ps.emissionRate = 0;
+  ps.burstOnPlay = 30;
+  ps.spreadDegrees = 180;
+  ps.endSize = 0;
+  holder.partileeeee = &burst;
+  if (!holder.adam_son) return;
+  for (rl::Collider* c : holder.adam_son->GetComponentsInChildren<rl::Collider>(true)) {
+    if (!c->isTrigger() || c->gameObject().name() != "head") continue;
+    auto& head = c->gameObject().AddComponent<olme>();
+    head.karakter_kod = &holder.gameObject();
+    head._neckCracedSound = {rl::GetClip("crash")};
+    c->gameObject().AddComponent<rl::AudioSource>().SetEnabled(false);
+  }
+}
+
+} // namespace
+
+void AttachStuntParts(rl::Scene& scene, rl::GameObject& root) {
+  auto* v = root.GetComponent<truckk_yeni>();
+  rl::Transform* chassisT = root.transform().childCount() > 0 ? root.transform().GetChild(0) : nullptr;
+  if (!v || !chassisT) return;
+  rl::GameObject& chassis = chassisT->gameObject();
+
+  const float r = RearRadius(*v);
+  auto& air = Child(scene, *chassisT, "air_time", {0, kProbeHeight - r, 0}, layers::kVehicle).AddComponent<air_time>();
+  Dust(scene, root, *v, air);
+
+  auto& hull = chassis.AddComponent<saseVur>();
+  hull.clip = {rl::GetClip("crash")};
+  chassis.AddComponent<rl::AudioSource>().volume = 0.7f;
+  rl::GameObject& splash = Child(scene, *chassisT, "splash", {0, -r, -0.3f}, layers::kVehicle);
+  auto& drops = Particles(splash, {0.75f, 0.88f, 1, 0.8f}, 0.25f, 4, 0.7f, 80);
+  drops.emissionRate = 60;
+  drops.spreadDegrees = 40;
+  drops.gravityModifier = 0.6f;
+  splash.SetActive(false);
+  hull._waterParticle = &splash;
+
+  if (auto* holder = root.GetComponentInChildren<adam_oldu>(true)) Driver(scene, *holder);
+}
