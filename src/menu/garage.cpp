@@ -122,8 +122,15 @@ void Mainmenu::_VehiclePanelOpenBack() {
   for (rl::GameObject* p : {_2PBattlePanel, Single2, StagePanel, _4PBattlePanel}) safe::SetActive(p, false);
 }
 
+void Mainmenu::ShowBrowsedVehicle(int v) {
+  sayi = v;
+  ShowOnlyChild(Arabalar, sayi);
+  ShowVehicleTexts();
+  ClearUpgradeBars();
+}
+
 void Mainmenu::_CharacterPanelOpen() {
-  sayi = StoredVehicle();
+  ShowBrowsedVehicle(StoredVehicle());
   safe::SetActive(safe::ChildObject(carImage, sayi), true);
   turn.x = 0;
   safe::SetActive(karakter_panel, true);

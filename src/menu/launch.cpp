@@ -13,7 +13,7 @@ void Mainmenu::_SinglePlayer2() { prefs::SetInt(keys::Oyun_modu, 0); }
 
 void Mainmenu::_StagePanelOpen() {
   sayi_kar = StoredCharacter();
-  sayi = StoredVehicle();
+  ShowBrowsedVehicle(StoredVehicle());
   turn.x = 0;
 }
 

@@ -181,6 +181,8 @@ private:
   void ShowSelectedInGarage();
   void ShowOnlyChild(rl::GameObject* parent, int index) const;
   void ShowVehicleTexts();
+  /// Browses vehicle v: its entry shown, its name and text, the bars cleared for its own levels.
+  void ShowBrowsedVehicle(int v);
   void ShowCharacterTexts();
   void ClearUpgradeBars();
   void ShowUpgrades();

@@ -75,7 +75,7 @@ void Mainmenu::ClearUpgradeBars() {
 void Mainmenu::_TunePanelOpen() {
   turn.x = 0;
   sayi_kar = StoredCharacter();
-  sayi = StoredVehicle();
+  ShowBrowsedVehicle(StoredVehicle());
   safe::SetActive(missionsPanel, false);
 }
 
