@@ -23,6 +23,10 @@ void bar::LateUpdate() {
   }
 }
 
+// The menu hides the launch overlay early while the registration panel is up; the bar then never fills,
+// and the garage would ignore drags for the rest of the process. A bar that stops stops gating.
+void bar::OnDisable() { loadingRun = false; }
+
 void bar::Bind(rl::Binder<bar>& b) {
   b.field("MainMenuScript", &bar::MainMenuScript, rl::Null::Allowed).classField("loadingRun", &bar::loadingRun);
 }

@@ -10,5 +10,6 @@ class bar final : public rl::Component {
   static inline rl::ClassField<bool> loadingRun{true};
   void Start();
   void LateUpdate();
+  void OnDisable();
   static void Bind(rl::Binder<bar>& b);
 };

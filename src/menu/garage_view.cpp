@@ -127,8 +127,10 @@ void Mainmenu::CharacterOwnership() {
 void Mainmenu::GarageSounds() {
   const std::string garage = prefs::GetString(keys::ExternalSoundStatus);
   if (safe::IsActive(Arabalar) && !safe::IsActive(loading_screen)) {
-    if (garage == "True") SoundOnly(Arabalar, sayi);
-    else if (garage == "False") SoundOnly(Arabalar, -1);
+    if (garage == "True")
+      SoundOnly(Arabalar, sayi);
+    else if (garage == "False")
+      SoundOnly(Arabalar, -1);
   }
   if (safe::IsActive(karakter)) SoundOnly(karakter, garage == "True" ? sayi_kar : -1);
 }

@@ -23,21 +23,20 @@ void Mainmenu::single(int i) {
 }
 
 void Mainmenu::kilit_kontrol() {
-  const std::pair<std::string_view, rl::GameObject*> locks[] = {
-      {keys::kilit_vs, kilit_vs},
-      {keys::kilit_bat, kilit_bat},
-      {keys::kilit_speed_sin, kilit_speed_sin},
-      {keys::kilit_hills_sin, kilit_hills_sin},
-      {keys::kilit_snow_sin, kilit_snow_sin},
-      {keys::kilit_house_sin, kilit_city_sin},
-      {keys::kilit_speed_vs, kilit_speed_vs},
-      {keys::kilit_hills_vs, kilit_hills_vs},
-      {keys::kilit_snow_vs, kilit_snow_vs},
-      {keys::kilit_house_vs, kilit_city_vs},
-      {keys::kilit_speed_bat, kilit_speed_bat},
-      {keys::kilit_hills_bat, kilit_hills_bat},
-      {keys::kilit_snow_bat, kilit_snow_bat},
-      {keys::kilit_house_bat, kilit_city_bat}};
+  const std::pair<std::string_view, rl::GameObject*> locks[] = {{keys::kilit_vs, kilit_vs},
+                                                                {keys::kilit_bat, kilit_bat},
+                                                                {keys::kilit_speed_sin, kilit_speed_sin},
+                                                                {keys::kilit_hills_sin, kilit_hills_sin},
+                                                                {keys::kilit_snow_sin, kilit_snow_sin},
+                                                                {keys::kilit_house_sin, kilit_city_sin},
+                                                                {keys::kilit_speed_vs, kilit_speed_vs},
+                                                                {keys::kilit_hills_vs, kilit_hills_vs},
+                                                                {keys::kilit_snow_vs, kilit_snow_vs},
+                                                                {keys::kilit_house_vs, kilit_city_vs},
+                                                                {keys::kilit_speed_bat, kilit_speed_bat},
+                                                                {keys::kilit_hills_bat, kilit_hills_bat},
+                                                                {keys::kilit_snow_bat, kilit_snow_bat},
+                                                                {keys::kilit_house_bat, kilit_city_bat}};
   for (const auto& [key, overlay] : locks) {
     if (prefs::GetInt(key) == 1) safe::SetActive(overlay, false);
   }

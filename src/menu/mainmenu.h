@@ -30,11 +30,11 @@ class Mainmenu final : public rl::Component {
                  *kilit_city_sin = nullptr;
   rl::Text *villageBestDistanceText = nullptr, *speedBestDistanceText = nullptr, *hillsBestDistanceText = nullptr,
            *snowBestDistanceText = nullptr, *cityBestDistanceText = nullptr;
-  rl::Text *villageTravelDistanceText = nullptr, *speedTravelDistanceText = nullptr,
-           *hillsTravelDistanceText = nullptr, *snowTravelDistanceText = nullptr, *cityTravelDistanceText = nullptr;
+  rl::Text *villageTravelDistanceText = nullptr, *speedTravelDistanceText = nullptr, *hillsTravelDistanceText = nullptr,
+           *snowTravelDistanceText = nullptr, *cityTravelDistanceText = nullptr;
   rl::GameObject *kilit_vs = nullptr, *kilit_speed_vs = nullptr, *kilit_hills_vs = nullptr, *kilit_snow_vs = nullptr,
-                 *kilit_city_vs = nullptr, *kilit_speed_bat = nullptr, *kilit_bat = nullptr,
-                 *kilit_hills_bat = nullptr, *kilit_snow_bat = nullptr, *kilit_city_bat = nullptr;
+                 *kilit_city_vs = nullptr, *kilit_speed_bat = nullptr, *kilit_bat = nullptr, *kilit_hills_bat = nullptr,
+                 *kilit_snow_bat = nullptr, *kilit_city_bat = nullptr;
 
   // ---- upgrades ----
   int Arac_deger = 0;

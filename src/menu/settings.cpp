@@ -39,8 +39,10 @@ void Mainmenu::SwitchFaces() {
 }
 
 void Mainmenu::SettingsButton(std::string WhatButton) {
-  if (WhatButton == "Open") PlayAnimation(safe::ChildObject(_settingsPanel, 0));
-  else if (WhatButton == "Exit") PlayAnimation(_settingsPanel);
+  if (WhatButton == "Open")
+    PlayAnimation(safe::ChildObject(_settingsPanel, 0));
+  else if (WhatButton == "Exit")
+    PlayAnimation(_settingsPanel);
 }
 
 void Mainmenu::SoundOn(std::string whatSound) { prefs::SetString(whatSound, "True"); }

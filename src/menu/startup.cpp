@@ -117,6 +117,8 @@ void Mainmenu::Update() {
   if (safe::IsActive(kayit_panel)) {
     safe::SetActive(_logo, true);
     safe::SetActive(loading_once, false);
+  } else {
+    safe::SetActive(_logo, false); // the logo belongs to the registration panel
   }
   if (safe::IsActive(VehiclesPanel) || safe::IsActive(karakter_panel)) safe::SetActive(_backround, false);
   if (safe::IsActive(loading_screen)) {
@@ -127,8 +129,10 @@ void Mainmenu::Update() {
   if (!safe::IsActive(loading_once) && !safe::IsActive(kayit_panel)) {
     const std::string music = prefs::GetString(keys::BackroundSoundStatus);
     if (rl::AudioSource* source = safe::SourceOf(BackroundSound)) {
-      if (music == "True") source->SetEnabled(true);
-      else if (music == "False") source->SetEnabled(false);
+      if (music == "True")
+        source->SetEnabled(true);
+      else if (music == "False")
+        source->SetEnabled(false);
     }
     safe::SetActive(mainMenuPanel, true);
     GarageSounds();

@@ -15,9 +15,7 @@ namespace {
 bool ValidTrack(int track) { return track >= 1 && track <= 4; }
 
 std::string BoughtKey(int track, int v) { return prefs::Indexed(keys::kUpg[static_cast<size_t>(track - 1)], v); }
-std::string FittedKey(int track, int v) {
-  return prefs::Indexed(keys::kCurrentUpg[static_cast<size_t>(track - 1)], v);
-}
+std::string FittedKey(int track, int v) { return prefs::Indexed(keys::kCurrentUpg[static_cast<size_t>(track - 1)], v); }
 
 int ReadLevel(const std::string& key) {
   const int stored = prefs::GetInt(key);
@@ -99,7 +97,8 @@ void Mainmenu::Upgrade_panel_ac(int i) {
       safe::SetActive(Satin_al_emin, true);
       safe::SetText(onay_text, menu_rules::ConfirmText(price, bought + 1));
       break;
-    case menu_rules::Plus::Nothing: break;
+    case menu_rules::Plus::Nothing:
+      break;
   }
 }
 

@@ -18,7 +18,8 @@ TEST_F(Garage, BuyingWithExactlyThePriceLeavesNothingAndSelects) {
     const char* owned;
     const char* selected;
   };
-  for (const Case c : {Case{"vehicle", "Araba_Deger3", "Varsayilan"}, Case{"character", "Karakterdeger3", "Varsayilan_kar"}}) {
+  for (const Case c :
+       {Case{"vehicle", "Araba_Deger3", "Varsayilan"}, Case{"character", "Karakterdeger3", "Varsayilan_kar"}}) {
     prefs::DeleteAll();
     Returning();
     Mainmenu& m = OpenReady();

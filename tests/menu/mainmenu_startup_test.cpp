@@ -109,12 +109,36 @@ TEST_F(MenuStartup, RegistrationTakesTheTypedNameOrAPhoto) {
   EXPECT_EQ(prefs::GetInt("Kayit"), 1);
   EXPECT_FALSE(Active(m.kayit_panel));
 
+  Frames(1);
+  EXPECT_FALSE(Active(m._logo)) << "the logo goes with the registration panel";
+
   prefs::SetInt("Kayit", 0);
   Mainmenu& again = OpenReady();
   again.foto_sec(3);
   again.foto_kayit();
   EXPECT_EQ(prefs::GetInt("Foto"), 3);
   EXPECT_EQ(prefs::GetInt("Kayit"), 1);
+}
+
+// On a first launch the registration panel hides the launch overlay before its bar fills; the garage
+// must not go on ignoring drags once the player has registered.
+TEST_F(MenuStartup, RegisteringDuringTheLaunchOverlayLeavesTheTurntableFree) {
+  Returning();
+  prefs::SetInt("Kayit", 0);
+  Mainmenu& m = Open();
+  Frames(2);
+  EXPECT_FALSE(Active(m.loading_once));
+  EXPECT_FALSE(Active(m.mainMenuPanel)) << "not while the registration panel is up";
+  m.kayit();
+  Frames(1);
+  EXPECT_TRUE(Active(m.mainMenuPanel));
+  rl::Input::QueuePointer({640, 360}, true);
+  Frames(1);
+  for (int i = 0; i < 6; ++i) {
+    rl::Input::QueuePointerMove({-40, 0});
+    Frames(1);
+  }
+  EXPECT_GT(m.turn.x, 0) << "drags reach the turntable";
 }
 
 TEST_F(MenuStartup, IndicesPastTheListsFallBackToTheFirstEntry) {
@@ -127,7 +151,8 @@ TEST_F(MenuStartup, IndicesPastTheListsFallBackToTheFirstEntry) {
   EXPECT_EQ(m.sayi_kar, 0);
   EXPECT_EQ(m.isim_araba_text->text(), m.VehicleData(0)->isim);
   bool logged = false;
-  for (const std::string& line : rl::LogCapture::Take()) logged = logged || line.find("Varsayilan 42") != std::string::npos;
+  for (const std::string& line : rl::LogCapture::Take())
+    logged = logged || line.find("Varsayilan 42") != std::string::npos;
   EXPECT_TRUE(logged);
 }
 
@@ -152,7 +177,8 @@ TEST_F(MenuStartup, SettingsSwitchesShowTheirStoredFaces) {
   prefs::SetString("GameSoundStatus", "False");
   prefs::SetString("BackroundSoundStatus", "True");
   Mainmenu& m = OpenReady();
-  rl::GameObject* switches = m._settingsPanel->transform().GetChild(0) ? &m._settingsPanel->transform().GetChild(0)->gameObject() : nullptr;
+  rl::GameObject* switches =
+      m._settingsPanel->transform().GetChild(0) ? &m._settingsPanel->transform().GetChild(0)->gameObject() : nullptr;
   ASSERT_NE(switches, nullptr);
   auto face = [&](int i, bool off) {
     rl::GameObject* on = &switches->transform().Find("Switch" + std::to_string(i))->gameObject();

@@ -24,14 +24,31 @@ std::vector<std::string> Shown(const std::array<rl::StoreWrite, N>& writes) {
 }
 
 TEST(MenuRules, FirstRunDefaultsInTheirOrder) {
-  const std::vector<std::string> expected = {
-      "Vibrate=\"True\"",   "Varsayilan=0",         "Mission=0",           "Completed_mission=0",
-      "SaveMap=1",          "Araba_Deger0=1",       "Money=0",             "first=1",
-      "laspositionmap1=200", "laspositionmap2=250", "laspositionmap3=300", "laspositionmap4=350",
-      "laspositionmap5=400", "distancecoinmap1=0",  "distancecoinmap2=0",  "distancecoinmap3=0",
-      "distancecoinmap4=0", "distancecoinmap5=0",   "Varsayilan_kar=0",    "Karakterdeger0=1",
-      "Season0=0",          "TotalNitro=1",         "TotalMagnet=1",       "Total4WD=1",
-      "Oyun_modu=0"};
+  const std::vector<std::string> expected = {"Vibrate=\"True\"",
+                                             "Varsayilan=0",
+                                             "Mission=0",
+                                             "Completed_mission=0",
+                                             "SaveMap=1",
+                                             "Araba_Deger0=1",
+                                             "Money=0",
+                                             "first=1",
+                                             "laspositionmap1=200",
+                                             "laspositionmap2=250",
+                                             "laspositionmap3=300",
+                                             "laspositionmap4=350",
+                                             "laspositionmap5=400",
+                                             "distancecoinmap1=0",
+                                             "distancecoinmap2=0",
+                                             "distancecoinmap3=0",
+                                             "distancecoinmap4=0",
+                                             "distancecoinmap5=0",
+                                             "Varsayilan_kar=0",
+                                             "Karakterdeger0=1",
+                                             "Season0=0",
+                                             "TotalNitro=1",
+                                             "TotalMagnet=1",
+                                             "Total4WD=1",
+                                             "Oyun_modu=0"};
   EXPECT_EQ(Shown(menu_rules::kFirstRunDefaults), expected);
 }
 
@@ -52,8 +69,7 @@ TEST(MenuRules, BrowsingWrapsAtBothEnds) {
     int index, count, next, previous;
   };
   const Case cases[] = {
-      {0, 11, 1, 10}, {5, 11, 6, 4}, {10, 11, 0, 9}, {0, 7, 1, 6}, {6, 7, 0, 5},
-      {0, 1, 0, 0},
+      {0, 11, 1, 10}, {5, 11, 6, 4}, {10, 11, 0, 9}, {0, 7, 1, 6}, {6, 7, 0, 5}, {0, 1, 0, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(menu_rules::NextIndex(c.index, c.count), c.next) << c.index << " of " << c.count;
@@ -67,10 +83,10 @@ TEST(MenuRules, ArrowsHideOnlyAtTheirOwnEnd) {
     menu_rules::Arrows before, after;
   };
   const Case cases[] = {
-      {0, 10, {true, true}, {false, true}},   {0, 10, {true, false}, {false, false}}, // the right keeps its state
-      {10, 10, {true, true}, {true, false}},  {10, 10, {false, true}, {false, false}},
-      {5, 10, {false, false}, {true, true}},  {0, 6, {true, true}, {false, true}},
-      {6, 6, {true, true}, {true, false}},    {3, 6, {true, false}, {true, true}},
+      {0, 10, {true, true}, {false, true}},  {0, 10, {true, false}, {false, false}}, // the right keeps its state
+      {10, 10, {true, true}, {true, false}}, {10, 10, {false, true}, {false, false}},
+      {5, 10, {false, false}, {true, true}}, {0, 6, {true, true}, {false, true}},
+      {6, 6, {true, true}, {true, false}},   {3, 6, {true, false}, {true, true}},
   };
   for (const Case& c : cases) {
     const menu_rules::Arrows got = menu_rules::ArrowsAt(c.index, c.last, c.before);
@@ -84,7 +100,7 @@ TEST(MenuRules, PurchasesNeedTheWholePriceAndNeverANegativeBalance) {
     int balance, price;
     bool ok;
   };
-  const Case cases[] = {{4000, 4000, true}, {3999, 4000, false}, {5000, 4000, true}, {0, 0, true},
+  const Case cases[] = {{4000, 4000, true}, {3999, 4000, false}, {5000, 4000, true},    {0, 0, true},
                         {-1, 0, false},     {-50, -100, false},  {INT32_MIN, 10, false}};
   for (const Case& c : cases) EXPECT_EQ(menu_rules::CanAfford(c.balance, c.price), c.ok) << c.balance;
 }
@@ -95,11 +111,9 @@ TEST(MenuRules, PlusFitsBoughtLevelsBeforeItOffersAPurchase) {
     Plus action;
   };
   const Case cases[] = {
-      {0, 0, 200, 200, Plus::Confirm},      {0, 0, 199, 200, Plus::ShortOfCoins},
-      {3, 1, 0, 9999, Plus::FitAgain},      {3, 2, 0, 9999, Plus::FitAgain},
-      {3, 3, 5000, 1100, Plus::Confirm},    {7, 7, 4000, 4000, Plus::Confirm},
-      {8, 7, 0, 0, Plus::FitAgain},         {8, 8, 999999, 0, Plus::Nothing},
-      {2, 2, -10, 0, Plus::ShortOfCoins},
+      {0, 0, 200, 200, Plus::Confirm}, {0, 0, 199, 200, Plus::ShortOfCoins}, {3, 1, 0, 9999, Plus::FitAgain},
+      {3, 2, 0, 9999, Plus::FitAgain}, {3, 3, 5000, 1100, Plus::Confirm},    {7, 7, 4000, 4000, Plus::Confirm},
+      {8, 7, 0, 0, Plus::FitAgain},    {8, 8, 999999, 0, Plus::Nothing},     {2, 2, -10, 0, Plus::ShortOfCoins},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(menu_rules::PlusAction(c.bought, c.fitted, c.balance, c.price), c.action)

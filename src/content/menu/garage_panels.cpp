@@ -46,18 +46,18 @@ Browser BrowserPanel(Screen& u, rl::GameObject& panel, const char* kind, const c
   rl::Transform* p = &panel.transform();
   Browser b{};
   b.name = &kit::Label(u.s, p, "Name", "", 46, {0.5f, 1}, {0, -118}, {700, 60});
-  b.text = &kit::Label(u.s, p, "Detail", "", 20, {0.5f, 1}, {0, -162}, {760, 34}, rl::TextAlign::Center,
-                       {1, 1, 1, 0.78f});
+  b.text =
+      &kit::Label(u.s, p, "Detail", "", 20, {0.5f, 1}, {0, -162}, {760, 34}, rl::TextAlign::Center, {1, 1, 1, 0.78f});
   b.left = &MenuButton(u, p, std::string(kind) + "LeftButton", "<", {0, 0.5f}, {90, 10}, {86, 120}, left, {},
                        {0.10f, 0.13f, 0.19f, 0.85f}, 48);
   b.right = &MenuButton(u, p, std::string(kind) + "RightButton", ">", {1, 0.5f}, {-90, 10}, {86, 120}, right, {},
                         {0.10f, 0.13f, 0.19f, 0.85f}, 48);
-  b.buy = &MenuButton(u, p, std::string(kind) + "BuyButton", "", {0.5f, 0}, {0, 150}, {300, 66}, buy, {},
-                      kit::kGold, 28);
+  b.buy =
+      &MenuButton(u, p, std::string(kind) + "BuyButton", "", {0.5f, 0}, {0, 150}, {300, 66}, buy, {}, kit::kGold, 28);
   b.price = &kit::Label(u.s, &b.buy->transform(), "Price", "", 28, {0.5f, 0.5f}, {0, 0}, {300, 60},
                         rl::TextAlign::Center, {0.16f, 0.10f, 0.02f, 1});
-  b.select = &MenuButton(u, p, std::string(kind) + "SelectButton", "SELECT", {0.5f, 0}, {0, 150}, {300, 66}, select,
-                         {}, kit::kGreen, 28);
+  b.select = &MenuButton(u, p, std::string(kind) + "SelectButton", "SELECT", {0.5f, 0}, {0, 150}, {300, 66}, select, {},
+                         kit::kGreen, 28);
   return b;
 }
 
@@ -74,9 +74,10 @@ void BuildGaragePanels(rl::Scene& s) {
   back.SetActive(false);
   m._backround = &back;
 
-  // Per-vehicle backdrops: a wash of the vehicle's colour behind its name.
-  rl::GameObject& backdrops = kit::Fill(s, u.root, "CarBackroundVideo");
-  backdrops.transform().SetSiblingIndex(1);
+  rl::GameObject& vehicles_ = kit::Fill(s, u.root, "VehiclesPanel");
+  m.VehiclesPanel = &vehicles_;
+  // Per-vehicle backdrops, first in the panel so they lie behind it: a wash of the colour behind the name.
+  rl::GameObject& backdrops = kit::Fill(s, &vehicles_.transform(), "CarBackroundVideo");
   const auto& vehicles = PlayerVehicleDefs();
   for (int v = 0; v < static_cast<int>(vehicles.size()); ++v) {
     rl::GameObject& holder = kit::Fill(s, &backdrops.transform(), "Backdrop" + std::to_string(v));
@@ -89,8 +90,6 @@ void BuildGaragePanels(rl::Scene& s) {
     m.CarBackroundVideo.push_back(&holder);
   }
 
-  rl::GameObject& vehicles_ = kit::Fill(s, u.root, "VehiclesPanel");
-  m.VehiclesPanel = &vehicles_;
   Browser car = BrowserPanel(u, vehicles_, "car", "Car_Left_Button", "Car_Right_Button", "_Buy", "Varsayilan");
   m.isim_araba_text = car.name;
   m.isim_araba_detay = car.text;

@@ -69,7 +69,7 @@ void DrawGarageCharacter(rl::Scene& s, rl::Transform& model, const CharacterDef&
   seat.SetRoundedBox({1.2f, 1.0f}, 0.2f);
   seat.color = {0.42f, 0.30f, 0.22f, 1};
   rl::GameObject& holder = Child(s, model, "Seat", {0, 1.0f, 0});
-  DrawDriver(s, holder.transform(), def.name, def, false).transform().SetLocalScale(glm::vec3(2.6f));
+  DrawDriver(s, holder.transform(), def.name, def, false).transform().SetLocalScale(glm::vec3(2.2f));
 }
 
 } // namespace

@@ -53,8 +53,7 @@ rl::GameObject& Shade(Screen& u, rl::Transform* parent, const std::string& name,
 
 namespace {
 
-rl::Text& Chip(Screen& u, rl::Transform* parent, const char* name, const char* caption, glm::vec2 pos,
-               rl::Color dot) {
+rl::Text& Chip(Screen& u, rl::Transform* parent, const char* name, const char* caption, glm::vec2 pos, rl::Color dot) {
   rl::GameObject& chip = kit::Panel(u.s, parent, name, {1, 1}, pos, {210, 52}, kit::kCard, 26);
   rl::GameObject& coin = kit::Panel(u.s, &chip.transform(), "Icon", {0, 0.5f}, {28, 0}, {34, 34}, dot, 17);
   kit::Label(u.s, &coin.transform(), "Caption", caption, 13, {0.5f, 0.5f}, {0, 0}, {34, 34}, rl::TextAlign::Center,
@@ -79,10 +78,14 @@ void BuildCanvas(rl::Scene& s) {
   m._totalCoin = &Chip(u, p, "Coins", "$", {-130, -44}, kit::kGold);
   m.totalNitroText = &Chip(u, p, "Nitro", "N2O", {-360, -44}, {0.45f, 0.8f, 1.0f, 1});
   // The power-up price line: one charge at the shop price, bought in the race.
-  const rl::Color soft{1, 1, 1, 0.7f};
-  m.nitroNumberText = &kit::Label(s, p, "NitroNumber", "1", 16, {1, 1}, {-420, -86}, {30, 24}, rl::TextAlign::Right, soft);
-  kit::Label(s, p, "NitroFor", "for", 16, {1, 1}, {-388, -86}, {34, 24}, rl::TextAlign::Center, soft);
-  m.nitroPriceText = &kit::Label(s, p, "NitroPrice", "", 16, {1, 1}, {-326, -86}, {90, 24}, rl::TextAlign::Left, soft);
+  // The shop line inside the nitro chip: charges per purchase and their price, bought in the race.
+  const rl::Color soft{1, 1, 1, 0.6f};
+  rl::Transform* nitro = m.totalNitroText->transform().parent();
+  m.nitroNumberText =
+      &kit::Label(s, nitro, "NitroNumber", "1", 14, {1, 0.5f}, {-84, 0}, {24, 20}, rl::TextAlign::Right, soft);
+  kit::Label(s, nitro, "NitroFor", "for", 14, {1, 0.5f}, {-60, 0}, {26, 20}, rl::TextAlign::Center, soft);
+  m.nitroPriceText =
+      &kit::Label(s, nitro, "NitroPrice", "", 14, {1, 0.5f}, {-26, 0}, {40, 20}, rl::TextAlign::Left, soft);
   MenuButton(u, p, "SettingsButton", "\u2699", {0, 1}, {370, -44}, {56, 52}, "SettingsButton", std::string("Open"),
              kit::kGrey, 22);
 
@@ -93,6 +96,7 @@ void BuildCanvas(rl::Scene& s) {
   MenuButton(u, n, "TuneButton", "TUNE", {0.5f, 0.5f}, {80, 0}, {190, 60}, "_TunePanelOpen", {},
              {0.55f, 0.35f, 0.85f, 1});
   MenuButton(u, n, "PlayButton", "PLAY", {0.5f, 0.5f}, {330, 0}, {260, 66}, "_StagePanelOpen", {}, kit::kGreen, 32);
+  panel.SetActive(false); // shown once the start-up overlays are gone
 }
 
 } // namespace menu_build

@@ -27,16 +27,16 @@ inline constexpr float kSpacing = 14;
 inline constexpr float kStandY = 0.0f;
 
 // Regions, in build order.
-void BuildCamera(rl::Scene& s);        // world.cpp: "Main Camera" with the menu and its camera glide
-void BuildScenery(rl::Scene& s);       // world.cpp: sky, hills and the stand
-void BuildCanvas(rl::Scene& s);        // main_panel.cpp: "Canvas" and the main panel
-void BuildVehicleStand(rl::Scene& s);  // garage_world.cpp: the eleven vehicles on their platform
+void BuildCamera(rl::Scene& s);         // world.cpp: "Main Camera" with the menu and its camera glide
+void BuildScenery(rl::Scene& s);        // world.cpp: sky, hills and the stand
+void BuildCanvas(rl::Scene& s);         // main_panel.cpp: "Canvas" and the main panel
+void BuildVehicleStand(rl::Scene& s);   // garage_world.cpp: the eleven vehicles on their platform
 void BuildCharacterStand(rl::Scene& s); // garage_world.cpp: the seven characters on theirs
-void BuildGaragePanels(rl::Scene& s);  // garage_panels.cpp: the vehicle and character panels
-void BuildTunePanel(rl::Scene& s);     // tune_panel.cpp: four upgrade rows and the confirmation
-void BuildStagePanel(rl::Scene& s);    // overlays.cpp: the stage choice and the missions panel
-void BuildOverlays(rl::Scene& s);      // overlays.cpp: buy prompts, settings, registration, loading
-void BuildFocus(rl::Scene& s);         // overlays.cpp: keyboard and controller focus, last
+void BuildGaragePanels(rl::Scene& s);   // garage_panels.cpp: the vehicle and character panels
+void BuildTunePanel(rl::Scene& s);      // tune_panel.cpp: four upgrade rows and the confirmation
+void BuildStagePanel(rl::Scene& s);     // overlays.cpp: the stage choice and the missions panel
+void BuildOverlays(rl::Scene& s);       // overlays.cpp: buy prompts, settings, registration, loading
+void BuildFocus(rl::Scene& s);          // overlays.cpp: keyboard and controller focus, last
 
 // Shared by the panel builders (main_panel.cpp).
 /// Makes a button also call `handler` on `target` after its own, as one button with several listeners.

@@ -3,9 +3,9 @@
 // keyboard and controller focus and the navigation bar's panel switching, wired last.
 #include <string>
 
+#include "camera/smooth_camera_menu.h"
 #include "content/kit/ui_kit.h"
 #include "content/menu/menu_build.h"
-#include "camera/smooth_camera_menu.h"
 #include "menu/bar.h"
 #include "menu/mainmenu.h"
 #include "menu/menu_focus.h"
@@ -44,8 +44,8 @@ void Popup(Screen& u) {
   kit::Label(u.s, &popup.transform(), "Text", "NOT ENOUGH COINS", 32, {0.5f, 0.5f}, {0, 20}, {480, 44});
   auto& close = popup.AddComponent<PopupClose>();
   close.lifetime = 1.6f;
-  kit::Button(u.s, &popup.transform(), "OkButton", "OK", {0.5f, 0}, {0, 34}, {140, 46}, popup, "Close", {},
-              kit::kGrey, 22);
+  kit::Button(u.s, &popup.transform(), "OkButton", "OK", {0.5f, 0}, {0, 34}, {140, 46}, popup, "Close", {}, kit::kGrey,
+              22);
   popup.SetActive(false);
   u.menu.m_DontHaveMoneyPopup = &popup;
 }
@@ -81,8 +81,8 @@ void Settings(Screen& u) {
   rl::GameObject& panel = Shade(u, u.root, "_settingsPanel");
   kit::AddAnimation(panel, "fade", 0.2f);
   u.menu._settingsPanel = &panel;
-  rl::GameObject& card = kit::Panel(u.s, &panel.transform(), "Switches", {0.5f, 0.5f}, {0, 0}, {560, 520},
-                                    kit::kCard, 24);
+  rl::GameObject& card =
+      kit::Panel(u.s, &panel.transform(), "Switches", {0.5f, 0.5f}, {0, 0}, {560, 520}, kit::kCard, 24);
   kit::AddAnimation(card, "pop", 0.25f, true);
   rl::Transform* c = &card.transform();
   // The switches are the card's first four children, in the order of their keys.
@@ -106,11 +106,6 @@ void Settings(Screen& u) {
 }
 
 void Registration(Screen& u) {
-  rl::GameObject& logo = kit::Rect(u.s, u.root, "_logo", {0.5f, 1}, {0, -70}, {800, 90});
-  kit::AddText(logo, "RIDGELINE", 72, rl::TextAlign::Center, kit::kGold);
-  logo.SetActive(false);
-  u.menu._logo = &logo;
-
   rl::GameObject& panel = Shade(u, u.root, "kayit_panel", 0.7f);
   u.menu.kayit_panel = &panel;
   rl::GameObject& card = Card(u, panel, {700, 420}, "WELCOME, DRIVER");
@@ -119,26 +114,30 @@ void Registration(Screen& u) {
   kit::Label(u.s, c, "Ask", "Your name goes on the race results.", 20, {0.5f, 1}, {0, -88}, {620, 30},
              rl::TextAlign::Center, {1, 1, 1, 0.75f});
   rl::GameObject& field = kit::Panel(u.s, c, "NameField", {0.5f, 1}, {-90, -150}, {380, 56}, {0, 0, 0, 0.45f}, 14);
-  u.menu.oyuncu_adi = &kit::AddText(kit::Fill(u.s, &field.transform(), "oyuncu_adi", {-30, 0}), "DRIVER", 26,
-                                    rl::TextAlign::Left);
+  u.menu.oyuncu_adi =
+      &kit::AddText(kit::Fill(u.s, &field.transform(), "oyuncu_adi", {-30, 0}), "DRIVER", 26, rl::TextAlign::Left);
   MenuButton(u, c, "SaveNameButton", "SAVE", {0.5f, 1}, {200, -150}, {150, 56}, "kayit", {}, kit::kGreen);
   kit::Label(u.s, c, "OrPhoto", "or pick a photo", 20, {0.5f, 1}, {0, -214}, {620, 30}, rl::TextAlign::Center,
              {1, 1, 1, 0.75f});
-  const rl::Color photos[4] = {{0.86f, 0.42f, 0.30f, 1}, {0.30f, 0.62f, 0.86f, 1}, {0.45f, 0.78f, 0.40f, 1},
-                               {0.80f, 0.55f, 0.90f, 1}};
+  const rl::Color photos[4] = {
+      {0.86f, 0.42f, 0.30f, 1}, {0.30f, 0.62f, 0.86f, 1}, {0.45f, 0.78f, 0.40f, 1}, {0.80f, 0.55f, 0.90f, 1}};
   for (int i = 0; i < 4; ++i) {
-    MenuButton(u, c, "Photo" + std::to_string(i), std::to_string(i + 1), {0.5f, 1}, {-255 + 110.0f * i, -284},
-               {84, 84}, "foto_sec", i, photos[i], 30);
+    MenuButton(u, c, "Photo" + std::to_string(i), std::to_string(i + 1), {0.5f, 1}, {-255 + 110.0f * i, -284}, {84, 84},
+               "foto_sec", i, photos[i], 30);
   }
   MenuButton(u, c, "SavePhotoButton", "USE PHOTO", {0.5f, 1}, {215, -284}, {170, 64}, "foto_kayit", {}, kit::kBlue, 22);
   panel.SetActive(false);
+  rl::GameObject& logo = kit::Rect(u.s, u.root, "_logo", {0.5f, 1}, {0, -70}, {800, 90});
+  kit::AddText(logo, "RIDGELINE", 72, rl::TextAlign::Center, kit::kGold);
+  logo.SetActive(false);
+  u.menu._logo = &logo;
 }
 
 void Loading(Screen& u) {
   rl::GameObject& once = kit::Fill(u.s, u.root, "loading_once");
   kit::AddImage(once, {0.08f, 0.07f, 0.12f, 1}, 0, true);
-  kit::Label(u.s, &once.transform(), "Title", "RIDGELINE", 84, {0.5f, 0.5f}, {0, 70}, {900, 110},
-             rl::TextAlign::Center, kit::kGold);
+  kit::Label(u.s, &once.transform(), "Title", "RIDGELINE", 84, {0.5f, 0.5f}, {0, 70}, {900, 110}, rl::TextAlign::Center,
+             kit::kGold);
   kit::Label(u.s, &once.transform(), "Hint", "warming up the engines", 22, {0.5f, 0.5f}, {0, -10}, {600, 34},
              rl::TextAlign::Center, {1, 1, 1, 0.7f});
   kit::Panel(u.s, &once.transform(), "Track", {0.5f, 0.5f}, {0, -80}, {600, 18}, {1, 1, 1, 0.15f}, 9);
@@ -197,7 +196,8 @@ void BuildFocus(rl::Scene& s) {
   Also(play, u.camera, "_SinglePlayer2");
   Also(play, u.camera, "single", 1);
   std::vector<rl::GameObject*> otherMarks;
-  for (int i = 2; i <= 5; ++i) otherMarks.push_back(&m.Single2->transform().Find("Stage" + std::to_string(i) + "/Chosen")->gameObject());
+  for (int i = 2; i <= 5; ++i)
+    otherMarks.push_back(&m.Single2->transform().Find("Stage" + std::to_string(i) + "/Chosen")->gameObject());
   Toggles(play, {m.StagePanel, &m.Single2->transform().Find("Stage1/Chosen")->gameObject()},
           {otherMarks[0], otherMarks[1], otherMarks[2], otherMarks[3]});
   // Leaving a panel for the main view: the tune panel and the drivers go back to the vehicles.
@@ -206,16 +206,15 @@ void BuildFocus(rl::Scene& s) {
   u.camera.GetComponent<SmoothCameraMenu>()->_stagePanel = m.StagePanel;
 
   auto& focus = u.root->gameObject().AddComponent<MenuFocus>();
-  focus.modals = {m.kayit_panel, m.loading_screen, m.Satin_al_emin, m._carBuyPanel, m._characterBuyPanel,
-                  m._settingsPanel, m.StagePanel, m.missionsPanel};
-  focus.backButtons = {
-      &m.Satin_al_emin->transform().Find("Card/CancelButton")->gameObject(),
-      &m._carBuyPanel->transform().Find("Card/OkButton")->gameObject(),
-      &m._characterBuyPanel->transform().Find("Card/OkButton")->gameObject(),
-      &m._settingsPanel->transform().Find("Switches/CloseButton")->gameObject(),
-      back,
-      &m.missionsPanel->transform().Find("Card/BackButton")->gameObject(),
-      &n->Find("VehiclesButton")->gameObject()};
+  focus.modals = {m.kayit_panel,        m.loading_screen, m.Satin_al_emin, m._carBuyPanel,
+                  m._characterBuyPanel, m._settingsPanel, m.StagePanel,    m.missionsPanel};
+  focus.backButtons = {&m.Satin_al_emin->transform().Find("Card/CancelButton")->gameObject(),
+                       &m._carBuyPanel->transform().Find("Card/OkButton")->gameObject(),
+                       &m._characterBuyPanel->transform().Find("Card/OkButton")->gameObject(),
+                       &m._settingsPanel->transform().Find("Switches/CloseButton")->gameObject(),
+                       back,
+                       &m.missionsPanel->transform().Find("Card/BackButton")->gameObject(),
+                       &n->Find("VehiclesButton")->gameObject()};
 }
 
 } // namespace menu_build

@@ -14,8 +14,8 @@ void BuildStagePanel(rl::Scene& s) {
   Mainmenu& m = u.menu;
   rl::GameObject& stage = Shade(u, u.root, "StagePanel", 0.55f);
   m.StagePanel = &stage;
-  rl::GameObject& single = kit::Panel(s, &stage.transform(), "Single2", {0.5f, 0.5f}, {0, 20}, {1100, 420},
-                                      kit::kCard, 26);
+  rl::GameObject& single =
+      kit::Panel(s, &stage.transform(), "Single2", {0.5f, 0.5f}, {0, 20}, {1100, 420}, kit::kCard, 26);
   m.Single2 = &single;
   rl::Transform* p = &single.transform();
   kit::AddAnimation(single, "pop", 0.25f, true);
@@ -53,13 +53,13 @@ void BuildStagePanel(rl::Scene& s) {
 
   rl::GameObject& missions = Shade(u, u.root, "missionsPanel", 0.55f);
   m.missionsPanel = &missions;
-  rl::GameObject& card = kit::Panel(s, &missions.transform(), "Card", {0.5f, 0.5f}, {0, 20}, {760, 360},
-                                    kit::kCard, 26);
+  rl::GameObject& card =
+      kit::Panel(s, &missions.transform(), "Card", {0.5f, 0.5f}, {0, 20}, {760, 360}, kit::kCard, 26);
   kit::Label(s, &card.transform(), "Title", "MISSIONS", 36, {0.5f, 1}, {0, -46}, {600, 48});
-  kit::Label(s, &card.transform(), "Note", "Eighteen missions open here soon.", 22, {0.5f, 0.5f}, {0, 10},
-             {600, 40}, rl::TextAlign::Center, {1, 1, 1, 0.75f});
-  rl::GameObject& lock = kit::Panel(s, &card.transform(), "missionsPanelButtoLocket", {0.5f, 0.5f}, {0, -50},
-                                    {260, 40}, {0.1f, 0.1f, 0.12f, 0.9f}, 12);
+  kit::Label(s, &card.transform(), "Note", "Eighteen missions open here soon.", 22, {0.5f, 0.5f}, {0, 10}, {600, 40},
+             rl::TextAlign::Center, {1, 1, 1, 0.75f});
+  rl::GameObject& lock = kit::Panel(s, &card.transform(), "missionsPanelButtoLocket", {0.5f, 0.5f}, {0, -50}, {260, 40},
+                                    {0.1f, 0.1f, 0.12f, 0.9f}, 12);
   kit::AddText(lock, "LOCKED", 20, rl::TextAlign::Center, kit::kGold);
   m.missionsPanelButtoLocket = &lock;
   rl::GameObject& close =

@@ -19,23 +19,23 @@ constexpr rl::Color kLevel{0.36f, 0.86f, 0.52f, 1};
 /// Row n: child 0 the caption (with the dim track under the bar), child 1 the nine bar cells, each with
 /// part 0 (the knob at that level) and part 1 (the segment up to the next level).
 rl::GameObject& TrackRow(Screen& u, rl::Transform* parent, int n, const char* caption, float y, rl::Text*& price) {
-  rl::GameObject& row = kit::Rect(u.s, parent, "Upg" + std::to_string(n), {0.5f, 1}, {0, y}, {420, 96});
+  rl::GameObject& row = kit::Rect(u.s, parent, "Upg" + std::to_string(n), {0.5f, 1}, {0, y}, {410, 96});
   rl::Transform* r = &row.transform();
   rl::GameObject& label = kit::Rect(u.s, r, "Caption", {0, 1}, {110, -16}, {200, 28});
   kit::AddText(label, caption, 20, rl::TextAlign::Left);
   const float x0 = -4 * kCell;
   for (int i = 0; i < 8; ++i) {
-    kit::Panel(u.s, &label.transform(), "Track" + std::to_string(i), {0.5f, 0.5f},
-               {x0 + kCell * (i + 0.5f) + 100, -44}, {kCell - 4, 14}, kTrack, 5);
+    kit::Panel(u.s, &label.transform(), "Track" + std::to_string(i), {0.5f, 0.5f}, {x0 + kCell * (i + 0.5f) + 100, -44},
+               {kCell - 4, 14}, kTrack, 5);
   }
   rl::GameObject& cells = kit::Rect(u.s, r, "Cells", {0.5f, 0.5f}, {0, -12}, {kCell * 9, 24});
   for (int i = 0; i <= 8; ++i) {
-    rl::GameObject& cell = kit::Rect(u.s, &cells.transform(), "Cell" + std::to_string(i), {0.5f, 0.5f},
-                                     {x0 + kCell * i, 0}, {kCell, 24});
+    rl::GameObject& cell =
+        kit::Rect(u.s, &cells.transform(), "Cell" + std::to_string(i), {0.5f, 0.5f}, {x0 + kCell * i, 0}, {kCell, 24});
     rl::GameObject& knob = kit::Panel(u.s, &cell.transform(), "Knob", {0.5f, 0.5f}, {0, 0}, {10, 22}, kit::kInk, 4);
     knob.SetActive(i == 0);
-    rl::GameObject& seg = kit::Panel(u.s, &cell.transform(), "Segment", {0.5f, 0.5f}, {kCell / 2, 0},
-                                     {kCell - 4, 14}, kLevel, 5);
+    rl::GameObject& seg =
+        kit::Panel(u.s, &cell.transform(), "Segment", {0.5f, 0.5f}, {kCell / 2, 0}, {kCell - 4, 14}, kLevel, 5);
     seg.SetActive(false);
   }
   MenuButton(u, r, "Minus", "-", {0, 0.5f}, {30, -12}, {48, 48}, "UpgradeDownButton", n, kit::kGrey, 30);
@@ -49,7 +49,7 @@ rl::GameObject& TrackRow(Screen& u, rl::Transform* parent, int n, const char* ca
 void BuildTunePanel(rl::Scene& s) {
   Screen u = ScreenOf(s);
   Mainmenu& m = u.menu;
-  rl::GameObject& panel = kit::Panel(s, u.root, "tunePanel", {1, 0.5f}, {-250, 30}, {460, 500}, kit::kCard, 22);
+  rl::GameObject& panel = kit::Panel(s, u.root, "tunePanel", {1, 0.5f}, {-232, 30}, {440, 500}, kit::kCard, 22);
   m.tunePanel = &panel;
   rl::Transform* p = &panel.transform();
   kit::Label(s, p, "Title", "TUNING", 34, {0.5f, 1}, {0, -36}, {400, 44});
@@ -78,8 +78,8 @@ void BuildTunePanel(rl::Scene& s) {
   rl::GameObject& buy = MenuButton(u, &card.transform(), "ConfirmButton", "BUY", {0.5f, 0}, {110, 56}, {190, 62},
                                    "Upgrade", {}, kit::kGreen);
   (void)buy;
-  rl::GameObject& cancel = MenuButton(u, &card.transform(), "CancelButton", "CANCEL", {0.5f, 0}, {-110, 56},
-                                      {190, 62}, "Upgrade_panel_kapat", {}, kit::kGrey);
+  rl::GameObject& cancel = MenuButton(u, &card.transform(), "CancelButton", "CANCEL", {0.5f, 0}, {-110, 56}, {190, 62},
+                                      "Upgrade_panel_kapat", {}, kit::kGrey);
   Toggles(cancel, {}, {&confirm});
   confirm.SetActive(false);
 }

@@ -42,7 +42,7 @@ void BuildCamera(rl::Scene& s) {
 
   rl::GameObject& points = s.CreateObject("CameraWaypoints");
   auto& glide = cam.AddComponent<SmoothCameraMenu>();
-  const glm::vec3 spots[2] = {{0, 2.4f, -11}, {2.8f, 1.2f, -8}}; // resting, and closer in while held
+  const glm::vec3 spots[2] = {{0, 2.6f, -13}, {3.2f, 1.3f, -9}}; // resting, and closer in while held
   for (int i = 0; i < 2; ++i) {
     rl::GameObject& p = s.CreateObject("CameraPoint" + std::to_string(i), &points.transform());
     p.transform().SetPosition(spots[i]);
