@@ -1,7 +1,7 @@
 #include "content/scenes.h"
 
 #include "content/demo_scene.h"
-#include "content/menu/start_scene.h"
+#include "content/menu/menu_scene.h"
 #include "content/race/race_scene.h"
 #include "content/splash/splash_scene.h"
 #include "foundation/scene_names.h"
@@ -9,8 +9,7 @@
 
 void RegisterAllScenes(rl::Engine& engine) {
   engine.RegisterScene(0, scenes::Splash, SplashSceneBuilder());
-  // The start menu stands in for the garage until it lands.
-  engine.RegisterScene(std::string(scenes::MainMenu), StepsBuilder(StartSceneSteps()));
+  engine.RegisterScene(std::string(scenes::MainMenu), StepsBuilder(MainMenuSceneSteps()));
   RegisterRaceScenes(engine);
   engine.RegisterScene(100, "demo", BuildDemoScene);
 }

@@ -1,5 +1,5 @@
 // The real event path: synthetic SDL events read by the display's PumpEvents inside Engine::Frame, driving
-// the registered scenes from the start menu into a race.
+// the registered scenes from the main menu into a race.
 #include <gtest/gtest.h>
 
 #include "app/real_window.h"
@@ -12,23 +12,34 @@ using app_test::RealWindow;
 bool Bool(const rl::FieldValue& v) { return std::get<bool>(v); }
 rl::GameObject* Object(const rl::FieldValue& v) { return std::get<rl::GameObject*>(v); }
 
-TEST(EventPath, MouseKeysAndControllerDriveTheStartMenuIntoARace) {
+TEST(EventPath, MouseKeysAndControllerDriveTheMainMenuIntoARace) {
   RealWindow w;
   ASSERT_TRUE(w.display);
+  for (const char* done : {"first", "BonusMap", "Kayit", "Araba_Deger0", "Karakterdeger0"}) prefs::SetInt(done, 1);
   ASSERT_TRUE(w.engine.LoadSceneNow("MainMenu"));
+  w.Seconds(5.2f); // the launch overlay
+  rl::GameObject* play = w.engine.activeScene()->FindPath("Canvas/mainMenuPanel/NavBar/PlayButton");
+  ASSERT_NE(play, nullptr);
+  RealWindow::PushClick(*play);
   w.Frames(2);
-  rl::GameObject* village = w.engine.activeScene()->FindPath("Canvas/Stage1");
+  rl::GameObject* village = w.engine.activeScene()->FindPath("Canvas/StagePanel/Single2/Stage1");
   ASSERT_NE(village, nullptr);
+  ASSERT_TRUE(village->activeInHierarchy());
 
-  // A click on VILLAGE: the handler asks for the race, which replaces the menu after the frame.
+  // VILLAGE, then START: the menu asks for the race after its loading screen, and the race replaces the
+  // menu after that frame.
   RealWindow::PushClick(*village);
-  w.Frames(1);
+  w.Frames(2);
+  RealWindow::PushClick(*w.engine.activeScene()->FindPath("Canvas/StagePanel/Single2/StartButton"));
+  w.Frames(2);
+  ASSERT_TRUE(w.engine.activeScene()->FindPath("Canvas/loading_screen")->activeInHierarchy());
+  for (int i = 0; i < 9 * 120 && w.engine.activeScene()->name() == "MainMenu"; ++i) w.Frames(1);
   ASSERT_EQ(w.engine.activeScene()->name(), "Village");
   w.Frames(5);
 
-  rl::GameObject* play = w.engine.activeScene()->FindPath("Canvas/playButtonPanel/PlayButton");
-  ASSERT_NE(play, nullptr);
-  RealWindow::PushClick(*play);
+  rl::GameObject* racePlay = w.engine.activeScene()->FindPath("Canvas/playButtonPanel/PlayButton");
+  ASSERT_NE(racePlay, nullptr);
+  RealWindow::PushClick(*racePlay);
   w.Seconds(2.3f); // three, two, one, GO
   ASSERT_TRUE(Bool(w.Field("Canvas", "oyunici", "isgas")));
   rl::GameObject* player = Object(w.Field("Canvas", "oyunici", "player"));

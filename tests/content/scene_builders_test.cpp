@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "content/data/loader.h"
-#include "content/menu/start_scene.h"
 #include "content/race/race_scene.h"
 #include "content/vehicles/vehicle_builder.h"
 #include "foundation/prefs.h"
@@ -81,34 +80,6 @@ TEST_F(SceneBuilders, EveryRaceManagerReferencePointsIntoItsOwnScene) {
     }
     EXPECT_GT(wired, 40) << "the builder wires the manager's scene references";
   }
-}
-
-// The start menu hands a race its mode and stage; the first-run defaults are not its business.
-TEST_F(SceneBuilders, TheStartMenuWritesOnlyTheHandOverKeys) {
-  prefs::DeleteAll();
-  engine.RegisterScene(0, scenes::Splash, StepsBuilder(StartSceneSteps()));
-  ASSERT_TRUE(engine.LoadSceneNow(0));
-  engine.Frame(1.0f / 120);
-  const auto written = [](std::initializer_list<std::string_view> except) {
-    std::string out;
-    const auto note = [&](const std::string& k) {
-      if (std::find(except.begin(), except.end(), k) == except.end() && prefs::Current()->HasKey(k)) out += k + " ";
-    };
-    for (std::string_view k : prefs::keys::kFixed) note(std::string(k));
-    for (std::string_view prefix : prefs::keys::kIndexedPrefixes) {
-      for (int i = 0; i <= 10; ++i) note(prefs::Indexed(prefix, i));
-    }
-    return out;
-  };
-  EXPECT_EQ(written({}), "") << "opening the menu writes nothing";
-
-  // No race scene is registered here, so the load it asks for goes nowhere.
-  engine.activeScene()->Find(names::Canvas)->SendMessage("PlayStage", 3);
-  EXPECT_EQ(prefs::GetInt(prefs::keys::SaveMap), 3);
-  EXPECT_EQ(prefs::GetInt(prefs::keys::BonusMap), 1);
-  EXPECT_TRUE(prefs::Current()->HasKey(prefs::keys::Oyun_modu));
-  EXPECT_EQ(written({prefs::keys::SaveMap, prefs::keys::BonusMap, prefs::keys::Oyun_modu}), "")
-      << "a race is started with the hand-over keys alone";
 }
 
 } // namespace
