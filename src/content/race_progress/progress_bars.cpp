@@ -21,7 +21,7 @@ constexpr rl::Color kOpponent{0.9f, 0.35f, 0.3f, 1};
 rl::GameObject& Bar(rl::Scene& s, rl::Transform& hud, const char* name, int markers) {
   rl::GameObject& bar = kit::Panel(s, &hud, name, {0.5f, 1}, {0, -150}, {race_progress::kBarLength, kBarHeight},
                                    {0, 0, 0, 0.35f}, kBarHeight / 2);
-  kit::Panel(s, &bar.transform(), "Flag", {1, 0.5f}, {0, 0}, {8, kBarHeight + 10}, {1, 1, 1, 0.9f}, 2);
+  // The markers are the bar's first children, in the order the bar components name them.
   for (int m = 0; m < markers; ++m) {
     const bool player = m == markers - 1;
     rl::GameObject& marker = kit::Panel(s, &bar.transform(), "Marker" + std::to_string(m), {0, 1},
@@ -30,6 +30,7 @@ rl::GameObject& Bar(rl::Scene& s, rl::Transform& hud, const char* name, int mark
     marker.GetComponent<rl::Image>()->outlineColor = {0, 0, 0, 0.6f};
     marker.GetComponent<rl::Image>()->outlineWidth = 2;
   }
+  kit::Panel(s, &bar.transform(), "Flag", {1, 0.5f}, {0, 0}, {8, kBarHeight + 10}, {1, 1, 1, 0.9f}, 2);
   bar.SetActive(false);
   return bar;
 }
