@@ -1,6 +1,7 @@
 // Races on every stage's real race track, driven headless: the player's stock vehicle with the balancing
 // driver against stock computer vehicles, to the finish. The finish line's order, its place timers and
 // the result board agree with where the cars really crossed.
+#include <algorithm>
 #include <cstdio>
 
 #include "world/race_progress/progress_rules.h"
@@ -33,6 +34,27 @@ TEST(TrackDrive, AVsRaceOnEveryStageReachesTheFinishAndIsScoredAsTheCarsCrossed)
    }
   }
   std::printf("[ vs ] the player won %d of 10 races, the computer %d\n", playerWins, botWins);
+}
+
+TEST(TrackDrive, ABattleOnEveryStageReachesTheFinishAndIsScoredAsTheCarsCrossed) {
+  for (int stage = 1; stage <= 5; ++stage) {
+    SCOPED_TRACE("stage " + std::to_string(stage));
+    RaceDrive d(stage, 2, {1, 2, 3});
+    d.Race(300);
+    ASSERT_TRUE(d.AllCrossed()) << "every car reaches the finish";
+    ASSERT_TRUE(d.race->finished);
+    std::vector<float> sorted = d.crossed;
+    std::sort(sorted.begin(), sorted.end());
+    const int place = 1 + static_cast<int>(std::count_if(d.crossed.begin() + 1, d.crossed.end(),
+                                                         [&](float t) { return t < d.crossed[0]; }));
+    std::printf("[ stage %d ] battle: the player is %d of 4, %.2f s after the winner (%s, track %.0f m)\n", stage,
+                place, d.crossed[0] - sorted[0], race_progress::PlaceTimeText(d.crossed[0]).c_str(),
+                d.lineX - d.stage.start.x);
+    EXPECT_EQ(d.track.line->finishcounter, 4);
+    EXPECT_EQ(d.PlayerPlace(d.battle), place);
+    const float times[4] = {d.race->t1, d.race->t2, d.race->t3, d.race->t4};
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(times[k], sorted[static_cast<size_t>(k)], 0.05f) << "place " << k + 1;
+  }
 }
 
 } // namespace
