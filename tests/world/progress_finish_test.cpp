@@ -68,6 +68,7 @@ TEST(ProgressFinish, CrossingsCountEachCarOnceAndThePlayerGetsItsTruePlace) {
     EXPECT_EQ(w.line->finishcounter, c.counted);
     for (const std::string& l : c.logs) EXPECT_TRUE(Logged(lines, l)) << l;
     EXPECT_EQ(w.line->once, c.playerPlace == 0 && c.mode != 6);
+    if (c.mode != 6) EXPECT_EQ(w.line->playerPlace, c.playerPlace);
     const auto& board = c.mode == 2 ? w.battle : w.vs;
     if (c.mode == 6 || c.playerPlace == 0) {
       for (int shown : FinishLine::Shown(board)) EXPECT_EQ(shown, -1) << "no board is filled";

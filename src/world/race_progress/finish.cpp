@@ -62,6 +62,7 @@ void finish::OnTriggerEnter(rl::Collider& other) {
 void finish::PlayerCrossed(int places, bool battle) {
   // The player's place is always the true one and always ends the race, however the cars were counted.
   const int place = std::min(finishcounter + 1, places);
+  playerPlace = place;
   FillBoard(place, battle);
   if (battle && place == 2) rl::Log("2. Araba Player");
   EndOfRace();
@@ -120,6 +121,7 @@ void finish::Bind(rl::Binder<finish>& b) {
       .field("counter2", &finish::counter2)
       .field("Canvass", &finish::Canvass, rl::Null::Allowed)
       .field("once", &finish::once)
+      .field("playerPlace", &finish::playerPlace)
       .field("res1_bat", &finish::res1_bat, rl::Null::Allowed)
       .field("res2_bat", &finish::res2_bat, rl::Null::Allowed)
       .field("res3_bat", &finish::res3_bat, rl::Null::Allowed)

@@ -19,6 +19,8 @@ class finish final : public rl::Component {
   rl::GameObject* Canvass = nullptr;
   /// the player has not crossed yet
   bool once = true;
+  /// the player's place once it crossed (1 to 4), 0 before; what the end panels' headline should go by
+  int playerPlace = 0;
   // The result boards: rows of seven character pictures (children 0 to 6) and the name label of each place.
   rl::GameObject* res1_bat = nullptr;
   rl::GameObject* res2_bat = nullptr;
