@@ -40,4 +40,17 @@ namespace race_fields {
 [[nodiscard]] int& carDistanceCounter();
 [[nodiscard]] int& award(oyunici& m);
 [[nodiscard]] float& airTimeCounter(oyunici& m);
+// what the finish line, the progress bars, the distance milestones and the tutorial trigger share
+/// start (`startTime1` to `startTime4`) and running time (`t1` to `t4`) of place k, 1 to 4
+[[nodiscard]] float& startTime(oyunici& m, int k);
+[[nodiscard]] float& placeTime(oyunici& m, int k);
+[[nodiscard]] rl::GameObject*& _2PModeBotCar(oyunici& m);
+/// `_4PModeCars[i]`, i 0 to 3
+[[nodiscard]] rl::GameObject*& _4PModeCars(oyunici& m, int i);
+[[nodiscard]] rl::GameObject*& Chassis(oyunici& m);
+[[nodiscard]] int& Scene_val(oyunici& m);
+/// x of the player's start position (`ilk_pos`)
+[[nodiscard]] float ilk_pos_x(oyunici& m);
+[[nodiscard]] int& distancecoinss(oyunici& m);
+[[nodiscard]] bool& tutorialcollidertouch(oyunici& m);
 } // namespace race_fields

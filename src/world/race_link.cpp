@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/transform.h"
+#include "platform/game_object.h"
+
 #include "platform/audio.h"
 #include "race/oyunici.h"
 #include "vehicle/truckk_yeni.h"
@@ -64,6 +67,89 @@ void PlayCoinSound(const rl::GameObject* canvas) {
   const truckk_yeni* v = race ? race_fields::playerVehicle(*race) : nullptr;
   if (!v || !v->coin_ses) return;
   if (auto* s = v->coin_ses->GetComponent<rl::AudioSource>()) s->Play();
+}
+
+bool Running(const rl::GameObject* canvas) {
+  oyunici* race = RaceOf(canvas);
+  return race && race_fields::isgas(*race);
+}
+
+bool RunOver(const rl::GameObject* canvas) {
+  oyunici* race = RaceOf(canvas);
+  return race && (race_fields::olme(*race) || race_fields::benzindip(*race) || race_fields::finished(*race));
+}
+
+void SetFinished(const rl::GameObject* canvas) {
+  if (oyunici* race = RaceOf(canvas)) race_fields::finished(*race) = true;
+}
+
+float PlaceStart(const rl::GameObject* canvas, int k) {
+  oyunici* race = RaceOf(canvas);
+  return race ? race_fields::startTime(*race, k) : 0.0f;
+}
+
+void SetPlaceStart(const rl::GameObject* canvas, int k, float at) {
+  if (oyunici* race = RaceOf(canvas)) race_fields::startTime(*race, k) = at;
+}
+
+void SetPlaceTime(const rl::GameObject* canvas, int k, float seconds) {
+  if (oyunici* race = RaceOf(canvas)) race_fields::placeTime(*race, k) = seconds;
+}
+
+float PlaceTime(const rl::GameObject* canvas, int k) {
+  oyunici* race = RaceOf(canvas);
+  return race ? race_fields::placeTime(*race, k) : 0.0f;
+}
+
+rl::GameObject* BotCar(const rl::GameObject* canvas) {
+  oyunici* race = RaceOf(canvas);
+  return race ? race_fields::_2PModeBotCar(*race) : nullptr;
+}
+
+rl::GameObject* BattleCar(const rl::GameObject* canvas, int i) {
+  oyunici* race = RaceOf(canvas);
+  return race && i >= 0 && i < 4 ? race_fields::_4PModeCars(*race, i) : nullptr;
+}
+
+rl::GameObject* Chassis(const rl::GameObject* canvas) {
+  oyunici* race = RaceOf(canvas);
+  return race ? race_fields::Chassis(*race) : nullptr;
+}
+
+int SceneVal(const rl::GameObject* canvas) {
+  oyunici* race = RaceOf(canvas);
+  return race ? race_fields::Scene_val(*race) : 0;
+}
+
+float StartX(const rl::GameObject* canvas) {
+  oyunici* race = RaceOf(canvas);
+  return race ? race_fields::ilk_pos_x(*race) : 0.0f;
+}
+
+void AddDistanceCoins(const rl::GameObject* canvas, int value) {
+  oyunici* race = RaceOf(canvas);
+  if (!race) return;
+  const long long sum = static_cast<long long>(race_fields::distancecoinss(*race)) + value;
+  race_fields::distancecoinss(*race) = static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+}
+
+void TouchTutorialStop(const rl::GameObject* canvas) {
+  oyunici* race = RaceOf(canvas);
+  if (!race) return;
+  race_fields::tutorialcollidertouch(*race) = true;
+  if (truckk_yeni* v = race_fields::playerVehicle(*race)) {
+    v->gas = false;
+    v->fren = false;
+  }
+}
+
+void HoldBrakes() { truckk_yeni::finishFren = true; }
+
+CarOfPart CarOf(const rl::GameObject& part) {
+  const rl::Transform* parent = part.transform().parent();
+  const truckk_yeni* v = parent ? parent->gameObject().GetComponent<truckk_yeni>() : nullptr;
+  if (!v) return {};
+  return {v, v->carID};
 }
 
 } // namespace race_link

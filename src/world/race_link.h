@@ -4,6 +4,7 @@
 // `canvas` is the scene object named "Canvas"; a null canvas or one without the manager reads as empty.
 
 namespace rl {
+class Collider;
 class GameObject;
 class Text;
 } // namespace rl
@@ -30,5 +31,41 @@ void AddCoins(const rl::GameObject* canvas, int value);
 [[nodiscard]] rl::GameObject* GemPanel(const rl::GameObject* canvas);
 /// Plays the pickup sound (`coin_ses`) of the player's vehicle.
 void PlayCoinSound(const rl::GameObject* canvas);
+
+
+// ---- race progress and finish ----
+
+/// The run is under way: "GO" has come (`isgas`).
+[[nodiscard]] bool Running(const rl::GameObject* canvas);
+/// The run is over for good or for now: the driver died or the tank stayed empty (`olme`, `benzindip`),
+/// or the finish or mission target was reached (`finished`).
+[[nodiscard]] bool RunOver(const rl::GameObject* canvas);
+/// Sets `finished`: the race is over.
+void SetFinished(const rl::GameObject* canvas);
+/// Start (`startTime`k) and running time (`t`k) of place k, 1 to 4.
+[[nodiscard]] float PlaceStart(const rl::GameObject* canvas, int k);
+void SetPlaceStart(const rl::GameObject* canvas, int k, float at);
+void SetPlaceTime(const rl::GameObject* canvas, int k, float seconds);
+[[nodiscard]] float PlaceTime(const rl::GameObject* canvas, int k);
+/// The computer vehicle of a vs race (`_2PModeBotCar`) and the four cars of a battle (`_4PModeCars[i]`).
+[[nodiscard]] rl::GameObject* BotCar(const rl::GameObject* canvas);
+[[nodiscard]] rl::GameObject* BattleCar(const rl::GameObject* canvas, int i);
+/// The player's chassis (`Chassis`), the scene's build index (`Scene_val`) and the x of the start (`ilk_pos`).
+[[nodiscard]] rl::GameObject* Chassis(const rl::GameObject* canvas);
+[[nodiscard]] int SceneVal(const rl::GameObject* canvas);
+[[nodiscard]] float StartX(const rl::GameObject* canvas);
+/// Adds a distance bonus to the run's earnings (`distancecoinss`), saturating.
+void AddDistanceCoins(const rl::GameObject* canvas, int value);
+/// The tutorial's stop trigger was touched (`tutorialcollidertouch`), and the player's pedals let go.
+void TouchTutorialStop(const rl::GameObject* canvas);
+/// Holds every vehicle's wheels after a finish (`truckk_yeni.finishFren`).
+void HoldBrakes();
+/// The vehicle whose part `part` is: its `carID` and an identity that tells cars apart, from the vehicle
+/// component on the part's parent; no identity when the parent carries none.
+struct CarOfPart {
+  const void* car = nullptr;
+  int carID = 0;
+};
+[[nodiscard]] CarOfPart CarOf(const rl::GameObject& part);
 
 } // namespace race_link

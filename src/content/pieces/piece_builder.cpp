@@ -133,7 +133,7 @@ void Check(const Context& c) {
 
 } // namespace
 
-BuiltPiece BuildPiece(rl::Scene& s, rl::Transform* parent, const PieceDef& def, const PieceKit& kit, bool first) {
+BuiltPiece BuildPiece(rl::Scene& s, rl::Transform* parent, const PieceDef& def, const PieceKit& kit, PieceRole role) {
   BuiltPiece out{nullptr, BuildGroundProfile(def.features)};
   rl::GameObject& piece = s.CreateObject(def.name, parent);
   piece.SetActive(false); // wired first; enabling it dresses it
@@ -159,8 +159,10 @@ BuiltPiece BuildPiece(rl::Scene& s, rl::Transform* parent, const PieceDef& def, 
   record.son = &end;
   dressing._destroyedObject = &destroyed;
   dressing._coins = &coins;
-  if (first) {
+  if (role == PieceRole::First) {
     BuildWall(s, bas.transform(), "StartWall", 0, g.HeightAt(0), kit.stage->palette, kit.ground);
+  } else if (role == PieceRole::Finish) {
+    BuildWall(s, bas.transform(), "EndWall", g.length() + 1, g.HeightAt(g.length()), kit.stage->palette, kit.ground);
   } else {
     dressing._ramps = Ramp(c);
     dressing.BridgeWays = Bridge(c);

@@ -25,8 +25,14 @@ struct BuiltPiece {
   GroundProfile profile;
 };
 
-/// Builds `def` as an inactive child of `parent`. The first piece gets a start wall and no end trigger,
-/// back wall, obstacles, ramp or bridge.
-BuiltPiece BuildPiece(rl::Scene& s, rl::Transform* parent, const PieceDef& def, const PieceKit& kit, bool first);
+/// What a piece is for: a pool piece, the fixed first piece, or the finish piece of a race track.
+enum class PieceRole { Pool, First, Finish };
+
+/// Builds `def` as an inactive child of `parent`. The first piece gets a start wall, the finish piece a
+/// wall at its end; neither gets an end trigger, back wall, obstacles, ramp or bridge.
+BuiltPiece BuildPiece(rl::Scene& s, rl::Transform* parent, const PieceDef& def, const PieceKit& kit, PieceRole role);
+inline BuiltPiece BuildPiece(rl::Scene& s, rl::Transform* parent, const PieceDef& def, const PieceKit& kit, bool first) {
+  return BuildPiece(s, parent, def, kit, first ? PieceRole::First : PieceRole::Pool);
+}
 
 } // namespace pieces

@@ -10,6 +10,7 @@
 
 #include <toml++/toml.h>
 
+#include "content/pieces/ground_profile.h"
 #include "platform/data_dir.h"
 #include "platform/log.h"
 
@@ -111,6 +112,33 @@ struct Reader {
     Float(t, "billet", p.billet);
     Float(t, "trigger_lead", p.triggerLead);
     return p;
+  }
+
+  /// A race layout by piece names; one that names a piece twice or a piece the pool lacks is left out.
+  std::optional<yapi> Layout(const toml::table& t, const std::vector<PieceDef>& pool) const {
+    const toml::array* names = t["pieces"].as_array();
+    if (!names || names->empty()) {
+      Note("a [[layout]] without pieces was left out.");
+      return std::nullopt;
+    }
+    yapi layout;
+    std::string listed;
+    for (const toml::node& n : *names) {
+      const std::string name = n.value<std::string>().value_or("");
+      const auto at = std::find_if(pool.begin(), pool.end(), [&](const PieceDef& p) { return p.name == name; });
+      if (at == pool.end()) {
+        Note("a [[layout]] names '" + name + "', which is not a piece of the stage; layout left out.");
+        return std::nullopt;
+      }
+      layout.Tur1.push_back(static_cast<int>(at - pool.begin()));
+      listed += (listed.empty() ? "" : ", ") + name;
+    }
+    if (const auto twice = RepeatedPiece(layout)) {
+      Note("the [[layout]] " + listed + " lists '" + pool[static_cast<size_t>(*twice)].name +
+           "' twice, and one piece lies in one place only; layout left out.");
+      return std::nullopt;
+    }
+    return layout;
   }
 
   static StagePalette Palette(const toml::table& t, StagePalette p) {
@@ -245,6 +273,27 @@ StageWorldDef Parse(const toml::table& t, int stage, const Reader& in) {
   if (def.pieces.size() < 2) {
     missing("[[piece]] list (two or more are needed)");
     def.pieces = builtIn.pieces;
+  }
+  std::optional<PieceDef> finish;
+  if (const toml::table* f = t["finish"].as_table()) {
+    finish = in.Piece(*f);
+    Reader::Float(*f, "gate", def.finishAt);
+  }
+  if (finish) {
+    def.finish = *finish;
+  } else {
+    missing("[finish]");
+    def.finish = builtIn.finish;
+    def.finishAt = builtIn.finishAt;
+  }
+  def.finishAt = std::clamp(def.finishAt, 1.0f, std::max(1.0f, BuildGroundProfile(def.finish.features).length() - 1));
+  def.layouts.clear();
+  Reader::Each(t, "layout", [&](const toml::table& e) {
+    if (auto l = in.Layout(e, def.pieces)) def.layouts.push_back(*l);
+  });
+  if (def.layouts.empty()) {
+    missing("[[layout]] (one or more that can be laid are needed)");
+    def.layouts = DefaultLayouts(def.pieces.size());
   }
   return def;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/color.h"
+#include "world/terrain/yapi.h"
 
 /// One stretch of a piece's ground. Every kind starts and ends level, so stretches and pieces join
 /// without a kink of their own.
@@ -119,12 +120,20 @@ struct StageWorldDef {
   std::vector<ObstacleDef> billets;
   PieceDef first; // "ilkseviye": flat where the vehicles start
   std::vector<PieceDef> pieces;
+  /// race tracks: each lists pool pieces (indices into `pieces`) in the order they are laid
+  std::vector<yapi> layouts;
+  /// laid at the end of a race track; its finish gate stands `finishAt` metres into it
+  PieceDef finish;
+  float finishAt = 30;
 };
 
 /// The stage's file name stem (1 village, 2 desert, 3 hills, 4 snow, 5 city); "" outside 1 to 5.
 [[nodiscard]] std::string_view StageFileName(int stage);
 /// The built-in description of a stage (1 to 5; others read as 1): the fallback for a missing file or entry.
 [[nodiscard]] StageWorldDef BuiltInStageWorldDef(int stage);
+/// Three race layouts through a pool of `poolSize` pieces (up to four pieces each, none twice): the
+/// fallback when a stage's file has no layout that can be laid.
+[[nodiscard]] std::vector<yapi> DefaultLayouts(size_t poolSize);
 /// Reads data/stages/<name>.toml. A missing file, or a missing or unusable entry in it, falls back to the
 /// built-in one with a log line.
 [[nodiscard]] StageWorldDef LoadStageWorldDef(int stage);

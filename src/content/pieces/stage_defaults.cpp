@@ -171,5 +171,20 @@ StageWorldDef BuiltInStageWorldDef(int stage) {
   d.first.features = {Stretch("flat", 75), Stretch("hills", 50, 1.2f), Stretch("flat", 15)};
   StandardCoins(d.first, 50);
   d.pieces = Pieces();
+  d.layouts = DefaultLayouts(d.pieces.size());
+  d.finish.name = "FinishPiece";
+  d.finish.features = {Stretch("flat", 120)};
+  d.finishAt = 30;
   return d;
+}
+
+std::vector<yapi> DefaultLayouts(size_t poolSize) {
+  const int n = static_cast<int>(std::min<size_t>(poolSize, 4));
+  std::vector<yapi> out(3);
+  for (int i = 0; i < n; ++i) {
+    out[0].Tur1.push_back(i);
+    out[1].Tur1.push_back(n - 1 - i);
+    out[2].Tur1.push_back((i + 1) % n);
+  }
+  return out;
 }

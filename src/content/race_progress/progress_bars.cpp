@@ -1,0 +1,66 @@
+#include "content/race_progress/progress_bars.h"
+
+#include <string>
+
+#include "content/kit/ui_kit.h"
+#include "platform/scene.h"
+#include "platform/tween.h"
+#include "platform/ui.h"
+#include "world/race_progress/bat_yaris_mesafeleri.h"
+#include "world/race_progress/mesafe_uzun.h"
+#include "world/race_progress/progress_rules.h"
+#include "world/race_progress/vs_yaris_mesafeleri.h"
+
+namespace race_progress_ui {
+
+namespace {
+
+constexpr float kBarHeight = 32;
+constexpr rl::Color kOpponent{0.9f, 0.35f, 0.3f, 1};
+
+rl::GameObject& Bar(rl::Scene& s, rl::Transform& hud, const char* name, int markers) {
+  rl::GameObject& bar = kit::Panel(s, &hud, name, {0.5f, 1}, {0, -150}, {race_progress::kBarLength, kBarHeight},
+                                   {0, 0, 0, 0.35f}, kBarHeight / 2);
+  // The markers are the bar's first children, in the order the bar components name them.
+  for (int m = 0; m < markers; ++m) {
+    const bool player = m == markers - 1;
+    rl::GameObject& marker = kit::Panel(s, &bar.transform(), "Marker" + std::to_string(m), {0, 1},
+                                        {race_progress::kMarkerStart, race_progress::kMarkerY}, {30, 30},
+                                        player ? kit::kGold : kOpponent, 15);
+    marker.GetComponent<rl::Image>()->outlineColor = {0, 0, 0, 0.6f};
+    marker.GetComponent<rl::Image>()->outlineWidth = 2;
+  }
+  kit::Panel(s, &bar.transform(), "Flag", {1, 0.5f}, {0, 0}, {8, kBarHeight + 10}, {1, 1, 1, 0.9f}, 2);
+  bar.SetActive(false);
+  return bar;
+}
+
+} // namespace
+
+ProgressBars BuildProgressBars(rl::Scene& s, rl::Transform& hud, rl::GameObject& canvas) {
+  ProgressBars bars;
+  bars.vs = &Bar(s, hud, "vs_yaris_mesafeleri", 2);
+  bars.vs->AddComponent<vs_yaris_mesafeleri>().canvas = &canvas;
+  bars.battle = &Bar(s, hud, "bat_yaris_mesafeleri", 4);
+  bars.battle->AddComponent<bat_yaris_mesafeleri>().canvas = &canvas;
+  return bars;
+}
+
+DistanceDisplay BuildDistanceDisplay(rl::Scene& s, rl::Transform& hud, rl::GameObject& canvas) {
+  DistanceDisplay d;
+  rl::Text& label = kit::Label(s, &hud, "Distance", "0 M", 44, {0.5f, 1}, {0, -46}, {520, 60});
+  auto& distance = label.gameObject().AddComponent<mesafe_uzun>();
+  distance.canvas = &canvas;
+  d.label = &label.gameObject();
+  rl::GameObject& banner = kit::Rect(s, &hud, "MilestoneBanner", {0.5f, 0.5f}, {0, 170}, {700, 110});
+  distance.distanceCompletedText = &kit::Label(s, &banner.transform(), "distanceCompletedText", "", 36, {0.5f, 0.5f},
+                                               {0, 22}, {700, 50}, rl::TextAlign::Center, kit::kGold);
+  distance.travelDistanceText =
+      &kit::Label(s, &banner.transform(), "travelDistanceText", "", 28, {0.5f, 0.5f}, {0, -26}, {700, 44});
+  // Empty until a milestone is paid; then each pops in with its text.
+  for (rl::Text* t : {distance.distanceCompletedText, distance.travelDistanceText}) kit::AddAnimation(t->gameObject(), "pop", 0.6f);
+  d.banner = &banner;
+  return d;
+}
+
+} // namespace race_progress_ui
