@@ -1,18 +1,20 @@
-// Drive report: how each vehicle drives with a balancing driver, stock and fully upgraded, and how the
-// computer cars get along on the test track. Headless; prints a table.
+// Drive report: how each vehicle drives with a balancing driver, stock and fully upgraded, how fast it goes
+// with and without nitro, how the computer cars get along on the test track, and what each suspension
+// upgrade level does. Headless; prints two tables.
 //
 // The balancing driver holds the gas, except while the front wheels are off the ground and the nose is
 // rising: then it lets go and brakes (which also pitches the nose down) until the front is down again or
 // the nose stops rising.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "content/stages/provisional_terrain.h"
 #include "content/data/loader.h"
 #include "content/race/world_settings.h"
+#include "content/stages/provisional_terrain.h"
 #include "content/vehicles/vehicle_builder.h"
 #include "foundation/scene_names.h"
 #include "platform/engine.h"
@@ -22,7 +24,9 @@
 #include "platform/scene.h"
 #include "platform/time.h"
 #include "race/oyunici_class.h"
+#include "race/race_rules.h"
 #include "vehicle/adam_oldu.h"
+#include "vehicle/nitro_push.h"
 #include "vehicle/truckk_yeni.h"
 
 namespace {
@@ -35,6 +39,21 @@ class head_probe final : public rl::Component {
   bool hit = false;
   void OnTriggerEnter(rl::Collider& other) {
     if (other.gameObject().layer() == layers::kTerrain) hit = true;
+  }
+};
+
+/// Gives the player's nitro, by the race's own rule, in every physics step while its time lasts.
+class nitro_probe final : public rl::Component {
+  RL_COMPONENT(nitro_probe)
+  float left = 0;
+  void FixedUpdate() {
+    const float share = nitro::TakeStep(left, rl::Time::fixedDeltaTime());
+    if (share <= 0) return;
+    auto* body = GetComponent<rl::Rigidbody>();
+    const glm::vec3 forward = transform().right();
+    const float push =
+        nitro::Acceleration(glm::dot(body->velocity(), forward), GetComponent<truckk_yeni>()->TopSpeed());
+    body->AddForce(forward * (push * share), rl::ForceMode::Acceleration);
   }
 };
 
@@ -91,6 +110,7 @@ struct World {
   }
 
   [[nodiscard]] float x() const { return root->transform().GetChild(0)->position().x; }
+  [[nodiscard]] float y() const { return root->transform().position().y; }
   [[nodiscard]] float speedo() const { return glm::length(root->GetComponent<rl::Rigidbody>()->velocity()) * 5; }
 
   bool FrontOffGround() const {
@@ -205,6 +225,104 @@ PlayerResult DriveTests(const VehicleDef& def, const Upgrades& up) {
   return r;
 }
 
+struct NitroResult {
+  int top = 0;         // speedometer before the nitro, balancing driver on the flat
+  int peak = 0;        // highest speedometer reading within 4 s of one nitro from there
+  bool course = false; // the 1000 m test course with a nitro fired every 8 s
+  float reached = 0;
+};
+
+NitroResult NitroTests(const VehicleDef& def, const Upgrades& up) {
+  NitroResult r;
+  {
+    World w;
+    w.Ground(Flat(4000));
+    w.Vehicle(def, false, {0, def.wheelRadius + 0.05f, 0}, up);
+    auto& nitro = w.root->AddComponent<nitro_probe>();
+    for (int i = 0; i < 60; ++i) w.Step();
+    float best = 0;
+    for (int f = 0; f < 120 * 12; ++f) {
+      w.BalancingDriver();
+      w.Step();
+      best = std::max(best, w.speedo());
+    }
+    r.top = static_cast<int>(best);
+    nitro.left = race::kNitroSeconds;
+    float peak = 0;
+    for (int f = 0; f < 120 * 4; ++f) {
+      w.BalancingDriver();
+      w.Step();
+      peak = std::max(peak, w.speedo());
+    }
+    r.peak = static_cast<int>(peak);
+  }
+  {
+    World w;
+    TerrainOptions opt;
+    BuildProvisionalTerrain(*w.scene, opt);
+    w.Vehicle(def, false, {0, ProvisionalTerrainHeight(opt, 0) + def.wheelRadius + 0.1f, 0}, up);
+    auto& nitro = w.root->AddComponent<nitro_probe>();
+    w.car->benzin_hizi = 0;
+    for (int i = 0; i < 60; ++i) w.Step();
+    const float x0 = w.x();
+    for (int f = 0; f < 120 * 240; ++f) {
+      if (f % (120 * 8) == 120 * 4) nitro.left = race::kNitroSeconds;
+      w.BalancingDriver();
+      w.Step();
+      r.reached = std::max(r.reached, w.x() - x0);
+      if (w.head->hit) break;
+      if (r.reached >= 1000) {
+        r.course = true;
+        break;
+      }
+    }
+  }
+  return r;
+}
+
+/// The hull's bounce on its springs, sprung mass per wheel (a quarter of the hull): its damping ratio
+/// with the damper raised by `damper`.
+float BounceDampingRatio(const VehicleDef& def, float damper) {
+  World w;
+  w.Vehicle(def, false, {0, 50, 0}, {});
+  const rl::JointDrive d = w.car->suspansion.front()->yDrive();
+  return (d.positionDamper + damper) / (2 * std::sqrt(d.positionSpring * def.bodyMass / 4));
+}
+
+struct DropResult {
+  float rebound = 0; // cm the hull rises above its rest height after the first compression
+  float settle = 0;  // seconds after touch-down until it stays within 1 cm of rest
+};
+
+/// Drops the vehicle level from 1.2 m onto flat ground and watches the hull settle.
+DropResult DropTest(const VehicleDef& def, float damper) {
+  World w;
+  w.Ground(Flat(200));
+  Upgrades up;
+  up.damper = damper;
+  w.Vehicle(def, false, {0, def.wheelRadius + 1.2f, 0}, up);
+  std::vector<float> ys;
+  for (int f = 0; f < 120 * 5; ++f) {
+    w.Step();
+    ys.push_back(w.y());
+  }
+  const float rest = ys.back();
+  size_t low = 0; // the first compression: the lowest point of the first second
+  for (size_t i = 0; i < 120 && i < ys.size(); ++i) {
+    if (ys[i] < ys[low]) low = i;
+  }
+  DropResult r;
+  size_t touch = 0; // falling until the wheels meet the ground
+  while (touch + 1 < ys.size() && ys[touch + 1] < ys[touch] - 0.001f) ++touch;
+  size_t last = touch;
+  for (size_t i = low; i < ys.size(); ++i) {
+    r.rebound = std::max(r.rebound, (ys[i] - rest) * 100);
+    if (std::abs(ys[i] - rest) > 0.01f) last = i;
+  }
+  r.settle = static_cast<float>(last - touch) * kFrame;
+  return r;
+}
+
 struct BotResult {
   float metres = 0;
   float stuck = 0;
@@ -240,20 +358,43 @@ int main(int argc, char** argv) {
   if (argc > 1) only = std::atoi(argv[1]);
   const auto& players = PlayerVehicleDefs();
   const auto& bots = ComputerVehicleDefs();
-  std::printf("%-3s %-13s | %5s %6s %5s %8s | %5s %6s %5s %8s | %7s %6s %8s\n", "#", "vehicle", "km/h", "100m s", "ramp",
-              "1000 m", "km/h+", "100m+", "ramp+", "1000 m+", "bot m", "stuck", "full gas");
+  const Upgrades full{13.5f, 9000, 1.5f};
+  std::printf("%-3s %-13s | %5s %6s %5s %8s | %5s %6s %5s %8s | %6s %6s %8s | %7s %6s %8s\n", "#", "vehicle", "km/h",
+              "100m s", "ramp", "1000 m", "km/h+", "100m+", "ramp+", "1000 m+", "nitro", "nitro+", "n-course", "bot m",
+              "stuck", "full gas");
   for (size_t i = 0; i < players.size(); ++i) {
     if (only >= 0 && static_cast<int>(i) != only) continue;
     const PlayerResult a = DriveTests(players[i], {});
-    const PlayerResult b = DriveTests(players[i], {13.5f, 9000, 1.5f});
+    const PlayerResult b = DriveTests(players[i], full);
+    const NitroResult n = NitroTests(players[i], {});
+    const NitroResult nb = NitroTests(players[i], full);
     const BotResult c = i < bots.size() ? BotTest(bots[i]) : BotResult{};
     const float g = FullGasCourse(players[i]);
     const std::string gas = g < 0 ? "yes" : "dies " + std::to_string(static_cast<int>(g));
-    auto course = [](const PlayerResult& r) {
-      return r.course ? std::string("yes") : "no " + std::to_string(static_cast<int>(r.reached));
+    auto course = [](bool made, float reached) {
+      return made ? std::string("yes") : "no " + std::to_string(static_cast<int>(reached));
     };
-    std::printf("%-3zu %-13s | %5d %6.2f %5d %8s | %5d %6.2f %5d %8s | %7.0f %6.1f %8s\n", i, players[i].name.c_str(), a.top,
-                a.t100, a.ramp, course(a).c_str(), b.top, b.t100, b.ramp, course(b).c_str(), c.metres, c.stuck, gas.c_str());
+    std::printf("%-3zu %-13s | %5d %6.2f %5d %8s | %5d %6.2f %5d %8s | %6d %6d %8s | %7.0f %6.1f %8s\n", i,
+                players[i].name.c_str(), a.top, a.t100, a.ramp, course(a.course, a.reached).c_str(), b.top, b.t100,
+                b.ramp, course(b.course, b.reached).c_str(), n.peak, nb.peak, course(n.course, n.reached).c_str(),
+                c.metres, c.stuck, gas.c_str());
+    std::fflush(stdout);
+  }
+
+  // Suspension: the hull's damping ratio at each upgrade level, and a level drop from 1.2 m at each level.
+  std::printf("\n%-3s %-13s | %-53s | %-44s | %s\n", "#", "vehicle", "bounce damping ratio, suspension level 0 to 8",
+              "drop: rebound cm, level 0 to 8", "settle s 0/4/8");
+  for (size_t i = 0; i < players.size(); ++i) {
+    if (only >= 0 && static_cast<int>(i) != only) continue;
+    std::printf("%-3zu %-13s |", i, players[i].name.c_str());
+    DropResult drops[9];
+    for (int level = 0; level <= 8; ++level) {
+      std::printf(" %5.2f", BounceDampingRatio(players[i], race::UpgradeAmount(2, level)));
+      drops[level] = DropTest(players[i], race::UpgradeAmount(2, level));
+    }
+    std::printf(" |");
+    for (const DropResult& d : drops) std::printf(" %4.1f", d.rebound);
+    std::printf(" | %4.2f %4.2f %4.2f\n", drops[0].settle, drops[4].settle, drops[8].settle);
     std::fflush(stdout);
   }
   return 0;

@@ -16,7 +16,7 @@
 #include "app/timedemo.h"
 #include "app/window_settings.h"
 #include "content/scenes.h"
-#include "services/desktop_ads.h"
+#include "foundation/dev_mode.h"
 #include "foundation/prefs.h"
 #include "platform/data_dir.h"
 #include "platform/display.h"
@@ -25,6 +25,7 @@
 #include "platform/random.h"
 #include "platform/save_store.h"
 #include "platform/time.h"
+#include "services/desktop_ads.h"
 
 namespace {
 
@@ -138,6 +139,7 @@ int main(int argc, char** argv) {
                  : std::make_unique<rl::SaveStore>(o.savePath ? std::filesystem::path(*o.savePath)
                                                               : rl::SaveStore::DefaultPath());
   prefs::Use(store.get());
+  dev_mode::Set(o.dev);
   rl::Random::Seed(o.seed ? *o.seed : std::random_device{}());
 
   rl::Engine engine;

@@ -74,6 +74,8 @@ constexpr OptionSpec kOptions[] = {
        o.renderIcon = Options::IconRequest{size, v[1]};
        return true;
      }},
+    {"--dev", "", "", "developer mode: the coin shortcut keys (Y in a race; Q, W, E in the menu) work",
+     [](Options& o, Values, std::string&) { return o.dev = true; }},
     {"--man-page", "", "", "print the manual page (roff) and exit",
      [](Options& o, Values, std::string&) { return o.manPage = true; }},
 };

@@ -18,6 +18,7 @@ struct Options {
   bool manPage = false;
   bool headless = false;
   bool timedemo = false;
+  bool dev = false; // developer shortcuts on
   std::optional<std::string> savePath;
   std::optional<uint64_t> seed;
   std::optional<std::string> scene;

@@ -1,6 +1,8 @@
 // Driving controls (pedals, keyboard, game controller), the three power-ups and the in-race shop.
+#include <algorithm>
 #include <string>
 
+#include "foundation/dev_mode.h"
 #include "foundation/prefs.h"
 #include "foundation/scene_helpers.h"
 #include "platform/input.h"
@@ -8,6 +10,8 @@
 #include "platform/time.h"
 #include "race/oyunici_class.h"
 #include "race/race_rules.h"
+#include "race/widgets/panel_closer.h"
+#include "vehicle/nitro_push.h"
 #include "vehicle/truckk_yeni.h"
 
 using namespace safe;
@@ -16,10 +20,9 @@ namespace {
 
 namespace keys = prefs::keys;
 
-constexpr float kNitroSeconds = 1.7f;
+using race::kNitroSeconds;
 constexpr float kMagnetSeconds = 30.0f;
 constexpr float k4WDSeconds = 15.0f;
-constexpr float kNitroPush = 25000.0f;
 
 rl::Image* ImageOf(rl::GameObject* o) { return o ? o->GetComponent<rl::Image>() : nullptr; }
 void SetButtonEnabled(rl::GameObject* o, bool on) {
@@ -42,10 +45,28 @@ void PedalLook(rl::GameObject* pedal, bool held) {
 
 bool GameSoundOn() { return prefs::GetString(keys::GameSoundStatus) == "True"; }
 
+/// A power-up button the player could press now: shown, not running (disabled) and holding a charge
+/// (the alpha rule). The controller obeys the same.
+bool PowerButtonAvailable(rl::GameObject* o) {
+  if (!IsActive(o)) return false;
+  const auto* b = o->GetComponent<rl::Button>();
+  const rl::Image* img = ImageOf(o);
+  return b && b->IsInteractable() && img && img->color.a > 0;
+}
+
+/// Held state of a pedal from a key or a trigger: a change is passed on as a press or a release, so a
+/// control already held when the pedal becomes available counts as pressed.
+void FollowPedal(bool& state, bool want, oyunici& race, void (oyunici::*down)(), void (oyunici::*up)()) {
+  if (want == state) return;
+  state = want;
+  (race.*(want ? down : up))();
+}
+
 struct Shop {
   int* number;
   int* purchased;
   std::string_view countKey;
+  std::string_view caption; // as the shop names the kind
 };
 
 } // namespace
@@ -80,43 +101,50 @@ void oyunici::UpdatePedalLook() {
 }
 
 void oyunici::KeyboardPedals() {
-  if (!isgas || finished) return;
   using rl::Input;
   using rl::Key;
-  if (Input::GetKeyDown(Key::Left) || Input::GetKeyDown(Key::S)) FrenDown();
-  if (Input::GetKeyUp(Key::Left) || Input::GetKeyUp(Key::S)) FrenUp();
-  if (Input::GetKeyDown(Key::Right) || Input::GetKeyDown(Key::W)) GasDown();
-  if (Input::GetKeyUp(Key::Right) || Input::GetKeyUp(Key::W)) GasUp();
+  // The keys work exactly while their on-screen pedal could be pressed: not before GO, not after the
+  // finish, not while paused or with the controls hidden.
+  const bool live = isgas && !finished;
+  const bool gasKey = Input::GetKey(Key::Right) || Input::GetKey(Key::W);
+  const bool brakeKey = Input::GetKey(Key::Left) || Input::GetKey(Key::S);
+  FollowPedal(keyBrake_, live && IsActive(fren_ust) && brakeKey, *this, &oyunici::FrenDown, &oyunici::FrenUp);
+  FollowPedal(keyGas_, live && IsActive(gas_ust) && gasKey, *this, &oyunici::GasDown, &oyunici::GasUp);
+}
+
+/// Escape (or the controller's start button) closes the topmost open dialog; true when there was one.
+bool oyunici::CloseTopDialog() {
+  PanelCloser* top = nullptr;
+  for (PanelCloser* d : gameObject().GetComponentsInChildren<PanelCloser>()) top = d; // last drawn is on top
+  if (!top) return false;
+  top->Close();
+  return true;
 }
 
 void oyunici::ControllerInput() {
   using rl::Input;
   using rl::PadAxis;
   using rl::PadButton;
-  // Escape and the controller's start button pause and resume a running race.
-  const bool pausePressed =
-      rl::Input::GetKeyDown(rl::Key::Escape) || (Input::controllerConnected() && Input::GetPadButtonDown(PadButton::Start));
-  if (pausePressed && isgas && !finished && !olme) {
-    if (pause_panel && pause_panel->activeSelf()) Pause_back();
-    else if (gamePlayPanel && gamePlayPanel->activeSelf()) Pause();
+  const bool pad = Input::controllerConnected();
+  // Escape and the controller's start button close a dialog first; otherwise they pause and resume a
+  // running race.
+  const bool pausePressed = Input::GetKeyDown(rl::Key::Escape) || (pad && Input::GetPadButtonDown(PadButton::Start));
+  if (pausePressed && !CloseTopDialog() && isgas && !finished && !olme) {
+    if (IsActive(pause_panel)) Pause_back();
+    else if (IsActive(gamePlayPanel)) Pause();
   }
-  if (!Input::controllerConnected()) return;
   // Triggers are pedals, with a little hysteresis so a resting finger does not flicker them.
-  const float gasAxis = Input::GetPadAxis(PadAxis::RightTrigger);
-  const float brakeAxis = Input::GetPadAxis(PadAxis::LeftTrigger);
-  const bool gasNow = padGas_ ? gasAxis > 0.3f : gasAxis > 0.5f;
-  const bool brakeNow = padBrake_ ? brakeAxis > 0.3f : brakeAxis > 0.5f;
-  if (isgas && !finished) {
-    if (gasNow && !padGas_) GasDown();
-    if (!gasNow && padGas_) GasUp();
-    if (brakeNow && !padBrake_) FrenDown();
-    if (!brakeNow && padBrake_) FrenUp();
-    if (Input::GetPadButtonDown(PadButton::A)) NosButton();
-    if (Input::GetPadButtonDown(PadButton::X)) MagnetButton();
-    if (Input::GetPadButtonDown(PadButton::Y)) _4wdButton();
-  }
-  padGas_ = gasNow;
-  padBrake_ = brakeNow;
+  const float gasAxis = pad ? Input::GetPadAxis(PadAxis::RightTrigger) : 0.0f;
+  const float brakeAxis = pad ? Input::GetPadAxis(PadAxis::LeftTrigger) : 0.0f;
+  const bool gasNow = gasAxis > (padGas_ ? 0.3f : 0.5f);
+  const bool brakeNow = brakeAxis > (padBrake_ ? 0.3f : 0.5f);
+  const bool live = isgas && !finished;
+  FollowPedal(padBrake_, live && IsActive(fren_ust) && brakeNow, *this, &oyunici::FrenDown, &oyunici::FrenUp);
+  FollowPedal(padGas_, live && IsActive(gas_ust) && gasNow, *this, &oyunici::GasDown, &oyunici::GasUp);
+  if (!pad || !live) return;
+  if (Input::GetPadButtonDown(PadButton::A) && PowerButtonAvailable(NitroButton)) NosButton();
+  if (Input::GetPadButtonDown(PadButton::X) && PowerButtonAvailable(magnetButton)) MagnetButton();
+  if (Input::GetPadButtonDown(PadButton::Y) && PowerButtonAvailable(_4WDButton)) _4wdButton();
 }
 
 // ---- power-ups ----
@@ -125,6 +153,7 @@ void oyunici::NosButton() {
   const int count = prefs::GetInt(keys::TotalNitro);
   if (count > 0) {
     nitroTimer = kNitroSeconds;
+    nitroPushLeft_ = kNitroSeconds;
     NitroClick = true;
     prefs::SetInt(keys::TotalNitro, count - 1);
   } else {
@@ -157,7 +186,7 @@ void oyunici::SwitchSound(rl::AudioSource* source, bool on) {
 
 void oyunici::UpdateCountersAndShop() {
   // Developer key: a full wallet for trying the shop.
-  if (rl::Input::GetKey(rl::Key::Y)) prefs::AddMoney(55555LL - prefs::GetInt(keys::Money));
+  if (dev_mode::Enabled() && rl::Input::GetKey(rl::Key::Y)) prefs::AddMoney(55555LL - prefs::GetInt(keys::Money));
 
   const int money = prefs::GetInt(keys::Money);
   const int nitro = prefs::GetInt(keys::TotalNitro);
@@ -227,7 +256,6 @@ void oyunici::UpdatePowerUps() {
       SetActive(flame, true);
       SetActive(smoke, false);
       SwitchSound(NitroSound, true);
-      if (rl::Rigidbody* rb = playerBody()) rb->AddForce(player->transform().right() * kNitroPush);
       SetButtonEnabled(NitroButton, false);
       nitroTimer -= dt;
       SetFill(NitroButton, nitroTimer / kNitroSeconds);
@@ -242,6 +270,18 @@ void oyunici::UpdatePowerUps() {
       SetFill(NitroButton, 1);
     }
   }
+}
+
+// Nitro's push, in the physics steps its time covers (counted apart from the frame-timed flame and
+// button, which may end a step early or late).
+void oyunici::NitroPush() {
+  const float share = nitro::TakeStep(nitroPushLeft_, rl::Time::fixedDeltaTime());
+  rl::Rigidbody* rb = playerBody();
+  truckk_yeni* v = playerVehicle();
+  if (share <= 0 || !rb || !v) return;
+  const glm::vec3 forward = player->transform().right();
+  const float push = nitro::Acceleration(glm::dot(rb->velocity(), forward), v->TopSpeed());
+  rb->AddForce(forward * (push * share), rl::ForceMode::Acceleration);
 }
 
 // ---- shop ----
@@ -265,14 +305,16 @@ void oyunici::SpecialPowerReduceButton(std::string whatPower) {
 
 void oyunici::SpecialPowerBuyButton(std::string whatPower) {
   Shop shop{};
-  if (whatPower == "Nitro") shop = {&nitroNumber, &nitroPurshased, keys::TotalNitro};
-  else if (whatPower == "Magnet") shop = {&magnetNumber, &magnetPurshased, keys::TotalMagnet};
-  else if (whatPower == "_4WD") shop = {&_4WDNumber, &_4WDPurshased, keys::Total4WD};
+  if (whatPower == "Nitro") shop = {&nitroNumber, &nitroPurshased, keys::TotalNitro, "NITRO"};
+  else if (whatPower == "Magnet") shop = {&magnetNumber, &magnetPurshased, keys::TotalMagnet, "MAGNET"};
+  else if (whatPower == "_4WD") shop = {&_4WDNumber, &_4WDPurshased, keys::Total4WD, "4x4"};
   else return;
   const int money = prefs::GetInt(keys::Money);
   const int owned = prefs::GetInt(shop.countKey);
   if (money < *shop.purchased || owned > 9) {
     *shop.number = 1;
+    SetText(buyWarningText, owned > 9 ? race::HeldLimitText(shop.caption, owned)
+                                      : race::ShortOfCoinsText(*shop.purchased, money));
     SetActive(_powerBuyWarningPanel, true);
     return;
   }

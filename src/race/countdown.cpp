@@ -175,10 +175,9 @@ void oyunici::Music() {
     } else {
       SetActive(soundline, false);
       SetActive(BackroundGameSounds, true);
+      // Enabling a track starts it; one already on is left alone, so the stop of a crash holds.
       if (gameSoundIndex >= 0 && gameSoundIndex < static_cast<int>(tracks.size())) {
-        rl::AudioSource* selected = tracks[static_cast<size_t>(gameSoundIndex)];
-        EnableSource(selected, true);
-        if (selected && !selected->isPlaying()) selected->Play();
+        EnableSource(tracks[static_cast<size_t>(gameSoundIndex)], true);
       }
       EnableSource(tracks[static_cast<size_t>(i)], false);
     }

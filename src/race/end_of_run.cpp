@@ -27,6 +27,7 @@ namespace {
 namespace keys = prefs::keys;
 
 constexpr int kReviveCost = 15000;
+constexpr int kTutorialScene = 6;
 
 } // namespace
 
@@ -40,7 +41,11 @@ rl::Task oyunici::Crash_kapat(float seconds) {
   SetActive(crash, false);
   const int bonusMap = prefs::GetInt(keys::BonusMap);
   if (bonusMap == 1 && !IsActive(GasTankPanel)) SetActive(SingleModeGameOverPanel, true);
-  if (bonusMap == 0) rl::SceneManager::LoadScene(Scene_val); // a crash in the tutorial starts it again
+  // A crash in the tutorial starts it again; a stage never reloads by itself.
+  if (bonusMap == 0 && Scene_val == kTutorialScene && !leaving_) {
+    leaving_ = true;
+    rl::SceneManager::LoadScene(Scene_val);
+  }
 }
 
 rl::Task oyunici::finished1(float seconds) {
@@ -175,7 +180,9 @@ void oyunici::Oyunici4WD() { OnRewardGiven("_4WD"); }
 void oyunici::OyuniciGet2X() { OnRewardGiven("Get2X"); }
 
 void oyunici::ReviveWithCash() {
-  if (prefs::GetInt(keys::Money) < kReviveCost) {
+  const int money = prefs::GetInt(keys::Money);
+  if (money < kReviveCost) {
+    SetText(buyWarningText, race::ShortOfCoinsText(kReviveCost, money));
     SetActive(_powerBuyWarningPanel, true);
     return;
   }
@@ -201,7 +208,10 @@ void oyunici::GasTankOverPanelNoThanksButton() {
 
 // ---- leaving (MINIMAL: fixed waits behind the loading cover) ----
 
+// Leaving happens once: a second press while the cover is up would credit the run again.
 void oyunici::Ana_Sahne() {
+  if (leaving_) return;
+  leaving_ = true;
   SetActive(loading_screen, true);
   prefs::AddMoney(earnedTotalCoin);
   prefs::SetInt(keys::inmission, 0);
@@ -211,6 +221,8 @@ void oyunici::Ana_Sahne() {
 }
 
 void oyunici::Restart() {
+  if (leaving_) return;
+  leaving_ = true;
   SetActive(loading_screen, true);
   rl::Time::SetTimeScale(1);
   StartCoroutine(ReloadRace());

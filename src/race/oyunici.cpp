@@ -135,7 +135,10 @@ void oyunici::Bind(rl::Binder<oyunici>& b) {
       .field("_tutorialTimer", &oyunici::_tutorialTimer)
       .field("gameSoundIndex", &oyunici::gameSoundIndex)
       .field("TreeIndex", &oyunici::TreeIndex)
-      .field("treeTimer", &oyunici::treeTimer);
+      .field("treeTimer", &oyunici::treeTimer)
+      .field("trackStartX", &oyunici::trackStartX)
+      .field("trackEndX", &oyunici::trackEndX)
+      .field("trackFloorY", &oyunici::trackFloorY);
   b.property<int>("temp_pos_wheel.size", +[](const oyunici& o) { return static_cast<int>(o.temp_pos_wheel.size()); }, nullptr);
   b.property<int>("temp_rot_wheel.size", +[](const oyunici& o) { return static_cast<int>(o.temp_rot_wheel.size()); }, nullptr);
   b.property<glm::vec3>("temp_pos_wheel[0]",
@@ -211,6 +214,7 @@ void oyunici::Bind(rl::Binder<oyunici>& b) {
       .field("magnetButton", &oyunici::magnetButton)
       .field("_4WDButton", &oyunici::_4WDButton)
       .field("_powerBuyWarningPanel", &oyunici::_powerBuyWarningPanel)
+      .field("buyWarningText", &oyunici::buyWarningText)
       .field("coinSpawnObject", &oyunici::coinSpawnObject)
       .field("_backFlipText", &oyunici::_backFlipText)
       .field("_frontFlipText", &oyunici::_frontFlipText)

@@ -75,6 +75,12 @@ class oyunici final : public rl::Component {
   float treeTimer = 0;
   std::vector<glm::vec3> temp_pos_wheel;
   std::vector<glm::quat> temp_rot_wheel;
+  /// The stretch of world a run can use, set by the scene, metres: the faces of the walls at the two ends
+  /// and a floor below the lowest ground. A player vehicle whose chassis gets through a wall or falls below
+  /// the floor has left the world and loses the run; no distance past the far wall counts.
+  float trackStartX = -1e6f;
+  float trackEndX = 1e6f;
+  float trackFloorY = -1e6f;
 
   // ---- class-wide ----
   static inline rl::ClassField<bool> flip{false};
@@ -134,6 +140,7 @@ class oyunici final : public rl::Component {
   rl::GameObject* magnetButton = nullptr;
   rl::GameObject* _4WDButton = nullptr;
   rl::GameObject* _powerBuyWarningPanel = nullptr;
+  rl::Text* buyWarningText = nullptr; // says why a purchase or a revival was refused
   rl::GameObject* coinSpawnObject = nullptr;
   rl::GameObject* _backFlipText = nullptr;  // flip badges, grown in when a flip is paid
   rl::GameObject* _frontFlipText = nullptr;
@@ -263,6 +270,9 @@ private:
   void Distance();
   void Music();
   void KeyboardPedals();
+  bool CloseTopDialog();
+  void NitroPush();
+  void LeftTheWorld();
   void StartCountdown();
   void SwitchSound(rl::AudioSource* source, bool on);
   void NormalStart();
@@ -279,6 +289,12 @@ private:
   [[nodiscard]] rl::GameObject* tutorialOverlay() const;
 
   bool missionRewardPaid_ = false; // the mission reward is paid once per run
-  bool padGas_ = false;            // controller trigger states, for press and release edges
-  bool padBrake_ = false;
+  bool padGas_ = false;            // pedal states the controller triggers and the keys hold, so that
+  bool padBrake_ = false;          // a change is passed on as one press or release
+  bool keyGas_ = false;
+  bool keyBrake_ = false;
+  bool fuelOutLogged_ = false;     // the dry-tank line is written once per dry spell
+  bool leaving_ = false;           // a scene change has been asked for: one per race
+  float runningMass_ = 0;          // the player body's mass as the set-up left it, kg
+  float nitroPushLeft_ = 0;        // seconds of nitro push still to give, in physics steps
 };

@@ -1,10 +1,12 @@
 #pragma once
 // The race manager's fixed tables and small pure rules, kept apart so tests can walk them row by row.
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace race {
 
@@ -56,6 +58,9 @@ constexpr int StageBonus(int mode, int stage) {
   return 0;
 }
 
+/// Nitro lasts this long, seconds of game time.
+inline constexpr float kNitroSeconds = 1.7f;
+
 /// What a frame with a dry tank leads to, given how many dry-tank outcomes were handled (w).
 enum class FuelOutcome { Offer, GameOver, FinalGameOver };
 constexpr FuelOutcome DecideFuelOut(int w, bool noThanks, bool finished, int mode, int missionType) {
@@ -65,6 +70,11 @@ constexpr FuelOutcome DecideFuelOut(int w, bool noThanks, bool finished, int mod
   const bool offersFuel = mode == 0 || (mode == 6 && missionType != 2);
   return offersFuel ? FuelOutcome::Offer : FuelOutcome::GameOver;
 }
+
+/// What the buy warning says when a purchase of `price` coins is refused for want of coins.
+std::string ShortOfCoinsText(int price, int money);
+/// What the buy warning says when the player already holds the most the shop sells of a kind.
+std::string HeldLimitText(std::string_view kind, int held);
 
 /// A number in its shortest plain decimal form: 200 -> "200", 12.5 -> "12.5".
 inline std::string PlainNumber(float v) {
@@ -77,12 +87,16 @@ inline std::string PlainNumber(float v) {
 /// Two digits with a leading zero below 10 (mission clock parts).
 inline std::string TwoDigits(int v) { return v < 10 ? "0" + std::to_string(v) : std::to_string(v); }
 
+/// The longest clock or timer shown, seconds: the store's largest whole number.
+inline constexpr float kLongestClock = 2147483520.0f;
+
 /// Whole minutes, whole seconds of the minute and hundredths of a clock showing `seconds` (clamped at 0).
 struct ClockParts {
   std::string minutes, seconds, hundredths;
 };
 inline ClockParts MissionClock(float seconds) {
-  const float s = seconds > 0 ? seconds : 0.0f; // a clock that just ran out shows zeros, never "-1"
+  // A clock that just ran out shows zeros, never "-1"; one past the store's range is held there.
+  const float s = seconds > 0 ? std::min(seconds, kLongestClock) : 0.0f;
   const int m = static_cast<int>(s / 60.0f);
   const int sec = static_cast<int>(std::fmod(s, 60.0f));
   const int h = static_cast<int>((s - std::floor(s)) * 100.0f);

@@ -1,5 +1,6 @@
 // The run loop: coin tally per physics step, the per-frame order of controls, power-ups and revival, and
 // the late frame step that detects the end of a run and keeps distance and records.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -28,6 +29,7 @@ void StopSound(rl::GameObject* o) {
 } // namespace
 
 void oyunici::FixedUpdate() {
+  NitroPush();
   if (!olme && !benzindip) {
     const long long run = static_cast<long long>(puan) + award + distancecoinss;
     if (!finished) {
@@ -110,7 +112,7 @@ void oyunici::UpdatePlaceTimers() {
   std::string* minutes[4] = {&minutes1, &minutes2, &minutes3, &minutes4};
   std::string* seconds[4] = {&seconds1, &seconds2, &seconds3, &seconds4};
   for (int k = 0; k < 4; ++k) {
-    const float t = std::isfinite(times[k]) ? times[k] : 0.0f;
+    const float t = std::isfinite(times[k]) ? std::clamp(times[k], -race::kLongestClock, race::kLongestClock) : 0.0f;
     *minutes[k] = std::to_string(static_cast<long long>(t) / 60);
     *seconds[k] = rl::FormatF2(std::fmod(t, 60.0f));
   }
@@ -178,6 +180,7 @@ void oyunici::LateUpdate() {
       gasTankWarning->SetActive(v && v->Benzin < 20 && !olme);
     }
     if (basla) StartCountdown();
+    LeftTheWorld();
     LossHandling();
     if (Oyun_modu == 6) MissionTargets();
     if (Oyun_modu == 1 && finished) {
@@ -205,8 +208,13 @@ void oyunici::MissionClock() {
 
 void oyunici::FuelOut() {
   truckk_yeni* v = playerVehicle();
-  if (!v || !(v->Benzin <= 1)) return;
-  rl::Log("singlePanel");
+  if (!v) return;
+  if (!(v->Benzin <= 1)) {
+    fuelOutLogged_ = false;
+    return;
+  }
+  if (!fuelOutLogged_) rl::Log("singlePanel");
+  fuelOutLogged_ = true;
   v->gas = false;
   v->fren = false;
   SetActive(gamePlayPanel, false);
@@ -267,6 +275,21 @@ rl::Task oyunici::takildi_fonk2() {
   co_await rl::WaitForSeconds(5);
   olme = true;
   kontrol = true;
+}
+
+// A vehicle through a wall at either end of the track or fallen below it can never come back: the run is
+// lost.
+void oyunici::LeftTheWorld() {
+  constexpr float kWallDepth = 4; // a chassis this far past a wall's face is through it
+  if (olme || !Chassis) return;
+  const glm::vec3 p = Chassis->transform().position();
+  const bool inside = p.x >= trackStartX - kWallDepth && p.x <= trackEndX + kWallDepth && p.y >= trackFloorY;
+  if (inside) return;
+  rl::Log("oyunici: the player's vehicle left the world at (" + std::to_string(p.x) + ", " + std::to_string(p.y) +
+          "); the run is lost.");
+  olme = true;
+  kontrol = true;
+  SetActive(_selectAndConinuePanel, false); // a revival out there would be lost again at once
 }
 
 void oyunici::LossHandling() {
@@ -377,7 +400,8 @@ void oyunici::SortBattleRanking() {
 
 void oyunici::Distance() {
   if (!player || !Chassis) return;
-  const float x = Chassis->transform().position().x;
+  // Nothing past the end of the track counts, whatever a vehicle that left the world does next.
+  const float x = std::min(Chassis->transform().position().x, trackEndX);
   const double d = static_cast<double>(x) - ilk_pos.x;
   mesafe = std::isfinite(d) ? prefs::ClampInt(static_cast<long long>(std::trunc(d))) : 0;
   carDistanceCounter = mesafe;

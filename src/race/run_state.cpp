@@ -16,6 +16,7 @@ rl::GameObject* oyunici::tutorialOverlay() const { return safe::ChildObject(&gam
 
 void oyunici::SetStoppedPhysics() {
   if (rl::Rigidbody* rb = playerBody()) {
+    if (runningMass_ <= 0) runningMass_ = rb->mass();
     rb->SetDrag(3);
     rb->SetMass(10000);
   }
@@ -26,7 +27,7 @@ void oyunici::SetRunningPhysics() {
   if (darbe_deneme) darbe_deneme->SetDynamicFriction(0);
   if (rl::Rigidbody* rb = playerBody()) {
     rb->SetDrag(0);
-    rb->SetMass(50);
+    if (runningMass_ > 0) rb->SetMass(runningMass_);
   }
 }
 

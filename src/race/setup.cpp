@@ -127,6 +127,7 @@ void oyunici::Awake() {
     if (i != varsayilan_arac) ChildObject(Araba, i)->SetActive(false);
   }
   if (player) player->SetActive(true);
+  if (rl::Rigidbody* rb = playerBody()) runningMass_ = rb->mass();
   // The wheels' rest poses, for putting them back at start and on revival.
   if (truckk_yeni* v = playerVehicle(); v && temp_pos_wheel.empty()) {
     for (rl::Transform* w : v->Wheels) {

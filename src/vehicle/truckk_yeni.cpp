@@ -16,6 +16,7 @@
 #include "platform/ui.h"
 #include "race/oyunici.h"
 #include "vehicle/air_time.h"
+#include "vehicle/nitro_push.h"
 
 
 namespace {
@@ -67,6 +68,24 @@ int truckk_yeni::drivenWheels(bool allWheels) const {
   return allWheels ? n : std::max(0, n - 2);
 }
 
+float truckk_yeni::TopSpeed() const {
+  const rl::Transform* wheel = Wheels.empty() ? nullptr : Wheels.front();
+  const auto* tyre = wheel ? wheel->gameObject().GetComponent<rl::CircleCollider>() : nullptr;
+  return tyre ? MaxAngularVel * tyre->radius : 0.0f;
+}
+
+// Every body of the vehicle held to kMaxSpeed, so that nothing (nitro, a long fall) carries it through a wall.
+void truckk_yeni::HoldSpeed() {
+  const auto hold = [](rl::Rigidbody* b) {
+    if (!b) return;
+    const glm::vec3 v = b->velocity();
+    const float speed = glm::length(v);
+    if (speed > kMaxSpeed) b->SetVelocity(v * (kMaxSpeed / speed));
+  };
+  hold(GetComponent<rl::Rigidbody>());
+  for (size_t i = 0; i < Wheels.size(); ++i) hold(wheelBody(i));
+}
+
 void truckk_yeni::SetWheelSpinCap(float cap) {
   for (size_t i = 0; i < Wheels.size(); ++i) {
     if (rl::Rigidbody* b = wheelBody(i)) b->SetMaxAngularVelocity(cap);
@@ -114,6 +133,7 @@ void truckk_yeni::Start() {
 }
 
 void truckk_yeni::FixedUpdate() {
+  HoldSpeed();
   if (!gameObject().CompareTag(tags::yapay)) {
     PlayerDrive();
     oyunici* oy = race();
@@ -149,7 +169,7 @@ void truckk_yeni::PlayerDrive() {
 
   if (oyunici* oy = race();
       oy && race_fields::isgas(*oy) && !race_fields::olme(*oy) && !race_fields::finished(*oy)) {
-    Benzin -= (gas || fren) ? benzin_hizi / 100 : benzin_hizi * 0.5f / 100;
+    Benzin = std::max(0.0f, Benzin - ((gas || fren) ? benzin_hizi / 100 : benzin_hizi * 0.5f / 100));
   }
 
   if (gas) {
@@ -238,7 +258,12 @@ void truckk_yeni::ComputerDrive() {
         timer -= dt;
         SetChildActive(exhaust, 0, true);
         SetChildActive(exhaust, 1, false);
-        if (hull && MainMesh) hull->AddForce(MainMesh->right() * 35000.0f, ForceMode::Force);
+        // The same push as the player's nitro (the computer's lasts longer).
+        if (hull && MainMesh) {
+          const glm::vec3 forward = MainMesh->right();
+          hull->AddForce(forward * nitro::Acceleration(glm::dot(hull->velocity(), forward), TopSpeed()),
+                         ForceMode::Acceleration);
+        }
       } else {
         SetChildActive(exhaust, 0, false);
         SetChildActive(exhaust, 1, true);

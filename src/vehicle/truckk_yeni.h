@@ -35,7 +35,7 @@ class truckk_yeni final : public rl::Component {
   float dynamicFrictionValue = 1.5f;
   float benzin_hizi = 2.5f;        // fuel burned per physics step, hundredths of a tank
   bool dort_ceker = false;         // four-wheel drive
-  float Benzin = 100;              // fuel; 100 is full, may drop below 0
+  float Benzin = 100;              // fuel; 100 is full, burning stops at 0
   bool gas = false;
   bool fren = false;
   int carID = 0;
@@ -57,6 +57,11 @@ class truckk_yeni final : public rl::Component {
 
   static inline rl::ClassField<bool> finishFren{false};           // hold the player's brakes
   static constexpr float RPM = 1550;   // wheel drive torque unit
+  /// No vehicle goes faster than this, metres per second: the walls at the ends of a track hold up to it.
+  static constexpr float kMaxSpeed = 50;
+
+  /// Metres per second the wheel spin cap lets the vehicle roll at: MaxAngularVel on the first wheel.
+  [[nodiscard]] float TopSpeed() const;
 
   void Start();
   void FixedUpdate();
@@ -71,6 +76,7 @@ private:
   void FuelWatch();
   void StuckCheck();
   void SetWheelSpinCap(float cap);
+  void HoldSpeed();
   void ReclaimCopiedParts();
   [[nodiscard]] oyunici* race() const;
   [[nodiscard]] rl::ParticleSystem* smoke() const;

@@ -1,5 +1,8 @@
 // Pedals, keyboard, power-ups and the in-race shop.
+#include <algorithm>
+
 #include "platform/ui_events.h"
+#include "race/widgets/pedal_button.h"
 #include "race_fixture.h"
 
 namespace race_test {
@@ -70,11 +73,113 @@ TEST_F(RaceControls, PedalsShowTheirPressedLookAndIgnoreALostRun) {
   EXPECT_FALSE(vehicle().fren);
 }
 
-TEST_F(RaceControls, DeveloperKeyFillsTheWallet) {
-  Load(1);
-  rl::Input::QueueKey(rl::Key::Y, true);
-  Frames(1);
-  EXPECT_EQ(prefs::GetInt("Money"), 55555);
+struct PedalCase {
+  const char* name;
+  rl::GameObject* oyunici::*pedal;
+  bool truckk_yeni::*flag;
+};
+const PedalCase kPedals[] = {{"gas", &oyunici::gas_ust, &truckk_yeni::gas},
+                             {"brake", &oyunici::fren_ust, &truckk_yeni::fren}};
+
+TEST_F(RaceControls, AHeldPedalThatGoesAwayReleases) {
+  struct Way {
+    const char* name;
+    void (*take)(rl::Scene& s, oyunici& r, rl::GameObject* pedal);
+  };
+  const Way ways[] = {
+      {"pause", [](rl::Scene&, oyunici& r, rl::GameObject*) { r.Pause(); }},
+      {"controls hidden", [](rl::Scene&, oyunici& r, rl::GameObject*) { r.gamePlayPanel->SetActive(false); }},
+      {"pedal hidden", [](rl::Scene&, oyunici&, rl::GameObject* p) { p->SetActive(false); }},
+      {"pedal disabled",
+       [](rl::Scene&, oyunici&, rl::GameObject* p) { p->GetComponent<PedalButton>()->SetEnabled(false); }},
+      {"pointer slid off",
+       [](rl::Scene& s, oyunici&, rl::GameObject*) {
+         rl::UiEvents::PointerMove(s, {640, 600});
+       }},
+  };
+  for (const PedalCase& p : kPedals) {
+    for (const Way& w : ways) {
+      SCOPED_TRACE(std::string(p.name) + ", " + w.name);
+      SetUp();
+      oyunici& r = Load(1);
+      Go();
+      rl::GameObject* pedal = r.*p.pedal;
+      rl::UiEvents::PointerDown(scene(), Centre(pedal));
+      Frames(1);
+      ASSERT_TRUE(vehicle().*p.flag);
+      w.take(scene(), r, pedal);
+      Frames(1);
+      EXPECT_FALSE(vehicle().*p.flag);
+      EXPECT_FALSE(pedal->GetComponent<PedalButton>()->held());
+      if (r.pause_panel->activeSelf()) r.Pause_back();
+      Frames(30);
+      EXPECT_FALSE(vehicle().*p.flag) << "not held again afterwards";
+    }
+  }
+}
+
+TEST_F(RaceControls, AKeyOrPointerHeldWhenTheControlsComeAliveCountsAsPressed) {
+  struct Held {
+    const char* name;
+    rl::Key key; // Key::None: the pointer, held where the pedal appears
+    rl::GameObject* oyunici::*pedal;
+    bool truckk_yeni::*flag;
+  };
+  const Held cases[] = {{"right", rl::Key::Right, &oyunici::gas_ust, &truckk_yeni::gas},
+                        {"w", rl::Key::W, &oyunici::gas_ust, &truckk_yeni::gas},
+                        {"left", rl::Key::Left, &oyunici::fren_ust, &truckk_yeni::fren},
+                        {"s", rl::Key::S, &oyunici::fren_ust, &truckk_yeni::fren},
+                        {"pointer on gas", rl::Key::None, &oyunici::gas_ust, &truckk_yeni::gas},
+                        {"pointer on brake", rl::Key::None, &oyunici::fren_ust, &truckk_yeni::fren}};
+  for (const Held& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    oyunici& r = Load(1);
+    const glm::vec2 at = Centre(r.*c.pedal);
+    const auto hold = [&](bool down) {
+      if (c.key != rl::Key::None) {
+        rl::Input::QueueKey(c.key, down);
+        return;
+      }
+      rl::Input::QueuePointer(at, down);
+      if (down)
+        rl::UiEvents::PointerDown(scene(), at);
+      else
+        rl::UiEvents::PointerUp(scene(), at);
+    };
+    hold(true);
+    r.PlayToGamebutton("PlayButton");
+    Seconds(2.0f);
+    EXPECT_FALSE(vehicle().*c.flag) << "nothing before GO";
+    Seconds(0.3f);
+    ASSERT_TRUE(r.isgas);
+    EXPECT_TRUE(vehicle().*c.flag) << "held through GO";
+    // The same after a pause: still held when the race comes back.
+    r.Pause();
+    Frames(2);
+    EXPECT_FALSE(vehicle().*c.flag);
+    r.Pause_back();
+    Frames(2);
+    EXPECT_TRUE(vehicle().*c.flag) << "held through the pause";
+    hold(false);
+    Frames(2);
+    EXPECT_FALSE(vehicle().*c.flag);
+  }
+}
+
+TEST_F(RaceControls, DeveloperKeyFillsTheWalletOnlyInDeveloperMode) {
+  for (const bool dev : {true, false}) {
+    SCOPED_TRACE(dev ? "--dev" : "normal play");
+    SetUp();
+    dev_mode::Set(dev);
+    prefs::SetInt("Money", 1234);
+    Load(1);
+    rl::Input::QueueKey(rl::Key::Y, true);
+    Frames(1);
+    EXPECT_EQ(prefs::GetInt("Money"), dev ? 55555 : 1234);
+    Frames(30);
+    EXPECT_EQ(prefs::GetInt("Money"), dev ? 55555 : 1234) << "held";
+  }
 }
 
 struct PowerCase {
@@ -141,6 +246,71 @@ TEST_F(RaceControls, PowerUpEndsInTheFrameThatUsesUpItsTime) {
   }
 }
 
+TEST_F(RaceControls, ControllerAndKeyboardObeyTheButtonsAvailability) {
+  rl::PadButton press = rl::PadButton::Count;
+  const auto padFrame = [&] {
+    engine_->onInput = [&] {
+      rl::Input::BeginFrame();
+      if (press != rl::PadButton::Count) rl::Input::SetPadButton(press, true);
+    };
+    Frames(1);
+    if (press != rl::PadButton::Count) {
+      engine_->onInput = [&] {
+        rl::Input::BeginFrame();
+        rl::Input::SetPadButton(press, false);
+      };
+      Frames(1);
+    }
+    engine_->onInput = [] { rl::Input::BeginFrame(); };
+    press = rl::PadButton::Count;
+  };
+  const rl::PadButton buttons[] = {rl::PadButton::A, rl::PadButton::X, rl::PadButton::Y};
+  for (size_t k = 0; k < std::size(kPowers); ++k) {
+    const PowerCase& p = kPowers[k];
+    SCOPED_TRACE(p.name);
+    SetUp();
+    oyunici& r = Load(1);
+    rl::Input::SetPadConnected(true);
+    Go();
+    // No charge: the button is see-through and the controller does nothing either.
+    rl::LogCapture::Take();
+    press = buttons[k];
+    padFrame();
+    EXPECT_FALSE(r.*p.active);
+    const auto lines = rl::LogCapture::Take();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "eeeeeeee"), 0) << "the handler is not even called";
+    // A charge: it starts, once; the running power-up's button is disabled, and so is the controller.
+    prefs::SetInt(p.countKey, 3);
+    Frames(1);
+    press = buttons[k];
+    padFrame();
+    EXPECT_TRUE(r.*p.active);
+    EXPECT_EQ(prefs::GetInt(p.countKey), 2);
+    press = buttons[k];
+    padFrame();
+    EXPECT_EQ(prefs::GetInt(p.countKey), 2) << "a running power-up is not started again";
+    // Paused: the buttons are out of reach.
+    r.*p.active = false;
+    r.*p.timer = 0;
+    Frames(1);
+    r.Pause();
+    press = buttons[k];
+    padFrame();
+    EXPECT_EQ(prefs::GetInt(p.countKey), 2) << "nothing while paused";
+    r.Pause_back();
+    rl::Input::SetPadConnected(false);
+  }
+  // The keyboard pedals are out of reach while paused too.
+  oyunici& r = *race_;
+  r.Pause();
+  rl::Input::QueueKey(rl::Key::W, true);
+  Frames(3);
+  EXPECT_FALSE(vehicle().gas);
+  r.Pause_back();
+  Frames(1);
+  EXPECT_TRUE(vehicle().gas) << "and pressed once the race is back";
+}
+
 TEST_F(RaceControls, EffectsFollowTheirPowerUp) {
   prefs::SetInt("TotalNitro", 1);
   prefs::SetInt("Total4WD", 1);
@@ -179,6 +349,40 @@ TEST_F(RaceControls, NitroPushesTheVehicleForward) {
     x[withNitro] = r.Chassis->transform().position().x;
   }
   EXPECT_GT(x[1], x[0] + 1.0f);
+}
+
+TEST_F(RaceControls, OneNitroGivesTheSameSpeedAtAnyFrameRate) {
+  // Same start, driven at 120 frames per second to speed; then one nitro and a little after it at 30, 120
+  // and 240 frames per second.
+  const float rates[] = {30, 120, 240};
+  float speed[3];
+  float before[3];
+  for (int i = 0; i < 3; ++i) {
+    SetUp();
+    prefs::SetInt("TotalNitro", 1);
+    oyunici& r = Load(1);
+    Go();
+    rl::Input::QueueKey(rl::Key::Right, true);
+    Seconds(2);
+    rl::Rigidbody* body = r.player->GetComponent<rl::Rigidbody>();
+    before[i] = body->velocity().x;
+    r.NosButton();
+    float fastest = 0;
+    for (int f = 0; f < static_cast<int>(1.9f * rates[i] + 0.5f); ++f) {
+      Frames(1, 1.0f / rates[i]);
+      fastest = std::max(fastest, glm::length(body->velocity()));
+    }
+    speed[i] = body->velocity().x;
+    // A strong boost a driver can still hold: well past the wheels' top speed, never far past it.
+    EXPECT_GT(fastest, 1.3f * before[i]);
+    EXPECT_LT(fastest, 1.85f * vehicle().TopSpeed());
+    EXPECT_FALSE(r.NitroClick);
+  }
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(rates[i]);
+    EXPECT_GT(speed[i], before[i] + 2) << "a real push";
+    EXPECT_NEAR(speed[i], speed[1], 0.05f * speed[1]) << "from " << before[i] << " m/s";
+  }
 }
 
 TEST_F(RaceControls, ShopLimitsAndPrices) {

@@ -108,6 +108,119 @@ TEST_F(RaceCountdown, MusicButtonCyclesTracksThenOff) {
   }
 }
 
+TEST_F(RaceCountdown, MusicFollowsTheRunAndACrashStopsItUntilARevival) {
+  prefs::SetString("BackroundSoundStatus", "True");
+  prefs::SetInt("Money", 20000);
+  oyunici& r = Load(1);
+  const auto track = [&](int i) {
+    return r.BackroundGameSounds->transform().GetChild(i)->gameObject().GetComponent<rl::AudioSource>();
+  };
+  Go();
+  EXPECT_TRUE(track(0)->isPlaying());
+  r.olme = true;
+  Seconds(3.2f);
+  EXPECT_FALSE(track(0)->isPlaying()) << "the crash sequence stops it";
+  Seconds(2);
+  EXPECT_FALSE(track(0)->isPlaying()) << "and the stop holds";
+  r.ReviveWithCash();
+  Frames(2);
+  EXPECT_TRUE(track(0)->isPlaying()) << "a revival plays it again";
+  // The music button: the next track plays, off is silent, and back to the first.
+  r.SoundButton();
+  Frames(2);
+  EXPECT_TRUE(track(1)->isPlaying());
+  EXPECT_FALSE(track(0)->isPlaying());
+  r.SoundButton();
+  Frames(2);
+  EXPECT_FALSE(track(0)->isPlaying());
+  EXPECT_FALSE(track(1)->isPlaying());
+  r.SoundButton();
+  Frames(2);
+  EXPECT_TRUE(track(0)->isPlaying());
+}
+
+TEST_F(RaceCountdown, EveryRaceButtonClicks) {
+  struct Case {
+    const char* path; // below the canvas
+    void (*before)(oyunici& r);
+  };
+  const Case cases[] = {
+      {"playButtonPanel/PlayButton", [](oyunici&) {}},
+      {"playButtonPanel/MenuButton", [](oyunici&) {}},
+      {"gamePlayPanel/PauseButton", [](oyunici& r) { r.gamePlayPanel->SetActive(true); }},
+      {"gamePlayPanel/PowerUps/NitroButtonSlot/NitroButton", [](oyunici& r) { r.gamePlayPanel->SetActive(true); }},
+      {"pause_panel/Menu/ResumeButton", [](oyunici& r) { r.pause_panel->SetActive(true); }},
+      {"pause_panel/Shop/NitroBuy", [](oyunici& r) { r.pause_panel->SetActive(true); }},
+      {"_powerBuyWarningPanel/Card/OkButton", [](oyunici& r) { r._powerBuyWarningPanel->SetActive(true); }},
+      {"GasTankPanel/Card/NoThanksButton", [](oyunici& r) { r.GasTankPanel->SetActive(true); }},
+      {"SingleModeGameOverPanel/Results/RestartButton", [](oyunici& r) { r.SingleModeGameOverPanel->SetActive(true); }},
+  };
+  for (const bool sound : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.path) + (sound ? "" : ", sound off"));
+      SetUp();
+      prefs::SetString("GameSoundStatus", sound ? "True" : "False");
+      oyunici& r = Load(1);
+      c.before(r);
+      Seconds(0.6f); // panels that come up by themselves take presses a moment later
+      rl::GameObject* button = scene().FindPath(std::string("Canvas/") + c.path);
+      ASSERT_NE(button, nullptr);
+      r._clickSound->Stop();
+      EXPECT_TRUE(button->GetComponent<rl::Button>()->Click());
+      EXPECT_EQ(r._clickSound->isPlaying(), sound);
+    }
+  }
+}
+
+TEST_F(RaceCountdown, EscapeClosesADialogBeforeItResumesTheRace) {
+  for (const bool pad : {false, true}) {
+    SCOPED_TRACE(pad ? "controller start" : "escape");
+    SetUp();
+    oyunici& r = Load(1);
+    Go();
+    bool pressed = false;
+    const auto press = [&] {
+      if (pad) {
+        pressed = true;
+        Frames(1);
+        pressed = false;
+        Frames(1);
+      } else {
+        rl::Input::QueueKey(rl::Key::Escape, true);
+        Frames(1);
+        rl::Input::QueueKey(rl::Key::Escape, false);
+        Frames(1);
+      }
+    };
+    engine_->onInput = [&] {
+      rl::Input::BeginFrame();
+      rl::Input::SetPadConnected(pad);
+      rl::Input::SetPadButton(rl::PadButton::Start, pressed);
+    };
+    r.Pause();
+    r.SpecialPowerBuyButton("Nitro"); // no coins: the warning over the pause panel
+    ASSERT_TRUE(r._powerBuyWarningPanel->activeSelf());
+    const float paused = rl::Time::timeScale();
+    press();
+    EXPECT_FALSE(r._powerBuyWarningPanel->activeSelf()) << "the warning goes first";
+    EXPECT_TRUE(r.pause_panel->activeSelf());
+    EXPECT_FLOAT_EQ(rl::Time::timeScale(), paused) << "the race stays paused under it";
+    press();
+    EXPECT_FALSE(r.pause_panel->activeSelf());
+    EXPECT_FLOAT_EQ(rl::Time::timeScale(), 1);
+    // A warning outside the pause (too few coins to refuel) is closed the same, and nothing else happens.
+    vehicle().Benzin = 0;
+    Frames(2);
+    r.ReviveWithCash();
+    ASSERT_TRUE(r._powerBuyWarningPanel->activeSelf());
+    press();
+    EXPECT_FALSE(r._powerBuyWarningPanel->activeSelf());
+    EXPECT_FALSE(r.pause_panel->activeSelf());
+    EXPECT_TRUE(r.GasTankPanel->activeSelf());
+    engine_->onInput = [] { rl::Input::BeginFrame(); };
+  }
+}
+
 TEST_F(RaceCountdown, SoundSettingsSwitchTheSources) {
   prefs::SetString("GameSoundStatus", "False");
   prefs::SetString("BackroundSoundStatus", "False");

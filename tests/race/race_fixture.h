@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "content/race/race_scene.h"
+#include "foundation/dev_mode.h"
 #include "foundation/prefs.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -32,11 +33,13 @@ protected:
     oyunici::flip = false;
     truckk_yeni::finishFren = false;
     benzin::gameOver = false;
+    dev_mode::Set(false);
   }
   void TearDown() override {
     engine_.reset();
     rl::Input::Reset();
     rl::Time::SetTimeScale(1);
+    dev_mode::Set(false);
   }
 
   /// Builds race scene `number` and runs its first frame (so first activations have happened).
@@ -50,10 +53,10 @@ protected:
     Frames(1);
     return *race_;
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine_->Frame(kFrame);
+  void Frames(int n, float dt = kFrame) {
+    for (int i = 0; i < n; ++i) engine_->Frame(dt);
   }
-  void Seconds(float s) { Frames(static_cast<int>(s / kFrame + 0.5f)); }
+  void Seconds(float s, float dt = kFrame) { Frames(static_cast<int>(s / dt + 0.5f), dt); }
   /// Starts the race and runs past "GO".
   void Go() {
     race_->PlayToGamebutton("PlayButton");

@@ -1,6 +1,8 @@
 // The race manager's fixed tables and number texts.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "race/race_rules.h"
 
 namespace {
@@ -86,6 +88,8 @@ TEST(RaceRulesText, MissionClockParts) {
   const Case cases[] = {
       {200.0f, "03", "20", "00"}, {75.5f, "01", "15", "50"}, {9.25f, "00", "09", "25"},
       {0.0f, "00", "00", "00"},   {-0.006f, "00", "00", "00"}, {6000.0f, "100", "00", "00"},
+      // past the store's range: held at its end, never a wrapped number
+      {3e38f, "35791392", "00", "00"}, {INFINITY, "35791392", "00", "00"}, {NAN, "00", "00", "00"},
   };
   for (const Case& c : cases) {
     const race::ClockParts p = race::MissionClock(c.seconds);

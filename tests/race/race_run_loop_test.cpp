@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <set>
 
+#include "foundation/scene_names.h"
 #include "platform/mathf.h"
 #include "race_fixture.h"
+#include "vehicle/gauges/fuel_tank_counter.h"
 
 namespace race_test {
 namespace {
@@ -112,11 +114,101 @@ TEST_F(RaceRunLoop, DryTankOffersFuelInSingleModeButEndsAVsRace) {
     EXPECT_FALSE(r._selectAndConinuePanel->activeSelf()) << "no continue choices at the final game over";
     EXPECT_EQ(r.SingleModeGameOverPanel->transform().GetChild(1)->localPosition(), glm::vec3(800, 0, 0));
     const auto lines = rl::LogCapture::Take();
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "singlePanel"), 3) << "one line per dry frame";
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "singlePanel"), 1) << "one line when the tank runs dry";
     Frames(4);
     const auto later = rl::LogCapture::Take();
-    EXPECT_EQ(std::count(later.begin(), later.end(), "singlePanel"), 4) << "also after the final game over";
+    EXPECT_EQ(std::count(later.begin(), later.end(), "singlePanel"), 0) << "none while it stays dry";
   }
+}
+
+TEST_F(RaceRunLoop, TheTankNeverReadsBelowEmptyWhileTheOfferIsOpen) {
+  oyunici& r = Load(1);
+  auto* gauge = scene().FindObjectsOfType<FuelTankCounter>().front();
+  Go();
+  vehicle().Benzin = 0.8f;
+  Frames(1);
+  ASSERT_TRUE(r.GasTankPanel->activeSelf());
+  // Gas hammered and held while the offer is up, for a while.
+  for (int i = 0; i < 20; ++i) {
+    rl::Input::QueueKey(rl::Key::W, i % 2 == 0);
+    Frames(30);
+  }
+  rl::Input::QueueKey(rl::Key::W, true);
+  Seconds(3);
+  EXPECT_FLOAT_EQ(vehicle().Benzin, 0);
+  EXPECT_EQ(gauge->FuelTankCounterText->text(), "%0");
+  const auto lines = rl::LogCapture::Take();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "singlePanel"), 1) << "logged when the tank ran dry";
+  // A refuel, then dry again: one more line.
+  r.OnRewardGiven("Benzin");
+  Seconds(0.5f);
+  EXPECT_GT(vehicle().Benzin, 90);
+  vehicle().Benzin = 0.5f;
+  Seconds(1);
+  const auto again = rl::LogCapture::Take();
+  EXPECT_EQ(std::count(again.begin(), again.end(), "singlePanel"), 1);
+}
+
+TEST_F(RaceRunLoop, AVehicleThatLeavesTheWorldLosesTheRunAndItsDistanceStopsAtTheTrackEnd) {
+  struct Case {
+    const char* name;
+    glm::vec3 (*where)(const oyunici& r);
+  };
+  const Case cases[] = {
+      {"through the far wall", [](const oyunici& r) { return glm::vec3(r.trackEndX + 40, 20, 0); }},
+      {"through the start wall", [](const oyunici& r) { return glm::vec3(r.trackStartX - 40, 20, 0); }},
+      {"below the ground", [](const oyunici& r) { return glm::vec3(500, r.trackFloorY - 20, 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    oyunici& r = Load(1);
+    Go();
+    ASSERT_LT(r.trackEndX, 5000) << "the scene gives the track's bounds";
+    rl::Rigidbody* body = r.player->GetComponent<rl::Rigidbody>();
+    body->SetKinematic(true); // held out there
+    r.player->transform().SetPosition(c.where(r));
+    Frames(2);
+    EXPECT_TRUE(r.olme);
+    EXPECT_TRUE(r.crash->activeSelf()) << "handled as a loss";
+    EXPECT_FALSE(r._selectAndConinuePanel->activeSelf()) << "no revival out there";
+    EXPECT_LE(prefs::GetInt("Skor01"), static_cast<int>(r.trackEndX));
+    EXPECT_LE(r.mesafe, static_cast<int>(r.trackEndX - r.ilk_pos.x));
+    Seconds(3.2f);
+    EXPECT_TRUE(r.SingleModeGameOverPanel->activeSelf());
+  }
+}
+
+TEST_F(RaceRunLoop, TheFarWallHoldsAVehicleAtFullSpeed) {
+  prefs::SetInt("TotalNitro", 5);
+  oyunici& r = Load(1);
+  Go();
+  // On the level run-out before the far wall, flung at it faster than any vehicle may go, then driven
+  // into it with the gas and nitro after nitro.
+  rl::Rigidbody* body = r.player->GetComponent<rl::Rigidbody>();
+  const glm::vec3 from = r.player->transform().position();
+  const float x = r.trackEndX - 60;
+  const auto ground = rl::Physics::Of(scene()).Raycast({x, 500, 0}, {0, -1, 0}, 1000, layers::Mask(layers::kTerrain));
+  ASSERT_TRUE(ground);
+  const float startGround = rl::Physics::Of(scene())
+                                .Raycast(from + glm::vec3(0, 20, 0), {0, -1, 0}, 100, layers::Mask(layers::kTerrain))
+                                ->point.y;
+  r.player->transform().SetPosition(
+      from + glm::vec3(x - r.Chassis->transform().position().x, ground->point.y - startGround + 0.2f, 0));
+  for (rl::Transform* w : vehicle().Wheels) w->SetLocalPosition(w->localPosition());
+  Frames(1);
+  body->SetVelocity({truckk_yeni::kMaxSpeed + 30, 0, 0});
+  rl::Input::QueueKey(rl::Key::Right, true);
+  float fastest = 0;
+  for (int i = 0; i < 120 * 6; ++i) {
+    if (i % 200 == 0) r.NosButton();
+    Frames(1);
+    fastest = std::max(fastest, glm::length(body->velocity()));
+    ASSERT_LE(r.Chassis->transform().position().x, r.trackEndX) << "frame " << i;
+  }
+  EXPECT_LE(fastest, truckk_yeni::kMaxSpeed + 1.0f);
+  EXPECT_FALSE(r.Chassis->transform().position().x < r.trackEndX - 20) << "it did reach the wall";
+  EXPECT_LE(prefs::GetInt("Skor01"), static_cast<int>(r.trackEndX));
 }
 
 TEST_F(RaceRunLoop, ThirdDryTankAfterTwoRefuelsIsTheFinalGameOver) {
@@ -423,6 +515,12 @@ TEST_F(RaceRunLoop, PlaceTimersShowMinutesAndSeconds) {
   EXPECT_EQ(r._4PModePlayerResult2Text->text(), "0:9.25");
   EXPECT_EQ(r._4PModePlayerResult3Text->text(), "0:0.00");
   EXPECT_EQ(r._4PModePlayerResult4Text->text(), "2:10.00");
+  // A time far out of range is held at the store's range, never wrapped.
+  r.t1 = 3e38f;
+  r.t2 = -3e38f;
+  Frames(1);
+  EXPECT_EQ(r._4PModePlayerResult1Text->text(), "35791392:0.00");
+  EXPECT_EQ(r._4PModePlayerResult2Text->text(), "-35791392:0.00");
 }
 
 } // namespace

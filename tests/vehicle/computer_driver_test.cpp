@@ -1,6 +1,8 @@
 // Computer driver: waits for the race, drives, and backs out when the stuck check finds no progress.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/data/loader.h"
 #include "content/vehicles/vehicle_builder.h"
 #include "platform/random.h"
@@ -62,12 +64,13 @@ TEST(VehicleStuckCheck, EveryThreeThousandThreeHundredFiftyFramesTheSampleIsTheS
 struct BotRace : test::Race {
   rl::GameObject* root = nullptr;
   truckk_yeni* car = nullptr;
-  BotRace() {
-    FlatGround(-50, 600);
-    root = &BuildVehicle(s, nullptr, ComputerVehicleDefs()[0], true, {0, 0.6f, 0});
+  explicit BotRace(size_t vehicle = 0, float groundTo = 600) {
+    FlatGround(-50, groundTo);
+    root = &BuildVehicle(s, nullptr, ComputerVehicleDefs()[vehicle], true, {0, 0.6f, 0});
     car = root->GetComponent<truckk_yeni>();
   }
   [[nodiscard]] float x() const { return root->transform().GetChild(0)->position().x; }
+  [[nodiscard]] float speed() const { return glm::length(root->GetComponent<rl::Rigidbody>()->velocity()); }
 };
 
 TEST(VehicleComputerDriver, WaitsForTheDrivingPanelThenDrivesOff) {
@@ -102,6 +105,47 @@ TEST(VehicleComputerDriver, NitroFiresOnceAfterItsTimerAndLastsFourSeconds) {
   EXPECT_LT(r.car->timer, 0);
   r.Frames(240);
   EXPECT_FALSE(ex.GetChild(0)->gameObject().activeSelf());
+}
+
+TEST(VehicleComputerDriver, NitroIsTheSameBoostOnALightAndAHeavyCarAndNeverALaunch) {
+  // The lightest and the heaviest computer cars, at their top speed, then four seconds of nitro.
+  float gain[2];
+  const size_t cars[2] = {2, 7};
+  for (int i = 0; i < 2; ++i) {
+    BotRace r(cars[i], 2000);
+    r.Frames(1);
+    r.car->botNitrotimer = 6;
+    r.Frames(120 * 6);
+    const float before = r.speed();
+    ASSERT_NEAR(before, r.car->TopSpeed(), 1.0f);
+    float fastest = 0;
+    for (int f = 0; f < 120 * 5; ++f) {
+      r.Frames(1);
+      fastest = std::max(fastest, r.speed());
+    }
+    gain[i] = fastest / before;
+    EXPECT_GT(gain[i], 1.25f) << "a real boost";
+    EXPECT_LT(gain[i], 1.8f) << "not a launch";
+  }
+  EXPECT_NEAR(gain[0], gain[1], 0.1f);
+}
+
+TEST(VehicleSpeedCap, NoVehicleGoesFasterThanTheWallsHold) {
+  for (const bool computer : {false, true}) {
+    SCOPED_TRACE(computer ? "computer" : "player");
+    test::Race r;
+    r.FlatGround(-50, 3000);
+    rl::GameObject& root =
+        BuildVehicle(r.s, nullptr, (computer ? ComputerVehicleDefs() : PlayerVehicleDefs())[0], computer, {0, 0.6f, 0});
+    r.race.player = computer ? nullptr : &root;
+    r.Frames(60);
+    std::vector<rl::Rigidbody*> bodies = {root.GetComponent<rl::Rigidbody>()};
+    for (rl::Transform* w : root.GetComponent<truckk_yeni>()->Wheels)
+      bodies.push_back(w->gameObject().GetComponent<rl::Rigidbody>());
+    for (rl::Rigidbody* b : bodies) b->SetVelocity({200, 0, 0});
+    r.Steps(1);
+    for (rl::Rigidbody* b : bodies) EXPECT_LE(glm::length(b->velocity()), truckk_yeni::kMaxSpeed + 1);
+  }
 }
 
 TEST(VehicleComputerDriver, BacksUpWhileStuck) {

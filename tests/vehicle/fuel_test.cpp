@@ -53,12 +53,19 @@ INSTANTIATE_TEST_SUITE_P(
                     BurnCase{"finished", true, false, true, false, true, 0}),
     [](const testing::TestParamInfo<BurnCase>& i) { return std::string(i.param.name); });
 
-TEST(VehicleFuel, TankMayGoBelowZero) {
-  FuelRace r;
-  r.car->Benzin = 0.01f;
-  r.car->gas = true;
-  r.Steps(5);
-  EXPECT_LT(r.car->Benzin, 0);
+TEST(VehicleFuel, TankEmptiesToZeroAndNoFurther) {
+  // Burning on with the gas held, or coasting, never reads below an empty tank; the empty-tank wait
+  // still starts.
+  for (const bool gas : {true, false}) {
+    FuelRace r;
+    r.car->Benzin = 0.01f;
+    r.car->gas = gas;
+    r.Steps(5);
+    EXPECT_FLOAT_EQ(r.car->Benzin, 0) << (gas ? "gas" : "coasting");
+    r.Steps(200);
+    EXPECT_FLOAT_EQ(r.car->Benzin, 0);
+    EXPECT_TRUE(r.car->beks);
+  }
 }
 
 TEST(VehicleFuel, EmptyTankEndsTheRunTwoRealSecondsLaterWhateverTheTimeScale) {

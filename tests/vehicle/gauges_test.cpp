@@ -31,8 +31,10 @@ TEST(GaugeFuel, ShowsPercentOfTheWholePartTruncatedTowardZero) {
     float fuel;
     const char* text;
   };
+  // Values far out of any tank's range read at the end of the int range, never a wrapped number.
   for (const Case c : {Case{100, "%100"}, Case{73.6f, "%73"}, Case{20.99f, "%20"}, Case{0, "%0"}, Case{-0.5f, "%0"},
-                       Case{-0.99f, "%0"}, Case{-3.2f, "%-3"}}) {
+                       Case{-0.99f, "%0"}, Case{-3.2f, "%-3"}, Case{3e38f, "%2147483647"}, Case{1e10f, "%2147483647"},
+                       Case{-3e38f, "%-2147483648"}}) {
     GaugeRace r;
     auto& g = r.s.CreateObject("fuel").AddComponent<FuelTankCounter>();
     g.FuelTankCounterText = &r.label;

@@ -1,13 +1,15 @@
 // Vehicle templates and the test track: the structure the race relies on, and ground that holds a car.
+#include <cmath>
 #include <set>
 
 #include <gtest/gtest.h>
 
-#include "content/stages/provisional_terrain.h"
 #include "content/data/loader.h"
+#include "content/stages/provisional_terrain.h"
 #include "content/vehicles/vehicle_builder.h"
 #include "platform/audio.h"
 #include "platform/render.h"
+#include "race/race_rules.h"
 #include "vehicle/adam_oldu.h"
 #include "vehicle/race_fixture.h"
 #include "vehicle/truckk_yeni.h"
@@ -33,6 +35,34 @@ TEST(VehicleTemplate, ElevenPlayerVehiclesGetBetterAndDearer) {
   EXPECT_GE(styles.size(), 10u) << "each vehicle has its own look";
   const auto top = [](const VehicleDef& d) { return d.MaxAngularVel * d.wheelRadius; };
   EXPECT_GT(top(defs[10]), top(defs[0]) * 1.25f) << "the last vehicle is clearly faster than the first";
+}
+
+TEST(VehicleTemplate, EverySuspensionLevelIsAStepFirmerAndNoneOverdamped) {
+  // The hull bouncing on a quarter of its mass per wheel: its damping ratio at each upgrade level.
+  for (const VehicleDef& def : PlayerVehicleDefs()) {
+    SCOPED_TRACE(def.name);
+    test::Race r;
+    rl::GameObject& root = BuildVehicle(r.s, nullptr, def, false, {0, 2, 0});
+    const rl::JointDrive d = root.GetComponent<truckk_yeni>()->suspansion.front()->yDrive();
+    const float sprung = def.bodyMass / 4;
+    const float bounceHz = std::sqrt(d.positionSpring / sprung) / (2 * 3.14159265f);
+    EXPECT_GT(bounceHz, 1.8f);
+    EXPECT_LT(bounceHz, 2.8f);
+    float last = 0;
+    for (int level = 0; level <= 8; ++level) {
+      const float ratio =
+          (d.positionDamper + race::UpgradeAmount(2, level)) / (2 * std::sqrt(d.positionSpring * sprung));
+      if (level == 0) {
+        EXPECT_GT(ratio, 0.3f) << "stock: a lively bounce";
+        EXPECT_LT(ratio, 0.42f);
+      } else {
+        EXPECT_GT(ratio, last + 0.05f) << "level " << level << " is a step firmer";
+      }
+      last = ratio;
+    }
+    EXPECT_GT(last, 0.8f) << "level 8 all but stops the bounce";
+    EXPECT_LE(last, 1.0f) << "and is not overdamped";
+  }
 }
 
 TEST(VehicleTemplate, PlayerVehicleHasThePartsTheRaceUses) {

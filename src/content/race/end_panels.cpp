@@ -5,12 +5,21 @@
 #include "content/kit/ui_kit.h"
 #include "content/race/race_build.h"
 #include "race/oyunici_class.h"
+#include "race/widgets/arming_delay.h"
 
 namespace race_build {
 
 using namespace kit;
 
 namespace {
+
+/// A panel that comes up by itself, over the pedals: its buttons wait a moment before they take a press.
+rl::GameObject& EndPanel(Screen& u, const char* name) {
+  rl::GameObject& panel = DimBackdrop(u, u.root, name);
+  panel.AddComponent<rl::CanvasGroup>();
+  panel.AddComponent<ArmingDelay>();
+  return panel;
+}
 
 /// A label row on a result card: caption on the left, value on the right.
 rl::Text& StatRow(Screen& u, rl::Transform* card, const char* caption, float y, const std::string& value = "0") {
@@ -23,7 +32,7 @@ rl::Text& StatRow(Screen& u, rl::Transform* card, const char* caption, float y, 
 // Fuel offer.
 void FuelOffer(Screen& u) {
   rl::GameObject& c = u.canvas;
-  rl::GameObject& panel = DimBackdrop(u, u.root, "GasTankPanel");
+  rl::GameObject& panel = EndPanel(u, "GasTankPanel");
   rl::GameObject& card = Card(u, &panel.transform(), "Card", {0, 0}, {560, 380}, "OUT OF FUEL!");
   rl::Transform* t = &card.transform();
   Label(u.s, t, "Hint", "Fill up and keep going?", 24, {0.5f, 1}, {0, -100}, {500, 34}, rl::TextAlign::Center,
@@ -41,7 +50,7 @@ void FuelOffer(Screen& u) {
 // Single-mode end panel: child 0 the results, child 1 the continue choices (moved aside when none is left).
 void SingleResults(Screen& u) {
   rl::GameObject& c = u.canvas;
-  rl::GameObject& panel = DimBackdrop(u, u.root, "SingleModeGameOverPanel");
+  rl::GameObject& panel = EndPanel(u, "SingleModeGameOverPanel");
   rl::GameObject& card = Card(u, &panel.transform(), "Results", {-210, 0}, {540, 580}, "RUN OVER");
   rl::Transform* t = &card.transform();
   u.race.singleLastDistanceText = &StatRow(u, t, "DISTANCE", -110, "0M");
@@ -75,7 +84,7 @@ void SingleResults(Screen& u) {
 // vs result.
 void VsResults(Screen& u) {
   rl::GameObject& c = u.canvas;
-  rl::GameObject& panel = DimBackdrop(u, u.root, "_2PModeGameOverPanel");
+  rl::GameObject& panel = EndPanel(u, "_2PModeGameOverPanel");
   rl::GameObject& card = Card(u, &panel.transform(), "Card", {0, 0}, {600, 440}, "", &u.race._2pModeResultText);
   rl::Transform* t = &card.transform();
   Label(u.s, t, "Place1", "1ST", 28, {0.5f, 1}, {-200, -130}, {100, 40}, rl::TextAlign::Left, kGold);
@@ -93,7 +102,7 @@ void VsResults(Screen& u) {
 // Battle result.
 void BattleResults(Screen& u) {
   rl::GameObject& c = u.canvas;
-  rl::GameObject& panel = DimBackdrop(u, u.root, "_4PModeGameOverPanel");
+  rl::GameObject& panel = EndPanel(u, "_4PModeGameOverPanel");
   rl::GameObject& card = Card(u, &panel.transform(), "Card", {0, 0}, {600, 540}, "", &u.race._4PModeResualtText);
   rl::Transform* t = &card.transform();
   rl::Text** rows[4] = {&u.race._4PModePlayerResult1Text, &u.race._4PModePlayerResult2Text,
@@ -115,7 +124,7 @@ void BattleResults(Screen& u) {
 // Mission won.
 void MissionWon(Screen& u) {
   rl::GameObject& c = u.canvas;
-  rl::GameObject& panel = DimBackdrop(u, u.root, "missionCompletedPanel");
+  rl::GameObject& panel = EndPanel(u, "missionCompletedPanel");
   rl::GameObject& card = Card(u, &panel.transform(), "Card", {0, 0}, {560, 400}, "MISSION COMPLETE!");
   rl::Transform* t = &card.transform();
   u.race.whatMissionText = &Label(u.s, t, "whatMissionText", "Mission 1", 30, {0.5f, 1}, {0, -110}, {480, 40});

@@ -1,5 +1,6 @@
 // The canvas's panels before and around a run: the tutorial overlay (canvas child 3), the pre-race panel,
-// the countdown and crash banners, and the loading cover; and the backdrop and card the other panels use.
+// the countdown and crash banners, and the loading cover; the backdrop and card the other panels use, and
+// the click every race button makes.
 #include <string>
 
 #include "content/kit/ui_kit.h"
@@ -93,6 +94,14 @@ void BuildPanels(rl::Scene& s, const RaceBuild& b) {
   BuildTutorialOverlay(u);
   BuildPreRace(u, b);
   BuildBanners(u);
+}
+
+void BindButtonSounds(rl::Scene& s, const RaceBuild&) {
+  Screen u = ScreenOf(s);
+  oyunici* race = &u.race;
+  for (rl::Button* b : u.canvas.GetComponentsInChildren<rl::Button>(true)) {
+    if (!b->onClick) b->onClick = [race] { race->click(); };
+  }
 }
 
 void BuildCover(rl::Scene& s, const RaceBuild&) {

@@ -72,8 +72,10 @@ void BuildPause(rl::Scene& scene, const RaceBuild&) {
   rl::GameObject& warn = DimBackdrop(u, u.root, "_powerBuyWarningPanel");
   warn.AddComponent<PanelCloser>();
   rl::GameObject& card = Card(u, &warn.transform(), "Card", {0, 0}, {520, 300}, "CAN'T BUY");
-  Label(u.s, &card.transform(), "Why", "Not enough coins, or already 10 held.", 24, {0.5f, 0.5f}, {0, 10}, {480, 40},
-        rl::TextAlign::Center, {0.85f, 0.88f, 0.95f, 1});
+  rl::Text& why = Label(u.s, &card.transform(), "Why", "Not enough coins.", 24, {0.5f, 0.5f}, {0, 14}, {470, 80},
+                        rl::TextAlign::Center, {0.85f, 0.88f, 0.95f, 1});
+  why.wrap = true;
+  u.race.buyWarningText = &why;
   Button(u.s, &card.transform(), "OkButton", "OK", {0.5f, 0}, {0, 56}, {180, 62}, warn, "Close", {}, kBlue, 28);
   warn.SetActive(false);
   u.race._powerBuyWarningPanel = &warn;

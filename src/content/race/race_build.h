@@ -44,6 +44,7 @@ void BuildPanels(rl::Scene& s, const RaceBuild& b);    // panels.cpp: tutorial o
 void BuildEndPanels(rl::Scene& s, const RaceBuild& b); // end_panels.cpp: fuel offer and results
 void BuildPause(rl::Scene& s, const RaceBuild& b);     // pause_panel.cpp: pause, shop, buy warning
 void BuildCover(rl::Scene& s, const RaceBuild& b);     // panels.cpp: the loading cover, the last child
+void BindButtonSounds(rl::Scene& s, const RaceBuild& b); // panels.cpp: every race button clicks
 void BuildSounds(rl::Scene& s, const RaceBuild& b);    // sounds.cpp
 void BuildTrack(rl::Scene& s, const RaceBuild& b);     // world.cpp: terrain and start points
 void BuildVehicles(rl::Scene& s, const RaceBuild& b);  // vehicles.cpp: player and computer vehicles

@@ -41,7 +41,8 @@ SceneSteps RaceSceneSteps(int number) {
       {"manager", race_build::BuildManager},      {"hud", race_build::BuildHud},
       {"controls", race_build::BuildControls},    {"panels", race_build::BuildPanels},
       {"end panels", race_build::BuildEndPanels}, {"pause", race_build::BuildPause},
-      {"cover", race_build::BuildCover},          {"sounds", race_build::BuildSounds},
+      {"cover", race_build::BuildCover},          {"button sounds", race_build::BindButtonSounds},
+      {"sounds", race_build::BuildSounds},
       {"track", race_build::BuildTrack},          {"vehicles", race_build::BuildVehicles},
       {"pickups", race_build::BuildPickups},      {"clouds", race_build::BuildClouds},
       {"cameras", race_build::BuildCameras}};

@@ -1,4 +1,5 @@
 // The world of a race: the track with its start points, and the cloud layers the quality switch hides.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -11,9 +12,31 @@
 
 namespace race_build {
 
+namespace {
+
+// The provisional track's layout as its builder documents it: the start wall's face at x = -20, the start
+// flat to x = 30, then `length` metres (at least 200) to the far wall's face.
+constexpr float kTrackStart = -20;
+constexpr float kStartFlatEnd = 30;
+constexpr float kShortestTrack = 200;
+constexpr float kBelowLowestGround = 30; // a chassis this far below the lowest ground has fallen out
+
+/// The stretch of world a run can use, for the manager's left-the-world check.
+void SetTrackBounds(oyunici& race, const TerrainOptions& terrain) {
+  race.trackStartX = kTrackStart;
+  race.trackEndX = kStartFlatEnd + std::max(kShortestTrack, terrain.length);
+  float lowest = 0;
+  for (float x = kTrackStart; x <= race.trackEndX; x += 5)
+    lowest = std::min(lowest, ProvisionalTerrainHeight(terrain, x));
+  race.trackFloorY = lowest - kBelowLowestGround;
+}
+
+} // namespace
+
 void BuildTrack(rl::Scene& s, const RaceBuild& b) {
   oyunici& race = ScreenOf(s).race;
   BuildProvisionalTerrain(s, b.terrain);
+  SetTrackBounds(race, b.terrain);
   const glm::vec3 start = b.start();
   rl::GameObject& spawn1 = s.CreateObject(names::SpawnDot1);
   spawn1.transform().SetPosition(start);

@@ -1,5 +1,7 @@
 #pragma once
 // Shared by the two gauges: the needle rule and the whole-number read-outs.
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -14,10 +16,13 @@ inline float NeedleAngle(float value, float fullScale, float minAngle, float max
   return minAngle + (maxAngle - minAngle) * f;
 }
 
-/// Integer part, truncated toward zero ("-0.5" reads 0, "-3.2" reads -3).
+/// Integer part, truncated toward zero ("-0.5" reads 0, "-3.2" reads -3); held to the int range, which no
+/// gauge reaches in play, so a wild value never reaches the cast.
 inline std::string WholePart(float v) {
   if (!std::isfinite(v)) return "0";
-  return std::to_string(static_cast<long long>(std::trunc(static_cast<double>(v))));
+  const double whole = std::clamp(std::trunc(static_cast<double>(v)), static_cast<double>(INT_MIN),
+                                  static_cast<double>(INT_MAX));
+  return std::to_string(static_cast<long long>(whole));
 }
 
 } // namespace gauges
