@@ -152,7 +152,7 @@ void Mainmenu::BuyPrompts() {
 void Mainmenu::DeveloperKeys() {
   // Never while a text field (the name entry) takes the keyboard.
   if (!DevKeysOn() || safe::IsActive(kayit_panel)) return;
-  if (rl::Input::GetKey(rl::Key::Q)) prefs::SetInt(keys::Money, 555555555);
-  if (rl::Input::GetKey(rl::Key::W)) prefs::SetInt(keys::Money, 50);
+  if (rl::Input::GetKey(rl::Key::Q)) prefs::AddMoney(555555555LL - prefs::GetInt(keys::Money));
+  if (rl::Input::GetKey(rl::Key::W)) prefs::AddMoney(50LL - prefs::GetInt(keys::Money));
   if (rl::Input::GetKey(rl::Key::E)) prefs::AddMoney(50);
 }

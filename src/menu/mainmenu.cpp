@@ -1,13 +1,14 @@
 // The main menu's registry of fields and handlers by name, and the look-ups the other files share.
 #include "menu/mainmenu.h"
 
+#include "foundation/dev_mode.h"
 #include "foundation/prefs.h"
 #include "foundation/scene_helpers.h"
 #include "menu/karakter_ozellik.h"
 #include "menu/ozellik.h"
 #include "platform/log.h"
 
-bool DevKeysOn() { return false; } // dev option
+bool DevKeysOn() { return dev_mode::Enabled(); }
 
 namespace {
 

@@ -75,8 +75,8 @@ void Mainmenu::foto_kayit() {
   prefs::SetInt(keys::Kayit, 1);
 }
 
-void Mainmenu::CoinReset() { prefs::SetInt(keys::Money, 0); }
-void Mainmenu::paraaaa() { prefs::SetInt(keys::Money, 555555555); }
+void Mainmenu::CoinReset() { prefs::AddMoney(-static_cast<long long>(prefs::GetInt(keys::Money))); }
+void Mainmenu::paraaaa() { prefs::AddMoney(555555555LL - prefs::GetInt(keys::Money)); }
 
 void Mainmenu::parasifirlaaaa() {
   prefs::DeleteAll();

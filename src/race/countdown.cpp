@@ -195,8 +195,9 @@ void oyunici::QualitySettingsButton() {
   const std::string label = high ? "High" : "Low";
   if (_qualityText) _qualityText->SetText(label);
   prefs::SetString(keys::GameQuality, label);
-  for (rl::Camera* c : rl::Camera::allCameras()) c->farClipPlane = high ? 200.0f : 90.0f;
-  rl::RenderSettings::fogStartDistance = high ? 20.0f : 10.0f;
-  rl::RenderSettings::fogEndDistance = high ? 600.0f : 80.0f;
+  for (rl::Camera* c : rl::Camera::allCameras(scene())) c->farClipPlane = high ? 200.0f : 90.0f;
+  rl::SceneRenderSettings& fog = rl::RenderSettings::Of(scene());
+  fog.fogStartDistance = high ? 20.0f : 10.0f;
+  fog.fogEndDistance = high ? 600.0f : 80.0f;
   for (rl::GameObject* o : _qualityObject) SetActive(o, high);
 }

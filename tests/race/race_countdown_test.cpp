@@ -244,15 +244,15 @@ TEST_F(RaceCountdown, QualityToggleSwitchesViewDistanceFogAndExtras) {
   r.QualitySettingsButton();
   EXPECT_EQ(r._qualityText->text(), "Low");
   EXPECT_EQ(prefs::GetString("GameQuality"), "Low");
-  for (rl::Camera* c : rl::Camera::allCameras()) EXPECT_FLOAT_EQ(c->farClipPlane, 90);
-  EXPECT_FLOAT_EQ(rl::RenderSettings::fogStartDistance, 10);
-  EXPECT_FLOAT_EQ(rl::RenderSettings::fogEndDistance, 80);
+  for (rl::Camera* c : rl::Camera::allCameras(scene())) EXPECT_FLOAT_EQ(c->farClipPlane, 90);
+  EXPECT_FLOAT_EQ(rl::RenderSettings::Of(scene()).fogStartDistance, 10);
+  EXPECT_FLOAT_EQ(rl::RenderSettings::Of(scene()).fogEndDistance, 80);
   for (rl::GameObject* o : r._qualityObject) EXPECT_FALSE(o->activeSelf());
   r.QualitySettingsButton();
   EXPECT_EQ(r._qualityText->text(), "High");
   EXPECT_EQ(prefs::GetString("GameQuality"), "High");
-  for (rl::Camera* c : rl::Camera::allCameras()) EXPECT_FLOAT_EQ(c->farClipPlane, 200);
-  EXPECT_FLOAT_EQ(rl::RenderSettings::fogEndDistance, 600);
+  for (rl::Camera* c : rl::Camera::allCameras(scene())) EXPECT_FLOAT_EQ(c->farClipPlane, 200);
+  EXPECT_FLOAT_EQ(rl::RenderSettings::Of(scene()).fogEndDistance, 600);
   for (rl::GameObject* o : r._qualityObject) EXPECT_TRUE(o->activeSelf());
   // Anything but "High" on the label selects "High".
   r._qualityText->SetText("");
