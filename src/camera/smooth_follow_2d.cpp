@@ -52,16 +52,16 @@ void SmoothFollow2D::_3DCamera() {
 
 void SmoothFollow2D::Bind(rl::Binder<SmoothFollow2D>& b) {
   b.field("whatCamera", &SmoothFollow2D::whatCamera)
-      .field("cam", &SmoothFollow2D::cam)
-      .field("m_Target", &SmoothFollow2D::m_Target)
+      .field("cam", &SmoothFollow2D::cam, rl::Null::Allowed)
+      .field("m_Target", &SmoothFollow2D::m_Target, rl::Null::Allowed)
       .field("m_XOffset", &SmoothFollow2D::m_XOffset)
       .field("m_YOffset", &SmoothFollow2D::m_YOffset)
       .field("m_ZOffset", &SmoothFollow2D::m_ZOffset)
       .field("m_DampTime", &SmoothFollow2D::m_DampTime)
       .field("camvieWSpeed", &SmoothFollow2D::camvieWSpeed)
-      .field("canvas", &SmoothFollow2D::canvas)
-      .field("karakter1", &SmoothFollow2D::karakter1)
-      .field("karakter2", &SmoothFollow2D::karakter2)
+      .field("canvas", &SmoothFollow2D::canvas, rl::Null::Allowed)
+      .field("karakter1", &SmoothFollow2D::karakter1, rl::Null::Allowed)
+      .field("karakter2", &SmoothFollow2D::karakter2, rl::Null::Allowed)
       .handler("_2DCamera", &SmoothFollow2D::_2DCamera)
       .handler("_3DCamera", &SmoothFollow2D::_3DCamera);
 }

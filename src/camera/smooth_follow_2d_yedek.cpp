@@ -31,16 +31,16 @@ void SmoothFollow2DYedek::_3DCamera() {
 
 void SmoothFollow2DYedek::Bind(rl::Binder<SmoothFollow2DYedek>& b) {
   b.field("whatCamera", &SmoothFollow2DYedek::whatCamera)
-      .field("cam", &SmoothFollow2DYedek::cam)
-      .field("m_Target", &SmoothFollow2DYedek::m_Target)
+      .field("cam", &SmoothFollow2DYedek::cam, rl::Null::Allowed)
+      .field("m_Target", &SmoothFollow2DYedek::m_Target, rl::Null::Allowed)
       .field("m_XOffset", &SmoothFollow2DYedek::m_XOffset)
       .field("m_YOffset", &SmoothFollow2DYedek::m_YOffset)
       .field("m_ZOffset", &SmoothFollow2DYedek::m_ZOffset)
       .field("m_DampTime", &SmoothFollow2DYedek::m_DampTime)
       .field("camvieWSpeed", &SmoothFollow2DYedek::camvieWSpeed)
-      .field("canvas", &SmoothFollow2DYedek::canvas)
-      .field("karakter1", &SmoothFollow2DYedek::karakter1)
-      .field("karakter2", &SmoothFollow2DYedek::karakter2)
+      .field("canvas", &SmoothFollow2DYedek::canvas, rl::Null::Allowed)
+      .field("karakter1", &SmoothFollow2DYedek::karakter1, rl::Null::Allowed)
+      .field("karakter2", &SmoothFollow2DYedek::karakter2, rl::Null::Allowed)
       .handler("_2DCamera", &SmoothFollow2DYedek::_2DCamera)
       .handler("_3DCamera", &SmoothFollow2DYedek::_3DCamera);
 }

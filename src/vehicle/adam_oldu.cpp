@@ -84,10 +84,10 @@ void adam_oldu::TakeBack() {
 }
 
 void adam_oldu::Bind(rl::Binder<adam_oldu>& b) {
-  b.field("canvas", &adam_oldu::canvas)
+  b.field("canvas", &adam_oldu::canvas, rl::Null::Allowed)
       .field("adam_son", &adam_oldu::adam_son)
       .field("adam2", &adam_oldu::adam2)
       .field("adam3", &adam_oldu::adam3)
-      .field("partileeeee", &adam_oldu::partileeeee)
+      .field("partileeeee", &adam_oldu::partileeeee, rl::Null::Allowed)
       .field("dead", &adam_oldu::dead);
 }

@@ -358,8 +358,8 @@ void truckk_yeni::Bind(rl::Binder<truckk_yeni>& b) {
       .field("turboblow", &truckk_yeni::turboblow)
       .field("onceben", &truckk_yeni::onceben)
       .field("beks", &truckk_yeni::beks)
-      .field("canvas", &truckk_yeni::canvas)
-      .field("benzin_spawn", &truckk_yeni::benzin_spawn)
+      .field("canvas", &truckk_yeni::canvas, rl::Null::Allowed)
+      .field("benzin_spawn", &truckk_yeni::benzin_spawn, rl::Null::Allowed)
       .classField("finishFren", &truckk_yeni::finishFren)
       .property<float>(
           "RPM", [](const truckk_yeni&) { return RPM; }, nullptr)

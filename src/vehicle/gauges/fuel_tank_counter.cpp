@@ -23,11 +23,11 @@ void FuelTankCounter::Update() {
 }
 
 void FuelTankCounter::Bind(rl::Binder<FuelTankCounter>& b) {
-  b.field("canvas", &FuelTankCounter::canvas)
+  b.field("canvas", &FuelTankCounter::canvas, rl::Null::Allowed)
       .field("maxSpeed", &FuelTankCounter::maxSpeed)
       .field("minSpeedArrowAngle", &FuelTankCounter::minSpeedArrowAngle)
       .field("maxSpeedArrowAngle", &FuelTankCounter::maxSpeedArrowAngle)
       .field("FuelTankCounterText", &FuelTankCounter::FuelTankCounterText)
-      .field("arrow", &FuelTankCounter::arrow)
+      .field("arrow", &FuelTankCounter::arrow, rl::Null::Allowed)
       .field("speed", &FuelTankCounter::speed);
 }

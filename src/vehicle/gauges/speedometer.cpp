@@ -23,11 +23,11 @@ void Speedometer::Update() {
 }
 
 void Speedometer::Bind(rl::Binder<Speedometer>& b) {
-  b.field("canvas", &Speedometer::canvas)
+  b.field("canvas", &Speedometer::canvas, rl::Null::Allowed)
       .field("maxSpeed", &Speedometer::maxSpeed)
       .field("minSpeedArrowAngle", &Speedometer::minSpeedArrowAngle)
       .field("maxSpeedArrowAngle", &Speedometer::maxSpeedArrowAngle)
       .field("speedLabel", &Speedometer::speedLabel)
-      .field("arrow", &Speedometer::arrow)
+      .field("arrow", &Speedometer::arrow, rl::Null::Allowed)
       .field("speed", &Speedometer::speed);
 }

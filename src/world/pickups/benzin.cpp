@@ -62,5 +62,5 @@ void benzin::OnTriggerEnter(rl::Collider& other) {
 }
 
 void benzin::Bind(rl::Binder<benzin>& b) {
-  b.field("Canvas", &benzin::Canvas).classField("gameOver", &benzin::gameOver);
+  b.field("Canvas", &benzin::Canvas, rl::Null::Allowed).classField("gameOver", &benzin::gameOver);
 }
