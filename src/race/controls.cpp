@@ -121,6 +121,11 @@ bool oyunici::CloseTopDialog() {
   return true;
 }
 
+void oyunici::OnApplicationFocus(int focused) {
+  if (focused || !isgas || finished || olme) return;
+  if (IsActive(gamePlayPanel) && !IsActive(pause_panel)) Pause();
+}
+
 void oyunici::ControllerInput() {
   using rl::Input;
   using rl::PadAxis;

@@ -279,6 +279,7 @@ void oyunici::Bind(rl::Binder<oyunici>& b) {
       .handler("basgo", &oyunici::basgo)
       .handler("baskapat", &oyunici::baskapat)
       .handler("Pause", &oyunici::Pause)
+      .handler("OnApplicationFocus", &oyunici::OnApplicationFocus)
       .handler("Pause_back", &oyunici::Pause_back)
       .handler("SoundManager", &oyunici::SoundManager)
       .handler("SoundButton", &oyunici::SoundButton)

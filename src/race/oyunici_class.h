@@ -277,6 +277,8 @@ private:
   void SwitchSound(rl::AudioSource* source, bool on);
   void NormalStart();
   void ControllerInput();
+  /// The window lost the player (focus, minimised): a running race pauses as Escape would.
+  void OnApplicationFocus(int focused);
   void TutorialOverlayFade();
   void TutorialStep();
   void Revive(bool clearFlip);
