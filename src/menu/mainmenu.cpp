@@ -6,9 +6,10 @@
 #include "foundation/scene_helpers.h"
 #include "menu/karakter_ozellik.h"
 #include "menu/ozellik.h"
+#include "platform/ui.h"
 #include "platform/log.h"
 
-bool DevKeysOn() { return dev_mode::Enabled(); }
+bool DevKeysOn() { return dev_mode::Enabled() && !rl::InputField::anyFocused(); }
 
 namespace {
 

@@ -105,11 +105,15 @@ void MenuFocus::Update() {
   using rl::Input;
   using rl::Key;
   if (Input::GetMouseButtonDown(0)) Focus(nullptr);
+  if (rl::InputField::anyFocused()) return; // the keys are the text field's while it has focus
   int dx = (Input::GetKeyDown(Key::Right) ? 1 : 0) - (Input::GetKeyDown(Key::Left) ? 1 : 0);
   int dy = (Input::GetKeyDown(Key::Up) ? 1 : 0) - (Input::GetKeyDown(Key::Down) ? 1 : 0);
   if (Input::controllerConnected()) {
     dx += StickStep(Input::GetPadAxis(rl::PadAxis::LeftX), stickHeld_.x);
     dy += StickStep(Input::GetPadAxis(rl::PadAxis::LeftY), stickHeld_.y); // up is positive
+    using rl::PadButton;
+    dx += (Input::GetPadButtonDown(PadButton::DPadRight) ? 1 : 0) - (Input::GetPadButtonDown(PadButton::DPadLeft) ? 1 : 0);
+    dy += (Input::GetPadButtonDown(PadButton::DPadUp) ? 1 : 0) - (Input::GetPadButtonDown(PadButton::DPadDown) ? 1 : 0);
   }
   if (dx != 0 || dy != 0) Move(dx > 0 ? 1 : dx < 0 ? -1 : 0, dx != 0 ? 0 : (dy > 0 ? 1 : -1));
   if (Input::GetKeyDown(Key::Return) || Input::GetPadButtonDown(rl::PadButton::A)) Press();

@@ -1,5 +1,6 @@
 #pragma once
 // Keyboard, pointer (mouse or touch) and game controller state for the current frame.
+#include <string>
 #include <string_view>
 
 #include <glm/vec2.hpp>
@@ -9,12 +10,15 @@ namespace rl {
 enum class Key : uint8_t {
   None, Left, Right, Up, Down, Space, Escape, Return,
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Backspace, Delete,
   Count
 };
 /// "left", "space", "a" ... as the automation script names keys; Key::None when unknown
 Key KeyFromName(std::string_view name);
 
-enum class PadButton : uint8_t { A, B, X, Y, Start, Back, LeftShoulder, RightShoulder, Count };
+enum class PadButton : uint8_t {
+  A, B, X, Y, Start, Back, LeftShoulder, RightShoulder, DPadUp, DPadDown, DPadLeft, DPadRight, Count
+};
 enum class PadAxis : uint8_t { LeftX, LeftY, LeftTrigger, RightTrigger, Count };
 
 class Input {
@@ -44,6 +48,9 @@ public:
   static void SetPadButton(PadButton b, bool down);
   static void SetPadAxis(PadAxis a, float v);
   static void Reset();
+  /// Text the player typed this frame (UTF-8, as the keyboard layout and input method composed it).
+  [[nodiscard]] static const std::string& textTyped();
+  static void AddTypedText(std::string_view utf8);
   /// Lets go of every key, pad button, trigger and the pointer, as if the player had released them.
   static void ReleaseAll();
 

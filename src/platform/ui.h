@@ -183,6 +183,31 @@ public:
 };
 
 /// Number texts the game shows: "N0" groups thousands and drops decimals (12,345), "F2" keeps two decimals.
+/// A one-line text entry: a press focuses it, typed text and Backspace edit its Text, Return, Escape or a
+/// press elsewhere ends the edit. The field's own Image brightens while it has focus.
+class InputField final : public Component {
+  RL_COMPONENT(InputField)
+  Ref<Text> textComponent;     // the text being edited (the value is its text)
+  int characterLimit = 16;     // in characters, not bytes
+  bool clearOnFirstEdit = true; // a shown default ("DRIVER") goes at the first key
+  std::function<void(const std::string&)> onEndEdit;
+  [[nodiscard]] bool focused() const { return focused_; }
+  void SetFocus(bool on);
+  /// Some field has focus: keyboard shortcuts stay quiet.
+  [[nodiscard]] static bool anyFocused();
+  void OnPointerDown();
+  void Update();
+  void OnDisable();
+  static void Bind(Binder<InputField>& b);
+
+private:
+  void Edit(std::string& text);
+  bool focused_ = false;
+  bool pressedThisFrame_ = false;
+  bool edited_ = false;
+  Color restColor_ = kWhite;
+};
+
 /// Halves round away from zero, as the game's number formats do; no negative zero.
 std::string FormatN0(double v);
 std::string FormatF2(double v);

@@ -116,6 +116,9 @@ void Registration(Screen& u) {
   rl::GameObject& field = kit::Panel(u.s, c, "NameField", {0.5f, 1}, {-90, -150}, {380, 56}, {0, 0, 0, 0.45f}, 14);
   u.menu.oyuncu_adi =
       &kit::AddText(kit::Fill(u.s, &field.transform(), "oyuncu_adi", {-30, 0}), "DRIVER", 26, rl::TextAlign::Left);
+  auto& entry = field.AddComponent<rl::InputField>();
+  entry.textComponent = u.menu.oyuncu_adi;
+  entry.characterLimit = 16;
   MenuButton(u, c, "SaveNameButton", "SAVE", {0.5f, 1}, {200, -150}, {150, 56}, "kayit", {}, kit::kGreen);
   kit::Label(u.s, c, "OrPhoto", "or pick a photo", 20, {0.5f, 1}, {0, -214}, {620, 30}, rl::TextAlign::Center,
              {1, 1, 1, 0.75f});

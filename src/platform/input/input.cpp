@@ -23,6 +23,7 @@ struct State {
   bool padConnected = false;
   std::array<bool, kButtons> padHeld{}, padDown{};
   std::array<float, kAxes> padAxis{};
+  std::string typed;
 };
 // Process-wide like the devices they mirror; a new engine starts with nothing held.
 ClassField<State> g_state;
@@ -53,6 +54,8 @@ Key KeyFromName(std::string_view name) {
   if (n == "space") return Key::Space;
   if (n == "escape" || n == "esc") return Key::Escape;
   if (n == "return" || n == "enter") return Key::Return;
+  if (n == "backspace") return Key::Backspace;
+  if (n == "delete") return Key::Delete;
   if (n.size() == 1 && n[0] >= 'a' && n[0] <= 'z') return static_cast<Key>(Index(Key::A) + (n[0] - 'a'));
   return Key::None;
 }
@@ -98,6 +101,7 @@ void Input::BeginFrame() {
   g.padDown.fill(false);
   g.pointerDown = g.pointerUp = false;
   g.pointerDelta = glm::vec2(0.0f);
+  g.typed.clear();
   const std::vector<Queued> queued = std::move(g_queue);
   g_queue.clear();
   for (const Queued& q : queued) {
@@ -157,6 +161,9 @@ void Input::SetPadAxis(PadAxis a, float v) {
   const bool trigger = a == PadAxis::LeftTrigger || a == PadAxis::RightTrigger;
   g.padAxis[i] = std::clamp(v, trigger ? 0.0f : -1.0f, 1.0f);
 }
+
+const std::string& Input::textTyped() { return g.typed; }
+void Input::AddTypedText(std::string_view utf8) { g.typed += utf8; }
 
 void Input::ReleaseAll() {
   for (int k = 0; k < kKeys; ++k) {

@@ -32,6 +32,8 @@ Key KeyOf(SDL_Keycode k) {
     case SDLK_ESCAPE: return Key::Escape;
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return Key::Return;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_DELETE: return Key::Delete;
     default: break;
   }
   if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
@@ -48,6 +50,10 @@ bool PadButtonOf(Uint8 b, PadButton& out) {
     case SDL_CONTROLLER_BUTTON_BACK: out = PadButton::Back; return true;
     case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: out = PadButton::LeftShoulder; return true;
     case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: out = PadButton::RightShoulder; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: out = PadButton::DPadUp; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: out = PadButton::DPadDown; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: out = PadButton::DPadLeft; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: out = PadButton::DPadRight; return true;
     default: return false;
   }
 }
@@ -188,6 +194,7 @@ public:
     }
     MakeDrawers();
     UpdateScreen();
+    SDL_StartTextInput(); // typed text (with the layout and input method) reaches the name fields
     if (o.audio) OpenAudio();
     return true;
   }
@@ -206,6 +213,7 @@ public:
           if (!e.key.repeat) Input::SetKey(KeyOf(e.key.keysym.sym), true);
           break;
         case SDL_KEYUP: Input::SetKey(KeyOf(e.key.keysym.sym), false); break;
+        case SDL_TEXTINPUT: Input::AddTypedText(e.text.text); break;
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) minimized_ = true;
           if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
