@@ -154,7 +154,9 @@ TEST_P(RandomInput, EveryScenePlayedByRandomHandsStaysWhole) {
     rl::Scene* now = w.engine.activeScene();
     if (now != last) {
       // What the old scene held is gone, or was kept and moved into the new one.
-      if (rl::GameObject* o = oldRoot.get()) ASSERT_EQ(&o->scene(), now) << o->name();
+      if (rl::GameObject* o = oldRoot.get()) {
+        ASSERT_EQ(&o->scene(), now) << o->name();
+      }
       if (std::find(visited.begin(), visited.end(), now->name()) == visited.end()) visited.push_back(now->name());
       last = now;
     }

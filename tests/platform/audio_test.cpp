@@ -208,7 +208,9 @@ TEST_F(AudioTest, AFrameFeedsTheMixerAtMostAQuarterSecond) {
       const long long sent = out ? out->total : 0;
       engine.Frame(f.dt);
       EXPECT_NEAR(a.time() - before, f.seconds, 1.0 / 44100);
-      if (out) EXPECT_NEAR(double(out->total - sent), f.seconds * 44100, 1.0);
+      if (out) {
+        EXPECT_NEAR(double(out->total - sent), f.seconds * 44100, 1.0);
+      }
     }
     EXPECT_TRUE(a.isPlaying());
     a.Stop();
