@@ -46,10 +46,6 @@ class Camera final : public Component {
   [[nodiscard]] static std::vector<Camera*> allCameras(Scene& scene);
   /// the scene's enabled camera on the object tagged "MainCamera", else its first enabled camera
   [[nodiscard]] static Camera* main(Scene& scene);
-  /// Going away: allCameras and main of the active scene, for code not yet moved to the scene's own.
-  [[nodiscard]] static std::vector<Camera*> allCameras();
-  [[nodiscard]] static Camera* main();
-
   void OnEnable();
   void OnDisable();
   [[nodiscard]] uint64_t creationOrder() const { return order_.value(); }
@@ -58,9 +54,6 @@ private:
   friend class RenderRegistry;
   CreationOrder order_;
   RegistrySlot slot_;
-  // The camera made last tells the old fog names which scene a builder is making; goes with them.
-  bool noted_ = NoteMadeIn(this);
-  static bool NoteMadeIn(Camera* camera);
 };
 
 /// A scene's fog, by distance from the camera. Every scene starts with these values.
@@ -77,45 +70,11 @@ private:
   CreationOrder id_;
 };
 
-namespace detail {
-template <class T, T SceneRenderSettings::*Field>
-struct ForwardedSetting;
-}
-
 struct RenderSettings {
   /// The scene's own settings.
   [[nodiscard]] static SceneRenderSettings& Of(Scene& scene);
 
-  // Going away: the settings of the scene in context (the scene a builder is making, else the active
-  // scene), for code not yet moved to Of(scene).
-  static detail::ForwardedSetting<bool, &SceneRenderSettings::fog> fog;
-  static detail::ForwardedSetting<Color, &SceneRenderSettings::fogColor> fogColor;
-  static detail::ForwardedSetting<float, &SceneRenderSettings::fogStartDistance> fogStartDistance;
-  static detail::ForwardedSetting<float, &SceneRenderSettings::fogEndDistance> fogEndDistance;
-  /// The scene in context back to the defaults, and nothing written through the old names handed on.
-  static void Reset();
-  [[nodiscard]] static SceneRenderSettings& InContext();
-  /// Copies one setting from one scene's settings to another's.
-  using FieldCopy = void (*)(SceneRenderSettings& to, const SceneRenderSettings& from);
-  /// Called by the old names after each write.
-  static void Forwarded(FieldCopy copy);
-  /// A camera of `scene` came on: settings a builder wrote through the old names before this scene had
-  /// a camera reach it (see Forwarded).
-  static void TakeForwardedFor(Scene& scene);
 };
-
-namespace detail {
-template <class T, T SceneRenderSettings::*Field>
-struct ForwardedSetting {
-  operator T() const { return RenderSettings::InContext().*Field; }
-  ForwardedSetting& operator=(const T& v) {
-    RenderSettings::InContext().*Field = v;
-    RenderSettings::Forwarded(
-        +[](SceneRenderSettings& to, const SceneRenderSettings& from) { to.*Field = from.*Field; });
-    return *this;
-  }
-};
-} // namespace detail
 
 /// What a ShapeRenderer draws.
 enum class ShapeKind : uint8_t { Polygon, Circle, RoundedBox, Polyline, Text };

@@ -32,12 +32,6 @@ rl::ShapeRenderer& Box(rl::Scene& s, glm::vec3 at, glm::vec2 size, rl::Color c, 
   return r;
 }
 
-/// Sets fog through the old names from its frame handler, as the quality switch does.
-class SetsFog final : public rl::Component {
-  RL_COMPONENT(SetsFog)
-  void Update() { rl::RenderSettings::fogStartDistance = 7; }
-};
-
 class RenderSceneTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -75,52 +69,8 @@ TEST_F(RenderSceneTest, EachSceneHasItsOwnFogAndANewSceneStartsWithoutFog) {
   ASSERT_TRUE(engine.LoadSceneNow(1));
   rl::Scene& second = *engine.activeScene();
   EXPECT_FALSE(rl::RenderSettings::Of(second).fog);
-  EXPECT_FALSE(rl::RenderSettings::fog);
   EXPECT_EQ(Pixel(second, 640, 360), kRed);
 }
-
-TEST_F(RenderSceneTest, TheOldFogNamesReachTheSceneABuilderIsMaking) {
-  // Builders still set fog through the process-wide names: the values belong to the new scene, not to
-  // the one it replaces.
-  engine.RegisterScene(1, "built", [](rl::Scene& s) {
-    AddCamera(s);
-    rl::RenderSettings::fog = true;
-    rl::RenderSettings::fogEndDistance = 55;
-  });
-  rl::Scene& before = engine.NewEmptyScene("before");
-  AddCamera(before);
-  ASSERT_TRUE(engine.LoadSceneNow(1));
-  const rl::SceneRenderSettings& now = rl::RenderSettings::Of(*engine.activeScene());
-  EXPECT_TRUE(now.fog);
-  EXPECT_FLOAT_EQ(now.fogEndDistance, 55);
-  EXPECT_FLOAT_EQ(rl::RenderSettings::fogEndDistance, 55);
-
-  // A builder that sets fog before it makes its camera: the values reach the scene it makes too.
-  engine.RegisterScene(2, "fog first", [](rl::Scene& s) {
-    rl::RenderSettings::fog = true;
-    rl::RenderSettings::fogColor = {0, 1, 0, 1};
-    AddCamera(s);
-  });
-  ASSERT_TRUE(engine.LoadSceneNow(2));
-  const rl::SceneRenderSettings& third = rl::RenderSettings::Of(*engine.activeScene());
-  EXPECT_TRUE(third.fog);
-  EXPECT_EQ(third.fogColor, rl::Color(0, 1, 0, 1));
-  EXPECT_FLOAT_EQ(third.fogEndDistance, 300) << "only what the builder wrote";
-  // Written to a live scene, with a frame between, they stay that scene's.
-  rl::RenderSettings::fogStartDistance = 9;
-  engine.Frame(1.0f / 120);
-  engine.RegisterScene(3, "no fog", [](rl::Scene& s) { AddCamera(s); });
-  ASSERT_TRUE(engine.LoadSceneNow(3));
-  EXPECT_FALSE(rl::RenderSettings::Of(*engine.activeScene()).fog);
-  EXPECT_FLOAT_EQ(rl::RenderSettings::Of(*engine.activeScene()).fogStartDistance, 0);
-
-  // Inside a frame the old names are the active scene's.
-  engine.activeScene()->CreateObject("Quality").AddComponent<SetsFog>();
-  engine.Frame(1.0f / 120);
-  EXPECT_FLOAT_EQ(rl::RenderSettings::Of(*engine.activeScene()).fogStartDistance, 7);
-}
-
-// ---- the scene's lists ----
 
 TEST_F(RenderSceneTest, ShapesFollowTheirEnabledStateActivationAndDestruction) {
   rl::Scene& s = engine.NewEmptyScene();
@@ -189,7 +139,6 @@ TEST_F(RenderSceneTest, CamerasOfASceneAreItsOwnInSceneOrder) {
   EXPECT_EQ(all[0]->gameObject().name(), "First");
   EXPECT_EQ(all[1], &tagged);
   EXPECT_EQ(rl::Camera::main(s), &tagged);
-  EXPECT_EQ(rl::Camera::main(), &tagged);
   second.SetActive(false);
   EXPECT_EQ(rl::Camera::main(s)->gameObject().name(), "First");
   off.SetEnabled(true);
@@ -202,8 +151,8 @@ TEST_F(RenderSceneTest, CamerasOfASceneAreItsOwnInSceneOrder) {
     EXPECT_EQ(rl::Camera::main(n)->gameObject().name(), "Built");
   });
   ASSERT_TRUE(engine.LoadSceneNow(1));
-  ASSERT_EQ(rl::Camera::allCameras().size(), 1u);
-  EXPECT_EQ(rl::Camera::main()->gameObject().name(), "Built");
+  ASSERT_EQ(rl::Camera::allCameras(*engine.activeScene()).size(), 1u);
+  EXPECT_EQ(rl::Camera::main(*engine.activeScene())->gameObject().name(), "Built");
 }
 
 TEST_F(RenderSceneTest, ObjectsKeptAcrossALoadAreStillDrawn) {

@@ -103,7 +103,6 @@ class RenderTest : public ::testing::Test {
 protected:
   void SetUp() override {
     rl::Screen::Reset();
-    rl::RenderSettings::Reset();
     std::string error;
     display = rl::Display::Open(true, error);
     ASSERT_TRUE(display) << error;
@@ -113,7 +112,6 @@ protected:
     camera->fieldOfView = 90;
     camera->backgroundColor = {0, 0, 0, 1};
   }
-  void TearDown() override { rl::RenderSettings::Reset(); }
 
   rl::ShapeRenderer& Box(glm::vec3 at, glm::vec2 size, rl::Color c, int order = 0) {
     auto& r = s.CreateObject("Box").AddComponent<rl::ShapeRenderer>();
@@ -191,10 +189,11 @@ TEST_F(RenderTest, HiddenShapesAreNotDrawn) {
 }
 
 TEST_F(RenderTest, LinearFogBlendsTowardTheFogColourWithDistance) {
-  rl::RenderSettings::fog = true;
-  rl::RenderSettings::fogColor = {0, 0, 1, 1};
-  rl::RenderSettings::fogStartDistance = 10;
-  rl::RenderSettings::fogEndDistance = 30;
+  rl::SceneRenderSettings& fog = rl::RenderSettings::Of(s);
+  fog.fog = true;
+  fog.fogColor = {0, 0, 1, 1};
+  fog.fogStartDistance = 10;
+  fog.fogEndDistance = 30;
   Box({-6, 0, 0}, {2, 2}, {1, 0, 0, 1});     // at the start distance: untouched
   Box({0, 0, 10}, {4, 4}, {1, 0, 0, 1});     // halfway
   Box({12, 0, 30}, {8, 8}, {1, 0, 0, 1});    // at the end: all fog
@@ -240,10 +239,11 @@ TEST_F(RenderTest, ASkyOverTheWholeViewHidesWhatIsBehindItAndKeepsItsGradient) {
 TEST_F(RenderTest, AShapeInTheBackgroundColourStillPaintsOverOthers) {
   Box({0, 0, 5}, {10, 10}, {1, 0, 0, 1});
   Box({0, 0, 0}, {2, 2}, {0, 0, 0, 1}); // the clear colour, but over red
-  rl::RenderSettings::fog = true;
-  rl::RenderSettings::fogColor = {0, 0, 1, 1};
-  rl::RenderSettings::fogStartDistance = 100;
-  rl::RenderSettings::fogEndDistance = 200;
+  rl::SceneRenderSettings& fog = rl::RenderSettings::Of(s);
+  fog.fog = true;
+  fog.fogColor = {0, 0, 1, 1};
+  fog.fogStartDistance = 100;
+  fog.fogEndDistance = 200;
   auto& far = Box({-200, 0, 300}, {100, 100}, {0, 1, 0, 1}); // all fog, over the black clear: blue
   (void)far;
   const rl::FrameCapture f = Frame();
@@ -462,7 +462,6 @@ protected:
     for (int i = 0; i < 30; ++i) engine.Frame(1.0f / 120);
   }
   void TearDown() override {
-    rl::RenderSettings::Reset();
     rl::Screen::Reset();
   }
   std::unique_ptr<rl::Display> display;
@@ -535,7 +534,6 @@ TEST(WindowedDisplay, DrawsAndReadsBackThroughTheWindowRenderer) {
   ASSERT_TRUE(display->Capture(*engine.activeScene(), f));
   std::set<uint32_t> colours(f.pixels.begin(), f.pixels.end());
   EXPECT_GT(colours.size(), 200u) << display->rendererName();
-  rl::RenderSettings::Reset();
 }
 
 } // namespace

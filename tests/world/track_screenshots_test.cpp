@@ -22,10 +22,11 @@ void Camera(RaceDrive& d, int stage) {
   camera.fieldOfView = 55;
   camera.farClipPlane = 200;
   cam.AddComponent<SmoothFollow2D>().whatCamera = 1;
-  rl::RenderSettings::fog = true;
-  rl::RenderSettings::fogStartDistance = 20;
-  rl::RenderSettings::fogEndDistance = 600;
-  rl::RenderSettings::fogColor = LoadStageWorldDef(stage).palette.skyBottom;
+  rl::SceneRenderSettings& fog = rl::RenderSettings::Of(*d.s);
+  fog.fog = true;
+  fog.fogStartDistance = 20;
+  fog.fogEndDistance = 600;
+  fog.fogColor = LoadStageWorldDef(stage).palette.skyBottom;
 }
 
 TEST(TrackShots, DISABLED_VsAndBattleRacesAndTheFinishGate) {

@@ -26,7 +26,6 @@ void Camera::Bind(Binder<Camera>& b) {
 
 void Camera::OnEnable() {
   RenderRegistry::Of(scene()).Add(*this);
-  RenderSettings::TakeForwardedFor(scene());
 }
 void Camera::OnDisable() {
   if (auto* r = scene().findSystem<RenderRegistry>()) r->Remove(*this);
@@ -57,36 +56,6 @@ Camera* Camera::main(Scene& scene) {
   return all.empty() ? nullptr : all.front();
 }
 
-std::vector<Camera*> Camera::allCameras() {
-  Engine* e = Engine::TryGet();
-  if (!e || !e->activeScene()) return {};
-  return allCameras(*e->activeScene());
-}
-
-Camera* Camera::main() {
-  Engine* e = Engine::TryGet();
-  if (!e || !e->activeScene()) return nullptr;
-  return main(*e->activeScene());
-}
-
-namespace {
-// The camera made last, so that the old process-wide fog names reach the scene a builder is making.
-const Camera* g_lastCamera = nullptr;
-std::weak_ptr<LifeToken> g_lastCameraLife;
-
-Scene* SceneBeingBuilt() {
-  if (!g_lastCamera || g_lastCameraLife.expired()) return nullptr;
-  Scene& s = g_lastCamera->scene();
-  return s.awake() ? nullptr : &s;
-}
-} // namespace
-
-bool Camera::NoteMadeIn(Camera* camera) {
-  g_lastCamera = camera;
-  g_lastCameraLife = camera->lifeToken();
-  return true;
-}
-
 uint64_t CreationOrder::Next() {
   static uint64_t next = 0;
   return ++next;
@@ -94,74 +63,7 @@ uint64_t CreationOrder::Next() {
 
 // ---- RenderSettings ----
 
-detail::ForwardedSetting<bool, &SceneRenderSettings::fog> RenderSettings::fog;
-detail::ForwardedSetting<Color, &SceneRenderSettings::fogColor> RenderSettings::fogColor;
-detail::ForwardedSetting<float, &SceneRenderSettings::fogStartDistance> RenderSettings::fogStartDistance;
-detail::ForwardedSetting<float, &SceneRenderSettings::fogEndDistance> RenderSettings::fogEndDistance;
-
 SceneRenderSettings& RenderSettings::Of(Scene& scene) { return scene.system<SceneRenderSettings>(); }
-
-SceneRenderSettings& RenderSettings::InContext() {
-  Engine* e = Engine::TryGet();
-  if (e && !e->inFrame()) {
-    if (Scene* building = SceneBeingBuilt()) return Of(*building);
-  }
-  if (e && e->activeScene()) return Of(*e->activeScene());
-  static SceneRenderSettings none;
-  return none;
-}
-
-namespace {
-// Writes through the old names outside a frame with no scene known to be in the making: a builder that
-// sets fog before it makes its camera. They reach the scene whose camera comes on next, if no frame
-// has run since.
-struct ForwardedWrites {
-  const Engine* engine = nullptr;
-  int64_t frame = -1;
-  uint64_t writtenTo = 0; // the settings they went to first
-  SceneRenderSettings values;
-  RenderSettings::FieldCopy copies[4] = {};
-  int count = 0;
-} g_forwarded;
-} // namespace
-
-void RenderSettings::Forwarded(FieldCopy copy) {
-  Engine* e = Engine::TryGet();
-  if (!e || e->inFrame() || SceneBeingBuilt()) return;
-  SceneRenderSettings& target = InContext();
-  ForwardedWrites& f = g_forwarded;
-  if (f.engine != e || f.frame != Time::frameCount() || f.writtenTo != target.id_.value()) f = ForwardedWrites{};
-  f.engine = e;
-  f.frame = Time::frameCount();
-  f.writtenTo = target.id_.value();
-  copy(f.values, target);
-  for (int i = 0; i < f.count; ++i) {
-    if (f.copies[i] == copy) return;
-  }
-  if (f.count < 4) f.copies[f.count++] = copy;
-}
-
-void RenderSettings::TakeForwardedFor(Scene& scene) {
-  ForwardedWrites& f = g_forwarded;
-  if (f.count == 0) return;
-  SceneRenderSettings& mine = Of(scene);
-  if (f.engine != Engine::TryGet() || f.frame != Time::frameCount()) {
-    f = ForwardedWrites{};
-  } else if (f.writtenTo != mine.id_.value()) {
-    for (int i = 0; i < f.count; ++i) f.copies[i](mine, f.values);
-    f = ForwardedWrites{};
-  }
-}
-
-void RenderSettings::Reset() {
-  g_forwarded = ForwardedWrites{};
-  SceneRenderSettings& s = InContext();
-  const SceneRenderSettings defaults;
-  s.fog = defaults.fog;
-  s.fogColor = defaults.fogColor;
-  s.fogStartDistance = defaults.fogStartDistance;
-  s.fogEndDistance = defaults.fogEndDistance;
-}
 
 // ---- ShapeRenderer ----
 
