@@ -8,6 +8,7 @@
 #include "camera/smooth_follow_2d.h"
 #include "platform/display.h"
 #include "platform/render.h"
+#include "world/shot_camera.h"
 #include "world/pickups/coin.h"
 #include "world/stage_drive.h"
 
@@ -22,18 +23,7 @@ TEST(StageShots, DISABLED_EveryStageMidRun) {
   ASSERT_TRUE(display) << error;
   for (int stage = 1; stage <= 5; ++stage) {
     StageDrive d(stage, LoadStageWorldDef(stage), static_cast<size_t>(stage % 3));
-    rl::GameObject& cam = d.s->CreateObject("Main Camera");
-    cam.SetTag("MainCamera");
-    cam.transform().SetPosition(d.stage.start + glm::vec3(3, 1.5f, -12));
-    auto& camera = cam.AddComponent<rl::Camera>();
-    camera.fieldOfView = 55;
-    camera.farClipPlane = 200;
-    cam.AddComponent<SmoothFollow2D>().whatCamera = 1;
-    rl::SceneRenderSettings& fog = rl::RenderSettings::Of(cam.scene());
-    fog.fog = true;
-    fog.fogStartDistance = 20;
-    fog.fogEndDistance = 600;
-    fog.fogColor = LoadStageWorldDef(stage).palette.skyBottom;
+    AddShotCamera(*d.s, d.stage.start, stage);
     float t = 0;
     for (float at : {6.0f, 25.0f, 60.0f}) {
       for (; t < at; t += kFrame) d.DriveFrame();

@@ -9,25 +9,13 @@
 #include "content/race_progress/progress_bars.h"
 #include "platform/display.h"
 #include "platform/render.h"
+#include "world/shot_camera.h"
 #include "world/track_drive.h"
 
 namespace world_test {
 namespace {
 
-void Camera(RaceDrive& d, int stage) {
-  rl::GameObject& cam = d.s->CreateObject("Main Camera");
-  cam.SetTag("MainCamera");
-  cam.transform().SetPosition(d.stage.start + glm::vec3(3, 1.5f, -12));
-  auto& camera = cam.AddComponent<rl::Camera>();
-  camera.fieldOfView = 55;
-  camera.farClipPlane = 200;
-  cam.AddComponent<SmoothFollow2D>().whatCamera = 1;
-  rl::SceneRenderSettings& fog = rl::RenderSettings::Of(*d.s);
-  fog.fog = true;
-  fog.fogStartDistance = 20;
-  fog.fogEndDistance = 600;
-  fog.fogColor = LoadStageWorldDef(stage).palette.skyBottom;
-}
+void Camera(RaceDrive& d, int stage) { AddShotCamera(*d.s, d.stage.start, stage); }
 
 TEST(TrackShots, DISABLED_VsAndBattleRacesAndTheFinishGate) {
   const char* dir = std::getenv("RIDGELINE_SHOTS");
