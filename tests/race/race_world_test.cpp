@@ -5,6 +5,7 @@
 #include "foundation/scene_names.h"
 #include "race_fixture.h"
 #include "world/race_progress/finish.h"
+#include "world/race_progress/mesafe_uzun.h"
 
 namespace race_test {
 namespace {
@@ -23,6 +24,7 @@ TEST_F(RaceWorld, EveryStageDrivesOnItsStageWorldWithoutTheStripsCansOrClouds) {
     EXPECT_FALSE(r._qualityObject.empty()) << "the stage's cloud layers follow the quality switch";
     EXPECT_GT(r.trackEndX, 100000) << "a single run is endless";
     EXPECT_LT(r.trackFloorY, r.ilk_pos.y - 100);
+    EXPECT_NE(scene().FindObjectOfType<mesafe_uzun>(true), nullptr) << "distance against the milestone";
     Go();
     Seconds(1.5f);
     EXPECT_FALSE(r.olme) << "the vehicle starts on the ground, inside the world";
@@ -65,6 +67,7 @@ TEST_F(RaceWorld, ARaceTrackEndsAfterItsFinishAndTheFinishTakesTheResultBoards) 
       ASSERT_NE(r.yaris_mesafeleri, nullptr);
       EXPECT_EQ(r.yaris_mesafeleri->activeSelf(), mode == 1);
       EXPECT_EQ(r.yaris_mesafeleri_bat->activeSelf(), mode == 2);
+      EXPECT_EQ(scene().FindObjectOfType<mesafe_uzun>(true), nullptr) << "a race has no milestones";
     }
   }
 }

@@ -8,10 +8,12 @@
 #include "content/race_progress/progress_bars.h"
 #include "foundation/scene_names.h"
 #include "race/oyunici_class.h"
+#include "race/widgets/distance_label.h"
 #include "race/widgets/fuel_bar.h"
 #include "race/widgets/text_plate.h"
 #include "vehicle/gauges/fuel_tank_counter.h"
 #include "vehicle/gauges/speedometer.h"
+#include "world/terrain/terrain_rules.h"
 
 namespace race_build {
 
@@ -53,10 +55,15 @@ void FuelWarning(Screen& u, rl::Transform* h) {
   u.race.gasTankWarning = &warn;
 }
 
-// Distance and best, top centre: a single run shows the distance with its milestone banner, a race the
-// progress bars.
+// Distance and best, top centre: a single run shows the distance against its milestone, with the banner;
+// other modes the plain distance. Races show their progress bars below.
 void DistanceAndBest(Screen& u, rl::Transform* h) {
-  race_progress_ui::BuildDistanceDisplay(u.s, *h, u.canvas);
+  if (world::IsSingle(world::ReadMode())) {
+    race_progress_ui::BuildDistanceDisplay(u.s, *h, u.canvas);
+  } else {
+    rl::Text& distance = Label(u.s, h, "Distance", "0 M", 52, {0.5f, 1}, {0, -46}, {420, 64});
+    distance.gameObject().AddComponent<DistanceLabel>().canvas = &u.canvas;
+  }
   const race_progress_ui::ProgressBars bars = race_progress_ui::BuildProgressBars(u.s, *h, u.canvas);
   u.race.yaris_mesafeleri = bars.vs;
   u.race.yaris_mesafeleri_bat = bars.battle;
