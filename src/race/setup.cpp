@@ -104,6 +104,8 @@ void oyunici::Awake() {
   TreeIndex = rl::Random::Range(0, 4);
   gameSoundIndex = 0;
   mesafe = 0;
+  // The first piece is dressed before Start runs: it must not read the previous run's distance.
+  carDistanceCounter = 0;
   if (rl::GameObject* label = ChildObject(toplanan_particle, 1)) {
     if (auto* t = label->GetComponent<rl::Text>()) t->SetText("0");
   }

@@ -4,12 +4,13 @@
 #include "foundation/scene_names.h"
 #include "platform/render.h"
 #include "platform/scene.h"
+#include "race/oyunici_class.h"
 
 namespace race_build {
 
-void BuildCameras(rl::Scene& s, const RaceBuild& b) {
+void BuildCameras(rl::Scene& s, const RaceBuild&) {
   // Where the follow camera settles, so the first frames already frame the vehicle.
-  const glm::vec3 at = b.start() + glm::vec3(3, 1.5f, -18);
+  const glm::vec3 at = ScreenOf(s).race.ilk_pos + glm::vec3(3, 1.5f, -18);
   rl::GameObject& cam = s.CreateObject(names::MainCamera);
   cam.SetTag(tags::MainCamera);
   cam.transform().SetPosition(at);

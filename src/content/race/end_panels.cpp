@@ -4,8 +4,11 @@
 
 #include "content/kit/ui_kit.h"
 #include "content/race/race_build.h"
+#include "content/race_progress/result_boards.h"
+#include "platform/scene.h"
 #include "race/oyunici_class.h"
 #include "race/widgets/arming_delay.h"
+#include "world/race_progress/finish.h"
 
 namespace race_build {
 
@@ -82,7 +85,7 @@ void SingleResults(Screen& u) {
 }
 
 // vs result.
-void VsResults(Screen& u) {
+race_progress_ui::ResultBoard VsResults(Screen& u) {
   rl::GameObject& c = u.canvas;
   rl::GameObject& panel = EndPanel(u, "_2PModeGameOverPanel");
   rl::GameObject& card = Card(u, &panel.transform(), "Card", {0, 0}, {600, 440}, "", &u.race._2pModeResultText);
@@ -97,10 +100,11 @@ void VsResults(Screen& u) {
   Button(u.s, t, "RestartButton", "RACE AGAIN", {0.5f, 0}, {140, 56}, {220, 64}, c, "Restart", {}, kBlue, 26);
   panel.SetActive(false);
   u.race._2PModeGameOverPanel = &panel;
+  return race_progress_ui::BuildResultBoard(u.s, *t, 2, {-40, -130}, {0, -50});
 }
 
 // Battle result.
-void BattleResults(Screen& u) {
+race_progress_ui::ResultBoard BattleResults(Screen& u) {
   rl::GameObject& c = u.canvas;
   rl::GameObject& panel = EndPanel(u, "_4PModeGameOverPanel");
   rl::GameObject& card = Card(u, &panel.transform(), "Card", {0, 0}, {600, 540}, "", &u.race._4PModeResualtText);
@@ -119,6 +123,7 @@ void BattleResults(Screen& u) {
   Button(u.s, t, "RestartButton", "RACE AGAIN", {0.5f, 0}, {140, 56}, {220, 64}, c, "Restart", {}, kBlue, 26);
   panel.SetActive(false);
   u.race._4PModeGameOverPanel = &panel;
+  return race_progress_ui::BuildResultBoard(u.s, *t, 4, {-40, -130}, {0, -52});
 }
 
 // Mission won.
@@ -143,8 +148,10 @@ void BuildEndPanels(rl::Scene& s, const RaceBuild&) {
   Screen u = ScreenOf(s);
   FuelOffer(u);
   SingleResults(u);
-  VsResults(u);
-  BattleResults(u);
+  const race_progress_ui::ResultBoard vs = VsResults(u);
+  const race_progress_ui::ResultBoard battle = BattleResults(u);
+  // The track is built before the panels: a stage's finish line takes the boards (the tutorial has none).
+  if (finish* line = s.FindObjectOfType<finish>(true)) race_progress_ui::ConnectResultBoards(*line, vs, battle);
   MissionWon(u);
 }
 

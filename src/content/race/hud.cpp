@@ -5,6 +5,7 @@
 #include "content/kit/sound_kit.h"
 #include "content/kit/ui_kit.h"
 #include "content/race/race_build.h"
+#include "content/race_progress/progress_bars.h"
 #include "foundation/scene_names.h"
 #include "race/oyunici_class.h"
 #include "race/widgets/distance_label.h"
@@ -12,6 +13,7 @@
 #include "race/widgets/text_plate.h"
 #include "vehicle/gauges/fuel_tank_counter.h"
 #include "vehicle/gauges/speedometer.h"
+#include "world/terrain/terrain_rules.h"
 
 namespace race_build {
 
@@ -53,10 +55,18 @@ void FuelWarning(Screen& u, rl::Transform* h) {
   u.race.gasTankWarning = &warn;
 }
 
-// Distance and best, top centre.
+// Distance and best, top centre: a single run shows the distance against its milestone, with the banner;
+// other modes the plain distance. Races show their progress bars below.
 void DistanceAndBest(Screen& u, rl::Transform* h) {
-  rl::Text& distance = Label(u.s, h, "Distance", "0 M", 52, {0.5f, 1}, {0, -46}, {420, 64});
-  distance.gameObject().AddComponent<DistanceLabel>().canvas = &u.canvas;
+  if (world::IsSingle(world::ReadMode())) {
+    race_progress_ui::BuildDistanceDisplay(u.s, *h, u.canvas);
+  } else {
+    rl::Text& distance = Label(u.s, h, "Distance", "0 M", 52, {0.5f, 1}, {0, -46}, {420, 64});
+    distance.gameObject().AddComponent<DistanceLabel>().canvas = &u.canvas;
+  }
+  const race_progress_ui::ProgressBars bars = race_progress_ui::BuildProgressBars(u.s, *h, u.canvas);
+  u.race.yaris_mesafeleri = bars.vs;
+  u.race.yaris_mesafeleri_bat = bars.battle;
   rl::GameObject& record = Panel(u.s, h, "RecordBox", {0.5f, 1}, {0, -96}, {220, 34}, kShade, 17);
   Label(u.s, &record.transform(), "BestCaption", "BEST", 18, {0, 0.5f}, {42, 0}, {70, 30}, rl::TextAlign::Center,
         {1, 0.85f, 0.4f, 1});
@@ -91,23 +101,6 @@ void MissionCounter(Screen& u, rl::Transform* h) {
   Label(u.s, &counter.transform(), "Count", "0", 30, {0, 0.5f}, {100, 0}, {90, 50}, rl::TextAlign::Left);
   counter.SetActive(false);
   u.race.toplanan_particle = &counter;
-}
-
-// Race progress bars (their markers are moved by the race progress component).
-void ProgressBars(Screen& u, rl::Transform* h) {
-  for (int which = 0; which < 2; ++which) {
-    const bool battle = which == 1;
-    rl::GameObject& bar2 = Panel(u.s, h, battle ? "bat_yaris_mesafeleri" : "vs_yaris_mesafeleri", {0.5f, 1}, {0, -140},
-                                 {560, 12}, {1, 1, 1, 0.35f}, 6);
-    const int markers = battle ? 4 : 2;
-    for (int m = 0; m < markers; ++m) {
-      const bool playerMarker = m == markers - 1;
-      Panel(u.s, &bar2.transform(), "Marker" + std::to_string(m), {0, 0.5f}, {0, 0}, {22, 22},
-            playerMarker ? kGold : rl::Color{0.9f, 0.35f, 0.3f, 1}, 11);
-    }
-    bar2.SetActive(false);
-    (battle ? u.race.yaris_mesafeleri_bat : u.race.yaris_mesafeleri) = &bar2;
-  }
 }
 
 // Flip badges: grown in when a flip is paid, shrunk away a second later.
@@ -146,7 +139,6 @@ void BuildHud(rl::Scene& s, const RaceBuild&) {
   DistanceAndBest(u, h);
   MissionClock(u, h);
   MissionCounter(u, h);
-  ProgressBars(u, h);
   FlipBadges(u, h);
   Speed(u, h);
 }

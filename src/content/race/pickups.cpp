@@ -53,7 +53,8 @@ rl::GameObject& BuildFuelCan(rl::Scene& s, const std::string& name, const glm::v
 
 void BuildPickups(rl::Scene& s, const RaceBuild& b) {
   oyunici& race = ScreenOf(s).race;
-  for (float x = b.race->fuelCanSpacing; x < b.terrain.length - 40; x += b.race->fuelCanSpacing) {
+  // Only the tutorial strip keeps a row of cans: on a stage, cans come from the vehicles running low.
+  for (float x = b.race->fuelCanSpacing; b.tutorial() && x < b.terrain.length - 40; x += b.race->fuelCanSpacing) {
     BuildFuelCan(s, "FuelCan", {x, ProvisionalTerrainHeight(b.terrain, x) + 0.5f, 0});
   }
 

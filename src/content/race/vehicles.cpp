@@ -15,7 +15,7 @@ namespace race_build {
 
 void BuildVehicles(rl::Scene& s, const RaceBuild& b) {
   oyunici& race = ScreenOf(s).race;
-  const glm::vec3 start = b.start();
+  const glm::vec3 start = race.ilk_pos; // laid by the track step
   race.darbe_deneme = std::make_shared<rl::PhysicsMaterial>(0.0f);
   rl::GameObject& araba = s.CreateObject(tags::Araba);
   araba.SetTag(tags::Araba);
