@@ -104,7 +104,8 @@ struct World {
       for (auto* o : scene->FindGameObjectsWithTag("karakter_Arac")) {
         auto* who = o->GetComponent<adam_oldu>();
         rl::Transform* model = who && who->adam_son ? who->adam_son->transform().GetChild(0) : nullptr;
-        if (rl::Transform* h = model ? model->Find("head") : nullptr) head = &h->gameObject().AddComponent<head_probe>();
+        if (rl::Transform* h = model ? model->Find("head") : nullptr)
+          head = &h->gameObject().AddComponent<head_probe>();
       }
     }
   }
@@ -117,7 +118,9 @@ struct World {
     for (size_t i = 2; i < car->Wheels.size(); ++i) {
       const rl::Transform* w = car->Wheels[i];
       const float r = w->gameObject().GetComponent<rl::CircleCollider>()->radius;
-      if (rl::Physics::Of(w->gameObject().scene()).Raycast(w->position(), {0, -1, 0}, r + 0.12f, layers::Mask(layers::kTerrain))) return false;
+      if (rl::Physics::Of(w->gameObject().scene())
+              .Raycast(w->position(), {0, -1, 0}, r + 0.12f, layers::Mask(layers::kTerrain)))
+        return false;
     }
     return true;
   }
@@ -191,7 +194,8 @@ PlayerResult DriveTests(const VehicleDef& def, const Upgrades& up) {
     const float a = static_cast<float>(deg) * 3.14159265f / 180;
     const float foot = 4 + def.wheelBase / 2 + def.frontRadius();
     const float run = 40 * std::cos(a), rise = 40 * std::sin(a);
-    w.Ground({{-30, 40}, {-30, 0}, {foot, 0}, {foot + run, rise}, {foot + run + 60, rise}, {foot + run + 60, rise + 40}});
+    w.Ground(
+        {{-30, 40}, {-30, 0}, {foot, 0}, {foot + run, rise}, {foot + run + 60, rise}, {foot + run + 60, rise + 40}});
     w.Vehicle(def, false, {0, def.wheelRadius + 0.05f, 0}, up);
     for (int i = 0; i < 60; ++i) w.Step();
     bool made = false;

@@ -140,8 +140,8 @@ void BM_PhysicsWrapper(benchmark::State& state) {
     engine.reset();
     state.ResumeTiming();
   }
-  state.counters["step"] = benchmark::Counter(kStepsPerRun, benchmark::Counter::kIsIterationInvariantRate |
-                                                                benchmark::Counter::kInvert);
+  state.counters["step"] =
+      benchmark::Counter(kStepsPerRun, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["pickups"] = Pickup::taken;
   state.counters["lead_x"] = travelled;
 }
@@ -271,7 +271,8 @@ struct PlainWorld final : b2ContactListener {
       }
       world.Step(h, 8, 3);
       for (b2Body* w : wheels) {
-        if (std::abs(w->GetAngularVelocity()) > kSpinCap) w->SetAngularVelocity(std::copysign(kSpinCap, w->GetAngularVelocity()));
+        if (std::abs(w->GetAngularVelocity()) > kSpinCap)
+          w->SetAngularVelocity(std::copysign(kSpinCap, w->GetAngularVelocity()));
       }
     }
   }
@@ -293,8 +294,8 @@ void BM_PlainBox2D(benchmark::State& state) {
     w.reset();
     state.ResumeTiming();
   }
-  state.counters["step"] = benchmark::Counter(kStepsPerRun, benchmark::Counter::kIsIterationInvariantRate |
-                                                                benchmark::Counter::kInvert);
+  state.counters["step"] =
+      benchmark::Counter(kStepsPerRun, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["pickups"] = taken;
   state.counters["lead_x"] = travelled;
 }

@@ -204,7 +204,7 @@ void RunFrames(benchmark::State& state, const rl::DisplayOptions& options) {
   RaceScene r;
   BuildWorld(s, r);
   BuildInterface(s, r);
-  for (int i = 0; i < 130; ++i) Advance(engine, r); // smoke reaches its steady count
+  for (int i = 0; i < 130; ++i) Advance(engine, r);        // smoke reaches its steady count
   for (int i = 0; i < 5; ++i) display->RenderAndFinish(s); // warm the label cache and the driver
   // RENDER_BENCH_SHOTS=folder keeps a picture of the frame per renderer, to compare by eye. Only the first
   // run in the process: particles take their seeds from a process-wide stream, so later runs differ.
@@ -221,7 +221,8 @@ void RunFrames(benchmark::State& state, const rl::DisplayOptions& options) {
     state.ResumeTiming();
     display->RenderAndFinish(s);
     const rl::RenderStats& st = display->stats();
-    sum.triangles += st.triangles, sum.drawCalls += st.drawCalls, sum.shapes += st.shapes, sum.particles += st.particles;
+    sum.triangles += st.triangles, sum.drawCalls += st.drawCalls, sum.shapes += st.shapes,
+        sum.particles += st.particles;
     ++frames;
   }
   // The shares, from frames where the renderer waits for the GPU after each part.

@@ -78,7 +78,7 @@ void BM_SetIntFile(benchmark::State& state) {
   BenchDir dir;
   rl::SaveStore store(dir.db());
   Fill(store);
-  TimeWrites(state, [&](int i) { store.SetInt("Money", i); });  // a new value each time: no skipped writes
+  TimeWrites(state, [&](int i) { store.SetInt("Money", i); }); // a new value each time: no skipped writes
 }
 BENCHMARK(BM_SetIntFile);
 
@@ -127,6 +127,6 @@ void BM_FirstRunDefaultsBatch(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstRunDefaultsBatch);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

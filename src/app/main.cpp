@@ -32,7 +32,6 @@ namespace {
 constexpr float kHeadlessFrameTime = 1.0f / 120.0f;
 constexpr int kWindowIconSize = 64;
 
-
 int RunLoop(rl::Engine& engine, rl::Display* display, const rl::app::Options& o) {
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();

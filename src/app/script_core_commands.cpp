@@ -21,9 +21,7 @@ bool ParseDouble(const std::string& s, double& out) {
   return in && in.peek() == EOF;
 }
 
-bool IsOp(const std::string& s) {
-  return s == "==" || s == "!=" || s == "<" || s == "<=" || s == ">" || s == ">=";
-}
+bool IsOp(const std::string& s) { return s == "==" || s == "!=" || s == "<" || s == "<=" || s == ">" || s == ">="; }
 
 bool Compare(double found, const std::string& op, double want, double eps) {
   if (op == "==") return std::abs(found - want) <= eps;
@@ -230,7 +228,9 @@ ScriptResult SetField(ScriptContext& c, const Args& a) {
       if (!ParseDouble(a[3], n)) return ScriptResult::Fail("a number, found '" + a[3] + "'");
       v = static_cast<float>(n);
       break;
-    case FieldKind::String: v = a[3]; break;
+    case FieldKind::String:
+      v = a[3];
+      break;
     case FieldKind::Vec3: {
       glm::vec3 p;
       if (!ParseVec3(a[3], p)) return ScriptResult::Fail("x,y,z, found '" + a[3] + "'");

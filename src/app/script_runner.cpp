@@ -14,8 +14,10 @@ namespace rl::app {
 ScriptContext::ScriptContext(Engine& e, Display* d, float ft) : engine(e), display(d), frameTime(ft) {
   // Input is read inside the frame, window events and the script's queued input alike.
   engine.onInput = [this] {
-    if (display) display->PumpEvents();
-    else Input::BeginFrame();
+    if (display)
+      display->PumpEvents();
+    else
+      Input::BeginFrame();
   };
 }
 
@@ -67,7 +69,9 @@ ScriptRunner::ScriptRunner() {
   RegisterUiCommands(*this);
 }
 
-void ScriptRunner::AddCommand(std::string name, ScriptCommand command) { commands_[std::move(name)] = std::move(command); }
+void ScriptRunner::AddCommand(std::string name, ScriptCommand command) {
+  commands_[std::move(name)] = std::move(command);
+}
 
 std::vector<std::string> ScriptRunner::Tokenize(const std::string& line, bool& ok) {
   std::vector<std::string> out;
@@ -139,8 +143,10 @@ int ScriptRunner::RunText(const std::string& text, const std::string& fileName, 
     } catch (const std::exception& e) {
       r = ScriptResult::Fail(std::string("the line to run, it stopped: ") + e.what());
     }
-    if (r.kind == ScriptResult::Kind::Passed) ++passed_;
-    else if (r.kind == ScriptResult::Kind::Failed) fail(r.message);
+    if (r.kind == ScriptResult::Kind::Passed)
+      ++passed_;
+    else if (r.kind == ScriptResult::Kind::Failed)
+      fail(r.message);
   }
   std::printf("%d passed, %d failed\n", passed_, failed_);
   std::fflush(stdout);

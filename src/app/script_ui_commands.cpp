@@ -77,8 +77,10 @@ ScriptResult PointerAt(ScriptContext& c, const Args& a, bool down, const char* u
   Input::QueuePointer(p, down);
   c.engine.QueueInput([&engine = c.engine, p, down] {
     if (Scene* s = engine.activeScene()) {
-      if (down) UiEvents::PointerDown(*s, p);
-      else UiEvents::PointerUp(*s, p);
+      if (down)
+        UiEvents::PointerDown(*s, p);
+      else
+        UiEvents::PointerUp(*s, p);
     }
   });
   c.StepFrame();
@@ -140,8 +142,10 @@ void RegisterUiCommands(ScriptRunner& runner) {
   runner.AddCommand("key-down", [](ScriptContext&, const Args& a) { return KeyEdge(a, true, "key-down KEY"); });
   runner.AddCommand("key-up", [](ScriptContext&, const Args& a) { return KeyEdge(a, false, "key-up KEY"); });
   runner.AddCommand("hold", Hold);
-  runner.AddCommand("pointer-down", [](ScriptContext& c, const Args& a) { return PointerAt(c, a, true, "pointer-down X Y"); });
-  runner.AddCommand("pointer-up", [](ScriptContext& c, const Args& a) { return PointerAt(c, a, false, "pointer-up X Y"); });
+  runner.AddCommand("pointer-down",
+                    [](ScriptContext& c, const Args& a) { return PointerAt(c, a, true, "pointer-down X Y"); });
+  runner.AddCommand("pointer-up",
+                    [](ScriptContext& c, const Args& a) { return PointerAt(c, a, false, "pointer-up X Y"); });
   runner.AddCommand("pointer-move", PointerMove);
   runner.AddCommand("screenshot", Screenshot);
   runner.AddCommand("expect-text", ExpectText);

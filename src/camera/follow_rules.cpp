@@ -24,14 +24,18 @@ float PlayerSpeed(oyunici* race) {
 
 void PerspectiveFov(rl::Camera* cam, oyunici* race, float deadSpeed) {
   if (!cam) return;
-  if (Dead(race)) cam->fieldOfView = rl::Lerp(cam->fieldOfView, 30, deadSpeed * rl::Time::deltaTime());
-  else cam->fieldOfView = rl::Lerp(cam->fieldOfView, 2 * PlayerSpeed(race) + 30, rl::Time::smoothDeltaTime());
+  if (Dead(race))
+    cam->fieldOfView = rl::Lerp(cam->fieldOfView, 30, deadSpeed * rl::Time::deltaTime());
+  else
+    cam->fieldOfView = rl::Lerp(cam->fieldOfView, 2 * PlayerSpeed(race) + 30, rl::Time::smoothDeltaTime());
 }
 
 void FlatFov(rl::Camera* cam, oyunici* race, float deadSpeed) {
   if (!cam) return;
-  if (Dead(race)) cam->fieldOfView = rl::Lerp(cam->fieldOfView, 15, deadSpeed * rl::Time::deltaTime());
-  else cam->fieldOfView = rl::Lerp(cam->fieldOfView, PlayerSpeed(race) + 15, rl::Time::smoothDeltaTime() / 3);
+  if (Dead(race))
+    cam->fieldOfView = rl::Lerp(cam->fieldOfView, 15, deadSpeed * rl::Time::deltaTime());
+  else
+    cam->fieldOfView = rl::Lerp(cam->fieldOfView, PlayerSpeed(race) + 15, rl::Time::smoothDeltaTime() / 3);
 }
 
 void Follow(rl::Transform& self, const rl::Transform& f, glm::vec3 offset, float rate) {

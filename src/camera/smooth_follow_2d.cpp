@@ -11,8 +11,10 @@
 void SmoothFollow2D::Start() { follow::StartCamera(*this, whatCamera, cam, canvas, karakter1, karakter2); }
 
 void SmoothFollow2D::Update() {
-  if (whatCamera == 1) UpdatePerspective();
-  else if (whatCamera == 0) UpdateFlat();
+  if (whatCamera == 1)
+    UpdatePerspective();
+  else if (whatCamera == 0)
+    UpdateFlat();
 }
 
 void SmoothFollow2D::UpdatePerspective() {

@@ -5,7 +5,7 @@
 class SmoothFollow2DYedek final : public rl::Component {
   RL_COMPONENT(SmoothFollow2DYedek)
   float whatCamera = 1;
-  rl::Camera* cam = nullptr;            // null: the camera on this object
+  rl::Camera* cam = nullptr; // null: the camera on this object
   rl::Ref<rl::Transform> m_Target;
   // A little ahead of and above the car, far enough back to see the hill coming.
   float m_XOffset = 2.5f, m_YOffset = 1.2f, m_ZOffset = -12;

@@ -36,9 +36,12 @@ public:
   }
   void Update() {
     if (timerLabel) timerLabel->SetText(rl::FormatF2(rl::Time::time()) + " s");
-    if (turntable) turntable->SetLocalEulerAngles({0, static_cast<float>(std::fmod(rl::Time::time() * 40.0, 360.0)), 0});
+    if (turntable)
+      turntable->SetLocalEulerAngles({0, static_cast<float>(std::fmod(rl::Time::time() * 40.0, 360.0)), 0});
   }
-  static void Bind(rl::Binder<DemoScene>& b) { b.field("presses", &DemoScene::presses).handler("OnPress", &DemoScene::OnPress); }
+  static void Bind(rl::Binder<DemoScene>& b) {
+    b.field("presses", &DemoScene::presses).handler("OnPress", &DemoScene::OnPress);
+  }
 };
 
 GameObject& Shape(Scene& s, const char* name, glm::vec3 at, rl::Transform* parent = nullptr) {
@@ -103,8 +106,8 @@ void BuildWorld(Scene& s, DemoScene& demo) {
   // Two ranges of hills: the far one sinks into the fog.
   for (int layer = 0; layer < 2; ++layer) {
     const float z = layer == 0 ? 70.0f : 30.0f;
-    std::vector<glm::vec2> outline = Hills(-120, 120, 2, layer == 0 ? 6.0f : 2.0f, layer == 0 ? 6.0f : 3.0f,
-                                           layer == 0 ? 0.05f : 0.11f, -30);
+    std::vector<glm::vec2> outline =
+        Hills(-120, 120, 2, layer == 0 ? 6.0f : 2.0f, layer == 0 ? 6.0f : 3.0f, layer == 0 ? 0.05f : 0.11f, -30);
     outline.push_back({120, -30});
     outline.push_back({-120, -30});
     auto& h = SR(Shape(s, layer == 0 ? "FarHills" : "NearHills", {0, 0, z}));
@@ -218,15 +221,20 @@ void BuildInterface(Scene& s, DemoScene& demo) {
   dial.fillMethod = rl::FillMethod::Radial360;
   dial.fillAmount = 0.7f;
   demo.radial = &dial;
-  Img(Rect(s, gauge.transform(), "Hole", {0.5f, 0.5f}, {0, 0}, {100, 100}), {0.1f, 0.1f, 0.14f, 1}, 50).raycastTarget = false;
+  Img(Rect(s, gauge.transform(), "Hole", {0.5f, 0.5f}, {0, 0}, {100, 100}), {0.1f, 0.1f, 0.14f, 1}, 50).raycastTarget =
+      false;
   Label(s, gauge.transform(), "Speed", "72", 36).bold = true;
 
   // Alignment and wrapping.
   GameObject& texts = Rect(s, root, "Texts", {0, 0.5f}, {90, 60}, {340, 150}, {0, 0.5f});
   Img(texts, {1, 1, 1, 0.15f}, 10);
-  Label(s, texts.transform(), "Left", "LEFT", 22, rl::TextAlign::Left, {-20, 0}).transform().SetLocalPosition({0, 50, 0});
+  Label(s, texts.transform(), "Left", "LEFT", 22, rl::TextAlign::Left, {-20, 0})
+      .transform()
+      .SetLocalPosition({0, 50, 0});
   Label(s, texts.transform(), "Center", "CENTRE", 22).color = {1, 0.9f, 0.3f, 1};
-  Label(s, texts.transform(), "Right", "RIGHT", 22, rl::TextAlign::Right, {-20, 0}).transform().SetLocalPosition({0, -50, 0});
+  Label(s, texts.transform(), "Right", "RIGHT", 22, rl::TextAlign::Right, {-20, 0})
+      .transform()
+      .SetLocalPosition({0, -50, 0});
   GameObject& para = Rect(s, root, "Paragraph", {0, 0.5f}, {90, -90}, {340, 110}, {0, 0.5f});
   Img(para, {0, 0, 0, 0.35f}, 10);
   auto& wrapped = Label(s, para.transform(), "Text",

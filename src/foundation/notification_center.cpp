@@ -73,8 +73,10 @@ void NotificationCenter::PostNotification(const Notification& n) {
   const std::vector<rl::Ref<rl::Component>> observers = it->second;
   bool anyGone = false;
   for (const auto& ref : observers) {
-    if (rl::Component* c = ref.get()) c->gameObject().SendMessage(n.name, rl::MakeRecord(n));
-    else anyGone = true;
+    if (rl::Component* c = ref.get())
+      c->gameObject().SendMessage(n.name, rl::MakeRecord(n));
+    else
+      anyGone = true;
   }
   if (!anyGone) return;
   auto again = notifications.find(n.name);

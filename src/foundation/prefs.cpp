@@ -19,7 +19,7 @@ rl::SaveStore& Fallback() {
 
 rl::SaveStore& Store() { return g_store != nullptr ? *g_store : Fallback(); }
 
-}  // namespace
+} // namespace
 
 void Use(rl::SaveStore* store) { g_store = store; }
 rl::SaveStore* Current() { return &Store(); }
@@ -50,4 +50,4 @@ int AddInt(std::string_view key, long long delta) {
 
 int AddMoney(long long delta) { return AddInt(keys::Money, delta); }
 
-}  // namespace prefs
+} // namespace prefs

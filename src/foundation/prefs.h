@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace rl { class SaveStore; }
+namespace rl {
+class SaveStore;
+}
 
 // The game's saved-progress facade. Game code reads and writes through these
 // free functions; the app decides which SaveStore backs them. Key names are
@@ -13,12 +15,12 @@ namespace rl { class SaveStore; }
 // frozen: never rename one.
 namespace prefs {
 
-void Use(rl::SaveStore* store);  // the store the game reads and writes; nullptr = a private in-memory one
-rl::SaveStore* Current();        // never null
+void Use(rl::SaveStore* store); // the store the game reads and writes; nullptr = a private in-memory one
+rl::SaveStore* Current();       // never null
 
-int GetInt(std::string_view key);  // 0 when missing
+int GetInt(std::string_view key); // 0 when missing
 void SetInt(std::string_view key, int v);
-std::string GetString(std::string_view key);  // "" when missing
+std::string GetString(std::string_view key); // "" when missing
 void SetString(std::string_view key, std::string_view v);
 void DeleteAll();
 
@@ -27,9 +29,7 @@ void DeleteAll();
 std::string Indexed(std::string_view prefix, int index);
 
 // Saturating int arithmetic for sums of store values, which may hold anything.
-constexpr int ClampInt(long long v) {
-  return v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : static_cast<int>(v));
-}
+constexpr int ClampInt(long long v) { return v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : static_cast<int>(v)); }
 // Adds `delta` to an int key, saturating at the int range; returns the value stored.
 int AddInt(std::string_view key, long long delta);
 // Credits the wallet ("Money") with `delta` coins, a debit when negative, saturating at the int range.
@@ -117,7 +117,7 @@ inline constexpr std::string_view kilit_house_bat = "kilit_house_bat";
 // Settings; all strings.
 inline constexpr std::string_view ExternalSoundStatus = "ExternalSoundStatus";
 inline constexpr std::string_view GameSoundStatus = "GameSoundStatus";
-inline constexpr std::string_view BackroundSoundStatus = "BackroundSoundStatus";  // sic: saves use this spelling
+inline constexpr std::string_view BackroundSoundStatus = "BackroundSoundStatus"; // sic: saves use this spelling
 inline constexpr std::string_view Vibrate = "Vibrate";
 inline constexpr std::string_view GameQuality = "GameQuality";
 
@@ -129,35 +129,82 @@ inline constexpr std::string_view Sahne = "Sahne";
 
 // Per-stage keys, indexed by stage - 1.
 inline constexpr std::array<std::string_view, 5> kSkor = {Skor01, Skor02, Skor03, Skor04, Skor05};
-inline constexpr std::array<std::string_view, 5> kLaspositionmap = {
-    laspositionmap1, laspositionmap2, laspositionmap3, laspositionmap4, laspositionmap5};
+inline constexpr std::array<std::string_view, 5> kLaspositionmap = {laspositionmap1, laspositionmap2, laspositionmap3,
+                                                                    laspositionmap4, laspositionmap5};
 inline constexpr std::array<std::string_view, 5> kDistancecoinmap = {
     distancecoinmap1, distancecoinmap2, distancecoinmap3, distancecoinmap4, distancecoinmap5};
 
 // Upgrade prefixes, indexed by upgrade slot - 1.
 inline constexpr std::array<std::string_view, 4> kUpg = {Upg1, Upg2, Upg3, Upg4};
-inline constexpr std::array<std::string_view, 4> kCurrentUpg = {CurrentUpg1, CurrentUpg2, CurrentUpg3,
-                                                                CurrentUpg4};
+inline constexpr std::array<std::string_view, 4> kCurrentUpg = {CurrentUpg1, CurrentUpg2, CurrentUpg3, CurrentUpg4};
 
 // Every prefix meant for prefs::Indexed.
 inline constexpr std::array kIndexedPrefixes = {Araba_Deger, Karakterdeger, Upg1,        Upg2,        Upg3,
                                                 Upg4,        CurrentUpg1,   CurrentUpg2, CurrentUpg3, CurrentUpg4};
 
 // Every key used as is (no index).
-inline constexpr std::array kFixed = {
-    BonusMap, first, Kayit, OyuncuAdi, Foto, Season0, Varsayilan, Varsayilan_kar,
-    Money, TotalNitro, TotalMagnet, Total4WD,
-    Oyun_modu, SaveMap, Mission, Completed_mission, Mission_Buy, Tur, oyun_zaman, coins, yol_metre, particle,
-    Yapay_select, Kazanil_money, inmission,
-    Skor01, Skor02, Skor03, Skor04, Skor05,
-    laspositionmap1, laspositionmap2, laspositionmap3, laspositionmap4, laspositionmap5,
-    distancecoinmap1, distancecoinmap2, distancecoinmap3, distancecoinmap4, distancecoinmap5,
-    kilit_vs, kilit_bat,
-    kilit_speed_sin, kilit_hills_sin, kilit_snow_sin, kilit_house_sin,
-    kilit_speed_vs, kilit_hills_vs, kilit_snow_vs, kilit_house_vs,
-    kilit_speed_bat, kilit_hills_bat, kilit_snow_bat, kilit_house_bat,
-    ExternalSoundStatus, GameSoundStatus, BackroundSoundStatus, Vibrate, GameQuality,
-    oyun_modu_loading, Seviye, Sahne};
+inline constexpr std::array kFixed = {BonusMap,
+                                      first,
+                                      Kayit,
+                                      OyuncuAdi,
+                                      Foto,
+                                      Season0,
+                                      Varsayilan,
+                                      Varsayilan_kar,
+                                      Money,
+                                      TotalNitro,
+                                      TotalMagnet,
+                                      Total4WD,
+                                      Oyun_modu,
+                                      SaveMap,
+                                      Mission,
+                                      Completed_mission,
+                                      Mission_Buy,
+                                      Tur,
+                                      oyun_zaman,
+                                      coins,
+                                      yol_metre,
+                                      particle,
+                                      Yapay_select,
+                                      Kazanil_money,
+                                      inmission,
+                                      Skor01,
+                                      Skor02,
+                                      Skor03,
+                                      Skor04,
+                                      Skor05,
+                                      laspositionmap1,
+                                      laspositionmap2,
+                                      laspositionmap3,
+                                      laspositionmap4,
+                                      laspositionmap5,
+                                      distancecoinmap1,
+                                      distancecoinmap2,
+                                      distancecoinmap3,
+                                      distancecoinmap4,
+                                      distancecoinmap5,
+                                      kilit_vs,
+                                      kilit_bat,
+                                      kilit_speed_sin,
+                                      kilit_hills_sin,
+                                      kilit_snow_sin,
+                                      kilit_house_sin,
+                                      kilit_speed_vs,
+                                      kilit_hills_vs,
+                                      kilit_snow_vs,
+                                      kilit_house_vs,
+                                      kilit_speed_bat,
+                                      kilit_hills_bat,
+                                      kilit_snow_bat,
+                                      kilit_house_bat,
+                                      ExternalSoundStatus,
+                                      GameSoundStatus,
+                                      BackroundSoundStatus,
+                                      Vibrate,
+                                      GameQuality,
+                                      oyun_modu_loading,
+                                      Seviye,
+                                      Sahne};
 
-}  // namespace keys
-}  // namespace prefs
+} // namespace keys
+} // namespace prefs

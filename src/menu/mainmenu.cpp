@@ -6,8 +6,8 @@
 #include "foundation/scene_helpers.h"
 #include "menu/karakter_ozellik.h"
 #include "menu/ozellik.h"
-#include "platform/ui.h"
 #include "platform/log.h"
+#include "platform/ui.h"
 
 bool DevKeysOn() { return dev_mode::Enabled() && !rl::InputField::anyFocused(); }
 

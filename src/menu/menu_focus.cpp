@@ -112,7 +112,8 @@ void MenuFocus::Update() {
     dx += StickStep(Input::GetPadAxis(rl::PadAxis::LeftX), stickHeld_.x);
     dy += StickStep(Input::GetPadAxis(rl::PadAxis::LeftY), stickHeld_.y); // up is positive
     using rl::PadButton;
-    dx += (Input::GetPadButtonDown(PadButton::DPadRight) ? 1 : 0) - (Input::GetPadButtonDown(PadButton::DPadLeft) ? 1 : 0);
+    dx += (Input::GetPadButtonDown(PadButton::DPadRight) ? 1 : 0) -
+          (Input::GetPadButtonDown(PadButton::DPadLeft) ? 1 : 0);
     dy += (Input::GetPadButtonDown(PadButton::DPadUp) ? 1 : 0) - (Input::GetPadButtonDown(PadButton::DPadDown) ? 1 : 0);
   }
   if (dx != 0 || dy != 0) Move(dx > 0 ? 1 : dx < 0 ? -1 : 0, dx != 0 ? 0 : (dy > 0 ? 1 : -1));

@@ -68,7 +68,11 @@ private:
   bool playing_ = false;
   bool paused_ = false;
   bool started_ = false;
-  struct OneShot { AudioClipPtr clip; double cursor; float volume; };
+  struct OneShot {
+    AudioClipPtr clip;
+    double cursor;
+    float volume;
+  };
   std::vector<OneShot> oneShots_;
 };
 

@@ -22,12 +22,24 @@ namespace detail {
 template <class T>
 bool ArgAs(const MessageArg& a, T& out) {
   if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float> || std::is_same_v<T, bool>) {
-    if (auto* i = std::get_if<int>(&a)) { out = static_cast<T>(*i); return true; }
-    if (auto* f = std::get_if<float>(&a)) { out = static_cast<T>(*f); return true; }
+    if (auto* i = std::get_if<int>(&a)) {
+      out = static_cast<T>(*i);
+      return true;
+    }
+    if (auto* f = std::get_if<float>(&a)) {
+      out = static_cast<T>(*f);
+      return true;
+    }
     if (auto* s = std::get_if<std::string>(&a)) {
       if constexpr (std::is_same_v<T, bool>) {
-        if (*s == "true") { out = true; return true; }
-        if (*s == "false") { out = false; return true; }
+        if (*s == "true") {
+          out = true;
+          return true;
+        }
+        if (*s == "false") {
+          out = false;
+          return true;
+        }
       }
       try {
         size_t used = 0;
@@ -41,8 +53,14 @@ bool ArgAs(const MessageArg& a, T& out) {
     }
     return false;
   } else if constexpr (std::is_same_v<T, std::string>) {
-    if (auto* s = std::get_if<std::string>(&a)) { out = *s; return true; }
-    if (auto* i = std::get_if<int>(&a)) { out = std::to_string(*i); return true; }
+    if (auto* s = std::get_if<std::string>(&a)) {
+      out = *s;
+      return true;
+    }
+    if (auto* i = std::get_if<int>(&a)) {
+      out = std::to_string(*i);
+      return true;
+    }
     return false;
   } else {
     return false;
@@ -56,23 +74,39 @@ struct FieldTraits<bool> {
   static constexpr FieldKind kind = FieldKind::Bool;
   static FieldValue Get(const bool& v) { return v; }
   static bool Set(bool& v, const FieldValue& f) {
-    if (auto* b = std::get_if<bool>(&f)) { v = *b; return true; }
-    if (auto* i = std::get_if<int>(&f)) { v = *i != 0; return true; }
+    if (auto* b = std::get_if<bool>(&f)) {
+      v = *b;
+      return true;
+    }
+    if (auto* i = std::get_if<int>(&f)) {
+      v = *i != 0;
+      return true;
+    }
     return false;
   }
 };
 template <class N>
-  requires(std::is_arithmetic_v<N> && !std::is_same_v<N, bool>)
-struct FieldTraits<N> {
+requires(std::is_arithmetic_v<N> && !std::is_same_v<N, bool>) struct FieldTraits<N> {
   static constexpr FieldKind kind = std::is_integral_v<N> ? FieldKind::Int : FieldKind::Float;
   static FieldValue Get(const N& v) {
-    if constexpr (std::is_integral_v<N>) return static_cast<int>(v);
-    else return static_cast<float>(v);
+    if constexpr (std::is_integral_v<N>)
+      return static_cast<int>(v);
+    else
+      return static_cast<float>(v);
   }
   static bool Set(N& v, const FieldValue& f) {
-    if (auto* i = std::get_if<int>(&f)) { v = static_cast<N>(*i); return true; }
-    if (auto* x = std::get_if<float>(&f)) { v = static_cast<N>(*x); return true; }
-    if (auto* b = std::get_if<bool>(&f)) { v = static_cast<N>(*b); return true; }
+    if (auto* i = std::get_if<int>(&f)) {
+      v = static_cast<N>(*i);
+      return true;
+    }
+    if (auto* x = std::get_if<float>(&f)) {
+      v = static_cast<N>(*x);
+      return true;
+    }
+    if (auto* b = std::get_if<bool>(&f)) {
+      v = static_cast<N>(*b);
+      return true;
+    }
     return false;
   }
 };
@@ -81,7 +115,10 @@ struct FieldTraits<std::string> {
   static constexpr FieldKind kind = FieldKind::String;
   static FieldValue Get(const std::string& v) { return v; }
   static bool Set(std::string& v, const FieldValue& f) {
-    if (auto* s = std::get_if<std::string>(&f)) { v = *s; return true; }
+    if (auto* s = std::get_if<std::string>(&f)) {
+      v = *s;
+      return true;
+    }
     return false;
   }
 };
@@ -90,22 +127,30 @@ struct FieldTraits<glm::vec3> {
   static constexpr FieldKind kind = FieldKind::Vec3;
   static FieldValue Get(const glm::vec3& v) { return v; }
   static bool Set(glm::vec3& v, const FieldValue& f) {
-    if (auto* x = std::get_if<glm::vec3>(&f)) { v = *x; return true; }
+    if (auto* x = std::get_if<glm::vec3>(&f)) {
+      v = *x;
+      return true;
+    }
     return false;
   }
 };
 
 template <class P>
 GameObject* OwnerOf(P* p) {
-  if constexpr (std::is_same_v<P, GameObject>) return p;
-  else return p ? &p->gameObject() : nullptr;
+  if constexpr (std::is_same_v<P, GameObject>)
+    return p;
+  else
+    return p ? &p->gameObject() : nullptr;
 }
 template <class P>
 P* FromObject(GameObject* o) {
   if (!o) return nullptr;
-  if constexpr (std::is_same_v<P, GameObject>) return o;
-  else if constexpr (std::is_same_v<P, Transform>) return &o->transform();
-  else return o->GetComponent<P>();
+  if constexpr (std::is_same_v<P, GameObject>)
+    return o;
+  else if constexpr (std::is_same_v<P, Transform>)
+    return &o->transform();
+  else
+    return o->GetComponent<P>();
 }
 
 /// The copy of `p` when it lies in the copied tree; components are keyed as Component*, so a reference to
@@ -123,8 +168,8 @@ P* CopyOf(P* p, const CopyMap& map) {
 }
 
 template <class P>
-  requires(std::is_same_v<P, GameObject> || std::is_same_v<P, Transform> || std::is_base_of_v<Component, P>)
-struct FieldTraits<P*> {
+requires(std::is_same_v<P, GameObject> || std::is_same_v<P, Transform> ||
+         std::is_base_of_v<Component, P>) struct FieldTraits<P*> {
   static constexpr FieldKind kind = FieldKind::Object;
   static FieldValue Get(P* const& v) { return OwnerOf(v); }
   static bool Set(P*& v, const FieldValue& f) {
@@ -172,8 +217,9 @@ struct ListTraits<std::array<E, N>> {
 };
 
 template <class M>
-concept Repointable = requires(M& m, const CopyMap& map) { FieldTraits<M>::Repoint(m, map); };
-
+concept Repointable = requires(M& m, const CopyMap& map) {
+  FieldTraits<M>::Repoint(m, map);
+};
 
 } // namespace detail
 
@@ -293,8 +339,10 @@ private:
   }
   template <class R>
   static void Call(T& self, R (T::*method)(), const MessageArg&) {
-    if constexpr (std::is_void_v<R>) (self.*method)();
-    else Finish(self, (self.*method)());
+    if constexpr (std::is_void_v<R>)
+      (self.*method)();
+    else
+      Finish(self, (self.*method)());
   }
   template <class R, class A>
   static void Call(T& self, R (T::*method)(A), const MessageArg& arg) {
@@ -316,8 +364,10 @@ private:
   }
   template <class R, class A, class V>
   static void Invoke(T& self, R (T::*method)(A), V&& v) {
-    if constexpr (std::is_void_v<R>) (self.*method)(std::forward<V>(v));
-    else Finish(self, (self.*method)(std::forward<V>(v)));
+    if constexpr (std::is_void_v<R>)
+      (self.*method)(std::forward<V>(v));
+    else
+      Finish(self, (self.*method)(std::forward<V>(v)));
   }
 
   TypeInfo& type_;
@@ -327,13 +377,15 @@ template <class T>
 const TypeInfo& TypeOf() {
   static const TypeInfo* const info = [] {
     auto* t = new TypeInfo();
-    if constexpr (requires { T::kTypeName; }) t->name = T::kTypeName;
-    else t->name = typeid(T).name();
+    if constexpr (requires { T::kTypeName; })
+      t->name = T::kTypeName;
+    else
+      t->name = typeid(T).name();
     t->run = detail::MakeRunPoints<T>();
     if constexpr (std::is_copy_constructible_v<T>) {
       t->clone = [](const Component& c) -> Component* { return new T(static_cast<const T&>(c)); };
     }
-    if constexpr (requires(Binder<T>& b) { T::Bind(b); }) {
+    if constexpr (requires(Binder<T> & b) { T::Bind(b); }) {
       Binder<T> b(*t);
       T::Bind(b);
     }

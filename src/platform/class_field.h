@@ -42,7 +42,7 @@ public:
     value_ = std::move(v);
     return *this;
   }
-  operator T&() { return value_; } // NOLINT: implicit on purpose, reads like the value
+  operator T&() { return value_; }             // NOLINT: implicit on purpose, reads like the value
   operator const T&() const { return value_; } // NOLINT
   [[nodiscard]] T& value() { return value_; }
   [[nodiscard]] const T& value() const { return value_; }

@@ -12,7 +12,7 @@ enum class WaitKind : uint8_t { None, NextFrame, ScaledSeconds, RealSeconds, Unt
 
 struct WaitSpec {
   WaitKind kind = WaitKind::None;
-  double seconds = 0;         // duration asked for; the scheduler turns it into a deadline
+  double seconds = 0; // duration asked for; the scheduler turns it into a deadline
   std::function<bool()> until;
 };
 

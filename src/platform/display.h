@@ -38,9 +38,9 @@ struct RenderStats {
   double worldMs = 0, particlesMs = 0, interfaceMs = 0, totalMs = 0;
   int triangles = 0;
   int drawCalls = 0;
-  int shapes = 0;      // shape renderers drawn (after culling)
+  int shapes = 0; // shape renderers drawn (after culling)
   int particles = 0;
-  int labels = 0;      // interface and world texts drawn
+  int labels = 0;          // interface and world texts drawn
   int textsRasterized = 0; // since start-up
 };
 

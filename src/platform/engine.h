@@ -29,8 +29,8 @@ public:
   SceneBuilder() = default;
   /// One step that builds the whole scene.
   template <class F>
-    requires(std::is_invocable_v<F&, Scene&> && !std::is_same_v<std::decay_t<F>, SceneBuilder>)
-  SceneBuilder(F build) { // NOLINT: implicit on purpose, a function is a builder
+  requires(std::is_invocable_v<F&, Scene&> && !std::is_same_v<std::decay_t<F>, SceneBuilder>)
+      SceneBuilder(F build) { // NOLINT: implicit on purpose, a function is a builder
     steps_.push_back({"build", std::function<void(Scene&)>(std::move(build))});
   }
   SceneBuilder(std::initializer_list<BuildStep> steps) : steps_(steps) {}

@@ -8,16 +8,61 @@
 namespace rl {
 
 enum class Key : uint8_t {
-  None, Left, Right, Up, Down, Space, Escape, Return,
-  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-  Backspace, Delete,
+  None,
+  Left,
+  Right,
+  Up,
+  Down,
+  Space,
+  Escape,
+  Return,
+  A,
+  B,
+  C,
+  D,
+  E,
+  F,
+  G,
+  H,
+  I,
+  J,
+  K,
+  L,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  S,
+  T,
+  U,
+  V,
+  W,
+  X,
+  Y,
+  Z,
+  Backspace,
+  Delete,
   Count
 };
 /// "left", "space", "a" ... as the automation script names keys; Key::None when unknown
 Key KeyFromName(std::string_view name);
 
 enum class PadButton : uint8_t {
-  A, B, X, Y, Start, Back, LeftShoulder, RightShoulder, DPadUp, DPadDown, DPadLeft, DPadRight, Count
+  A,
+  B,
+  X,
+  Y,
+  Start,
+  Back,
+  LeftShoulder,
+  RightShoulder,
+  DPadUp,
+  DPadDown,
+  DPadLeft,
+  DPadRight,
+  Count
 };
 enum class PadAxis : uint8_t { LeftX, LeftY, LeftTrigger, RightTrigger, Count };
 

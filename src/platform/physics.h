@@ -34,10 +34,10 @@ class Collider;
 struct BodyLink;
 
 enum class ForceMode : uint8_t {
-  Force,          // newtons (torques: newton metres), over the step
-  Acceleration,   // mass independent, over the step
-  Impulse,        // instant, scaled by mass
-  VelocityChange  // instant, mass independent
+  Force,         // newtons (torques: newton metres), over the step
+  Acceleration,  // mass independent, over the step
+  Impulse,       // instant, scaled by mass
+  VelocityChange // instant, mass independent
 };
 
 /// Friction shared by every collider that uses it; a change reaches live contacts at once.
@@ -268,8 +268,8 @@ protected:
 
 /// Vertical drive of the suspension: spring, damper and maximum force.
 struct JointDrive {
-  float positionSpring = 0; // newtons per metre
-  float positionDamper = 0; // newton seconds per metre
+  float positionSpring = 0;  // newtons per metre
+  float positionDamper = 0;  // newton seconds per metre
   float maximumForce = 1e9f; // Box2D's spring has no force cap: 0 (or less) means no spring, else unused
 };
 
@@ -280,9 +280,9 @@ class WheelJoint final : public Joint {
   WheelJoint() = default;
   WheelJoint(const WheelJoint& o);
 
-  Rigidbody* connectedBody = nullptr;      // the chassis
-  glm::vec2 axis{0.0f, 1.0f};              // in the connected body's frame
-  float lowerTranslation = -0.25f;         // metres along the axis
+  Rigidbody* connectedBody = nullptr; // the chassis
+  glm::vec2 axis{0.0f, 1.0f};         // in the connected body's frame
+  float lowerTranslation = -0.25f;    // metres along the axis
   float upperTranslation = 0.25f;
   [[nodiscard]] const JointDrive& yDrive() const { return drive_; }
   void SetYDrive(const JointDrive& d);
@@ -292,8 +292,8 @@ class WheelJoint final : public Joint {
 
 private:
   void Create() override;
-  bool anchored_ = false;      // the anchor is kept across disable and enable, so travel keeps its zero
-  glm::vec2 anchor_{0.0f};     // on the connected body, in its frame
+  bool anchored_ = false;  // the anchor is kept across disable and enable, so travel keeps its zero
+  glm::vec2 anchor_{0.0f}; // on the connected body, in its frame
   JointDrive drive_;
 };
 
@@ -383,7 +383,6 @@ public:
   /// The scene's physics: gravity, the layer matrix and ray casts. A component reaches its own through
   /// Physics::Of(scene()); a builder through the scene it builds.
   [[nodiscard]] static ScenePhysics& Of(Scene& scene);
-
 };
 
 /// One scene's physics settings and queries. Every scene starts with gravity (0, -9.81, 0) and every pair
@@ -402,8 +401,7 @@ public:
   /// Nearest hit along the ray among this scene's colliders; triggers are ignored unless asked for.
   [[nodiscard]] std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                                   float maxDistance = Physics::kInfinity,
-                                                  uint32_t layerMask = Physics::kAllLayers,
-                                                  bool hitTriggers = false);
+                                                  uint32_t layerMask = Physics::kAllLayers, bool hitTriggers = false);
 
 private:
   friend class PhysicsWorld;

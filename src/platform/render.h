@@ -34,10 +34,10 @@ struct RegistrySlot {
 /// Perspective camera looking along +z at the x-y plane; several may draw in depth order.
 class Camera final : public Component {
   RL_COMPONENT(Camera)
-  float fieldOfView = 60;       // vertical, degrees
-  float nearClipPlane = 0.3f;   // metres
-  float farClipPlane = 1000;    // metres
-  float depth = 0;              // cameras draw from low to high depth
+  float fieldOfView = 60;     // vertical, degrees
+  float nearClipPlane = 0.3f; // metres
+  float farClipPlane = 1000;  // metres
+  float depth = 0;            // cameras draw from low to high depth
   Color backgroundColor{0.55f, 0.75f, 0.95f, 1};
   bool clearBackground = true;
   uint32_t cullingMask = 0xFFFFFFFFu; // layers this camera draws, one bit per layer
@@ -73,7 +73,6 @@ private:
 struct RenderSettings {
   /// The scene's own settings.
   [[nodiscard]] static SceneRenderSettings& Of(Scene& scene);
-
 };
 
 /// What a ShapeRenderer draws.
@@ -83,10 +82,10 @@ enum class ShapeKind : uint8_t { Polygon, Circle, RoundedBox, Polyline, Text };
 class ShapeRenderer final : public Component {
   RL_COMPONENT(ShapeRenderer)
   ShapeKind kind = ShapeKind::Polygon;
-  std::vector<glm::vec2> points;  // polygon (convex or concave, any winding) or polyline, local metres
-  glm::vec2 size{1.0f, 1.0f};     // rounded box size; circle uses size.x as diameter
-  float cornerRadius = 0;         // rounded box
-  float lineWidth = 0.1f;         // polyline
+  std::vector<glm::vec2> points; // polygon (convex or concave, any winding) or polyline, local metres
+  glm::vec2 size{1.0f, 1.0f};    // rounded box size; circle uses size.x as diameter
+  float cornerRadius = 0;        // rounded box
+  float lineWidth = 0.1f;        // polyline
   Color color = kWhite;
   Color colorBottom{-1, 0, 0, 0}; // vertical gradient end colour when colorBottom.x >= 0
   std::string text;               // world text
@@ -95,11 +94,29 @@ class ShapeRenderer final : public Component {
   int segments = 24;              // circle smoothness
   static void Bind(Binder<ShapeRenderer>& b);
 
-  void SetPolygon(std::vector<glm::vec2> p) { kind = ShapeKind::Polygon; points = std::move(p); }
-  void SetCircle(float diameter) { kind = ShapeKind::Circle; size = {diameter, diameter}; }
-  void SetRoundedBox(glm::vec2 s, float r) { kind = ShapeKind::RoundedBox; size = s; cornerRadius = r; }
-  void SetPolyline(std::vector<glm::vec2> p, float width) { kind = ShapeKind::Polyline; points = std::move(p); lineWidth = width; }
-  void SetText(std::string t, float height) { kind = ShapeKind::Text; text = std::move(t); textSize = height; }
+  void SetPolygon(std::vector<glm::vec2> p) {
+    kind = ShapeKind::Polygon;
+    points = std::move(p);
+  }
+  void SetCircle(float diameter) {
+    kind = ShapeKind::Circle;
+    size = {diameter, diameter};
+  }
+  void SetRoundedBox(glm::vec2 s, float r) {
+    kind = ShapeKind::RoundedBox;
+    size = s;
+    cornerRadius = r;
+  }
+  void SetPolyline(std::vector<glm::vec2> p, float width) {
+    kind = ShapeKind::Polyline;
+    points = std::move(p);
+    lineWidth = width;
+  }
+  void SetText(std::string t, float height) {
+    kind = ShapeKind::Text;
+    text = std::move(t);
+    textSize = height;
+  }
 
   /// The shape as a local triangle list (three points per triangle), rebuilt only when the outline
   /// (kind, points, size, corner radius, line width, segments) changes. Empty for text.
@@ -157,19 +174,19 @@ private:
 /// Particles emitted from the object's position, simulated in world space.
 class ParticleSystem final : public Component {
   RL_COMPONENT(ParticleSystem)
-  float startSize = 0.3f;       // metres
-  float startSpeed = 1;         // metres per second
+  float startSize = 0.3f; // metres
+  float startSpeed = 1;   // metres per second
   Color startColor = kWhite;
-  float startLifetime = 1;      // seconds
-  float emissionRate = 10;      // particles per second
+  float startLifetime = 1; // seconds
+  float emissionRate = 10; // particles per second
   int maxParticles = 100;
-  float gravityModifier = 0;    // times the world gravity
-  float spreadDegrees = 25;     // emission cone half-angle around the object's up axis
-  int burstOnPlay = 0;          // particles emitted at once by Play()
+  float gravityModifier = 0; // times the world gravity
+  float spreadDegrees = 25;  // emission cone half-angle around the object's up axis
+  int burstOnPlay = 0;       // particles emitted at once by Play()
   bool playOnAwake = true;
   bool loop = true;
-  float duration = 5;           // seconds of emission when not looping
-  float endSize = -1;           // size at the end of a particle's life; < 0 keeps startSize
+  float duration = 5; // seconds of emission when not looping
+  float endSize = -1; // size at the end of a particle's life; < 0 keeps startSize
 
   void Play();
   /// Stops emitting; live particles run out their lives.

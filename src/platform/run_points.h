@@ -9,16 +9,18 @@ namespace rl::detail {
 
 // A member named like a run point must have that run point's signature: otherwise the engine would never
 // call it and nothing would say so. Overloaded names cannot be inspected and are only matched.
-#define RL_DETAIL_RUN_POINT(Name, ...)                                                \
-  template <class T>                                                                  \
-  concept Declares##Name = requires { &T::Name; };                                    \
-  template <class T, class... A>                                                      \
-  concept Calls##Name = requires(T& t, A&&... a) {                                    \
-    { t.Name(static_cast<A&&>(a)...) } -> std::same_as<void>;                         \
-  };                                                                                  \
-  template <class T>                                                                  \
-  concept Fits##Name = Calls##Name<T __VA_OPT__(, ) __VA_ARGS__>;                     \
-  template <class T>                                                                  \
+#define RL_DETAIL_RUN_POINT(Name, ...)                            \
+  template <class T>                                              \
+  concept Declares##Name = requires {                             \
+    &T::Name;                                                     \
+  };                                                              \
+  template <class T, class... A>                                  \
+  concept Calls##Name = requires(T & t, A && ... a) {             \
+    { t.Name(static_cast<A&&>(a)...) } -> std::same_as<void>;     \
+  };                                                              \
+  template <class T>                                              \
+  concept Fits##Name = Calls##Name<T __VA_OPT__(, ) __VA_ARGS__>; \
+  template <class T>                                              \
   inline constexpr bool kRightOrAbsent##Name = !Declares##Name<T> || Fits##Name<T>;
 RL_DETAIL_RUN_POINT(Awake)
 RL_DETAIL_RUN_POINT(Start)
@@ -42,17 +44,16 @@ RL_DETAIL_RUN_POINT(OnPointerClick)
 
 /// True when every member named like a run point has its signature (what MakeRunPoints insists on).
 template <class T>
-inline constexpr bool kRunPointsFit =
-    kRightOrAbsentAwake<T> && kRightOrAbsentStart<T> && kRightOrAbsentOnEnable<T> && kRightOrAbsentOnDisable<T> &&
-    kRightOrAbsentOnDestroy<T> && kRightOrAbsentFixedUpdate<T> && kRightOrAbsentUpdate<T> &&
-    kRightOrAbsentLateUpdate<T> && kRightOrAbsentOnTriggerEnter<T> && kRightOrAbsentOnTriggerStay<T> &&
-    kRightOrAbsentOnTriggerExit<T> && kRightOrAbsentOnCollisionEnter<T> && kRightOrAbsentOnCollisionExit<T> &&
-    kRightOrAbsentOnPointerEnter<T> && kRightOrAbsentOnPointerExit<T> && kRightOrAbsentOnPointerDown<T> &&
-    kRightOrAbsentOnPointerUp<T> && kRightOrAbsentOnPointerClick<T>;
+inline constexpr bool kRunPointsFit = kRightOrAbsentAwake<T>&& kRightOrAbsentStart<T>&& kRightOrAbsentOnEnable<T>&&
+    kRightOrAbsentOnDisable<T>&& kRightOrAbsentOnDestroy<T>&& kRightOrAbsentFixedUpdate<T>&& kRightOrAbsentUpdate<T>&&
+        kRightOrAbsentLateUpdate<T>&& kRightOrAbsentOnTriggerEnter<T>&& kRightOrAbsentOnTriggerStay<T>&&
+            kRightOrAbsentOnTriggerExit<T>&& kRightOrAbsentOnCollisionEnter<T>&& kRightOrAbsentOnCollisionExit<T>&&
+                kRightOrAbsentOnPointerEnter<T>&& kRightOrAbsentOnPointerExit<T>&& kRightOrAbsentOnPointerDown<T>&&
+                    kRightOrAbsentOnPointerUp<T>&& kRightOrAbsentOnPointerClick<T>;
 
-#define RL_DETAIL_CHECK_RUN_POINT(Name, ...)                                              \
-  static_assert(kRightOrAbsent##Name<T>, "a component's run point " #Name                 \
-                " must be declared `void " #Name "(" #__VA_ARGS__ ")` (and be public)")
+#define RL_DETAIL_CHECK_RUN_POINT(Name, ...)                                                               \
+  static_assert(kRightOrAbsent##Name<T>, "a component's run point " #Name " must be declared `void " #Name \
+                                         "(" #__VA_ARGS__ ")` (and be public)")
 
 template <class T>
 RunPoints MakeRunPoints() {

@@ -35,16 +35,16 @@ struct StoreWrite {
 // Not thread-safe; the game touches it from the main thread only.
 class SaveStore {
 public:
-  explicit SaveStore(std::filesystem::path file);  // opens or creates; never throws
-  static std::unique_ptr<SaveStore> OpenInMemory();  // for tests; same behaviour without a file
+  explicit SaveStore(std::filesystem::path file);   // opens or creates; never throws
+  static std::unique_ptr<SaveStore> OpenInMemory(); // for tests; same behaviour without a file
   ~SaveStore();
 
   SaveStore(const SaveStore&) = delete;
   SaveStore& operator=(const SaveStore&) = delete;
 
-  [[nodiscard]] int GetInt(std::string_view key) const;  // 0 when missing
+  [[nodiscard]] int GetInt(std::string_view key) const; // 0 when missing
   void SetInt(std::string_view key, int value);
-  [[nodiscard]] std::string GetString(std::string_view key) const;  // "" when missing
+  [[nodiscard]] std::string GetString(std::string_view key) const; // "" when missing
   void SetString(std::string_view key, std::string_view value);
   // Writes every entry in one transaction, in the order given (a key listed
   // twice ends with its last value): a kill leaves the file with all of them
@@ -52,12 +52,12 @@ public:
   void SetBatch(std::span<const StoreWrite> writes);
   void SetBatch(std::initializer_list<StoreWrite> writes) { SetBatch(std::span(writes.begin(), writes.size())); }
   void DeleteAll();
-  [[nodiscard]] bool HasKey(std::string_view key) const;  // as either type
+  [[nodiscard]] bool HasKey(std::string_view key) const; // as either type
 
   // The file backing the store; empty when the store lives in memory only
   // (OpenInMemory, or the file cannot be used now).
   [[nodiscard]] const std::filesystem::path& file() const;
-  [[nodiscard]] bool recovered() const;  // true when a bad file was moved aside at open
+  [[nodiscard]] bool recovered() const; // true when a bad file was moved aside at open
 
   // $XDG_DATA_HOME/ridgeline/progress.db, else ~/.local/share/ridgeline/progress.db
   static std::filesystem::path DefaultPath();
@@ -68,14 +68,12 @@ private:
 
   struct KeyHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view s) const noexcept {
-      return std::hash<std::string_view>{}(s);
-    }
+    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
   };
   template <class V>
   using Map = std::unordered_map<std::string, V, KeyHash, std::equal_to<>>;
 
-  struct Db;  // SQLite handles; kept out of this header
+  struct Db; // SQLite handles; kept out of this header
 
   // Opening, by what is found at the path. Each logs at most one line.
   void OpenFile(const std::filesystem::path& file);
@@ -100,4 +98,4 @@ private:
   bool recovered_ = false;
 };
 
-}  // namespace rl
+} // namespace rl

@@ -14,8 +14,8 @@ public:
   /// rotates to local Euler angles (degrees) over `duration` seconds
   static void DOLocalRotate(Transform& t, const glm::vec3& degrees, float duration);
   /// shakes the local position around where it starts and ends there
-  static void DOShakePosition(Transform& t, float duration, float strength = 1, int vibrato = 10,
-                              float randomness = 90, bool fadeOut = true);
+  static void DOShakePosition(Transform& t, float duration, float strength = 1, int vibrato = 10, float randomness = 90,
+                              bool fadeOut = true);
   /// Stops every tween on t where it stands (a shake goes back to where it started).
   static void Kill(Transform& t);
   [[nodiscard]] static bool IsTweening(const Transform& t, TweenProperty p);

@@ -105,9 +105,9 @@ private:
 /// Calls a named handler on a target object when pressed and released over it.
 class Button final : public Component {
   RL_COMPONENT(Button)
-  Ref<GameObject> target;  // object whose components get the handler; null = this object
-  std::string handler;     // method name
-  MessageArg argument;     // optional int or text
+  Ref<GameObject> target; // object whose components get the handler; null = this object
+  std::string handler;    // method name
+  MessageArg argument;    // optional int or text
   bool interactable = true;
   /// Presses and releases the button as a click would; false when inactive or not interactable.
   bool Click();
@@ -187,8 +187,8 @@ public:
 /// press elsewhere ends the edit. The field's own Image brightens while it has focus.
 class InputField final : public Component {
   RL_COMPONENT(InputField)
-  Ref<Text> textComponent;     // the text being edited (the value is its text)
-  int characterLimit = 16;     // in characters, not bytes
+  Ref<Text> textComponent;      // the text being edited (the value is its text)
+  int characterLimit = 16;      // in characters, not bytes
   bool clearOnFirstEdit = true; // a shown default ("DRIVER") goes at the first key
   std::function<void(const std::string&)> onEndEdit;
   [[nodiscard]] bool focused() const { return focused_; }

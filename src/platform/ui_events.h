@@ -13,9 +13,9 @@ class GameObject;
 /// One interface object met in draw order, with what its CanvasGroups above it say.
 struct UiNode {
   GameObject* object;
-  float alpha;          // product of the CanvasGroup alphas from the canvas down to here
-  bool interactable;    // no CanvasGroup above switched interaction off
-  bool blocksRaycasts;  // no CanvasGroup above lets the pointer through
+  float alpha;         // product of the CanvasGroup alphas from the canvas down to here
+  bool interactable;   // no CanvasGroup above switched interaction off
+  bool blocksRaycasts; // no CanvasGroup above lets the pointer through
 };
 
 /// Visits every active object under an enabled canvas, canvases by sorting order, then parents before

@@ -135,8 +135,10 @@ void oyunici::ControllerInput() {
   // running race.
   const bool pausePressed = Input::GetKeyDown(rl::Key::Escape) || (pad && Input::GetPadButtonDown(PadButton::Start));
   if (pausePressed && !CloseTopDialog() && isgas && !finished && !olme) {
-    if (IsActive(pause_panel)) Pause_back();
-    else if (IsActive(gamePlayPanel)) Pause();
+    if (IsActive(pause_panel))
+      Pause_back();
+    else if (IsActive(gamePlayPanel))
+      Pause();
   }
   // Triggers are pedals, with a little hysteresis so a resting finger does not flicker them.
   const float gasAxis = pad ? Input::GetPadAxis(PadAxis::RightTrigger) : 0.0f;
@@ -295,31 +297,38 @@ void oyunici::SpecialPowerRaiseButton(std::string whatPower) {
   const auto raise = [](int& number, std::string_view key) {
     if (number <= 9 && static_cast<long long>(number) + prefs::GetInt(key) <= 9) ++number;
   };
-  if (whatPower == "Nitro") raise(nitroNumber, keys::TotalNitro);
-  else if (whatPower == "Magnet") raise(magnetNumber, keys::TotalMagnet);
-  else if (whatPower == "_4WD") raise(_4WDNumber, keys::Total4WD);
+  if (whatPower == "Nitro")
+    raise(nitroNumber, keys::TotalNitro);
+  else if (whatPower == "Magnet")
+    raise(magnetNumber, keys::TotalMagnet);
+  else if (whatPower == "_4WD")
+    raise(_4WDNumber, keys::Total4WD);
 }
 
 void oyunici::SpecialPowerReduceButton(std::string whatPower) {
-  int* number = whatPower == "Nitro" ? &nitroNumber
+  int* number = whatPower == "Nitro"    ? &nitroNumber
                 : whatPower == "Magnet" ? &magnetNumber
-                : whatPower == "_4WD" ? &_4WDNumber
-                                      : nullptr;
+                : whatPower == "_4WD"   ? &_4WDNumber
+                                        : nullptr;
   if (number && *number > 1) --*number;
 }
 
 void oyunici::SpecialPowerBuyButton(std::string whatPower) {
   Shop shop{};
-  if (whatPower == "Nitro") shop = {&nitroNumber, &nitroPurshased, keys::TotalNitro, "NITRO"};
-  else if (whatPower == "Magnet") shop = {&magnetNumber, &magnetPurshased, keys::TotalMagnet, "MAGNET"};
-  else if (whatPower == "_4WD") shop = {&_4WDNumber, &_4WDPurshased, keys::Total4WD, "4x4"};
-  else return;
+  if (whatPower == "Nitro")
+    shop = {&nitroNumber, &nitroPurshased, keys::TotalNitro, "NITRO"};
+  else if (whatPower == "Magnet")
+    shop = {&magnetNumber, &magnetPurshased, keys::TotalMagnet, "MAGNET"};
+  else if (whatPower == "_4WD")
+    shop = {&_4WDNumber, &_4WDPurshased, keys::Total4WD, "4x4"};
+  else
+    return;
   const int money = prefs::GetInt(keys::Money);
   const int owned = prefs::GetInt(shop.countKey);
   if (money < *shop.purchased || owned > 9) {
     *shop.number = 1;
-    SetText(buyWarningText, owned > 9 ? race::HeldLimitText(shop.caption, owned)
-                                      : race::ShortOfCoinsText(*shop.purchased, money));
+    SetText(buyWarningText,
+            owned > 9 ? race::HeldLimitText(shop.caption, owned) : race::ShortOfCoinsText(*shop.purchased, money));
     SetActive(_powerBuyWarningPanel, true);
     return;
   }

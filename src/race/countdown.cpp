@@ -44,8 +44,10 @@ std::vector<rl::AudioSource*> Tracks(rl::GameObject* music) {
 // ---- starting ----
 
 void oyunici::PlayToGamebutton(std::string _whatbutton) {
-  if (_whatbutton == "RewardedAdButton") RevivalButton("RandomReward");
-  else NormalStart();
+  if (_whatbutton == "RewardedAdButton")
+    RevivalButton("RandomReward");
+  else
+    NormalStart();
 }
 
 void oyunici::RandomRewardStart() { NormalStart(); }

@@ -56,9 +56,12 @@ rl::Task oyunici::finished1(float seconds) {
   const int mode = prefs::GetInt(keys::Oyun_modu);
   if (mode != 2 && mode != 6) SetActive(_2PModeGameOverPanel, true);
   std::string headline;
-  if (olme || benzindip) headline = "YOU LOST !";
-  else if (_2PModeBotCar && player && FirstChildX(_2PModeBotCar) > FirstChildX(player)) headline = "YOU LOST !";
-  else headline = "YOU WIN ";
+  if (olme || benzindip)
+    headline = "YOU LOST !";
+  else if (_2PModeBotCar && player && FirstChildX(_2PModeBotCar) > FirstChildX(player))
+    headline = "YOU LOST !";
+  else
+    headline = "YOU WIN ";
   SetText(_2pModeResultText, headline);
 }
 
@@ -130,9 +133,9 @@ void oyunici::RevivalButton(std::string reward) {
     return;
   }
   static const std::pair<const char*, const char*> kAds[] = {{"Nitro", "ShowRewardedAdNitro"},
-                                                            {"Magnet", "ShowRewardedAdMagnet"},
-                                                            {"_4WD", "ShowRewardedAd4WD"},
-                                                            {"Get2X", "ShowRewardedAdGet2X"}};
+                                                             {"Magnet", "ShowRewardedAdMagnet"},
+                                                             {"_4WD", "ShowRewardedAd4WD"},
+                                                             {"Get2X", "ShowRewardedAdGet2X"}};
   static const std::pair<const char*, const char*> kMessages[] = {
       {"Nitro", "OyuniciNitro"}, {"Magnet", "OyuniciMagnet"}, {"_4WD", "Oyunici4WD"}, {"Get2X", "OyuniciGet2X"}};
   for (size_t i = 0; i < std::size(kAds); ++i) {
@@ -157,9 +160,12 @@ void oyunici::OnRewardGiven(std::string reward) {
 rl::Task oyunici::RewardedCounter(std::string reward) {
   co_await rl::WaitForSeconds(0.2f);
   Revive(true);
-  if (reward == "Nitro") prefs::AddInt(keys::TotalNitro, 1);
-  else if (reward == "Magnet") prefs::AddInt(keys::TotalMagnet, 1);
-  else if (reward == "_4WD") prefs::AddInt(keys::Total4WD, 1);
+  if (reward == "Nitro")
+    prefs::AddInt(keys::TotalNitro, 1);
+  else if (reward == "Magnet")
+    prefs::AddInt(keys::TotalMagnet, 1);
+  else if (reward == "_4WD")
+    prefs::AddInt(keys::Total4WD, 1);
   else if (reward == "Benzin") {
     SetActive(GasTankPanel, false);
     benzin::gameOver = false;
@@ -200,8 +206,7 @@ void oyunici::GasTankOverPanelNoThanksButton() {
       if (auto* s = SourceOf(v->brakeSound)) s->Play();
     }
   }
-  if (rl::GameObject* second = ChildObject(SingleModeGameOverPanel, 1))
-    second->transform().SetPosition({800, 0, 0});
+  if (rl::GameObject* second = ChildObject(SingleModeGameOverPanel, 1)) second->transform().SetPosition({800, 0, 0});
   noThanks = true;
   GasTankOver = true;
 }

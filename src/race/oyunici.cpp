@@ -7,7 +7,6 @@
 #include "platform/scene.h"
 #include "race/oyunici_class.h"
 
-
 oyunici* RaceManagerOn(const rl::GameObject* canvas) { return canvas ? canvas->GetComponent<oyunici>() : nullptr; }
 oyunici* FindRaceManager(rl::Scene& scene) { return RaceManagerOn(scene.Find(names::Canvas)); }
 
@@ -33,35 +32,46 @@ float& airTimeCounter(oyunici& m) { return m.airTimeCounter; }
 namespace {
 
 template <size_t I>
-rl::GameObject* SpawnBattleAt(const oyunici& o) { return o.spawn_battle[I]; }
+rl::GameObject* SpawnBattleAt(const oyunici& o) {
+  return o.spawn_battle[I];
+}
 template <size_t I>
-void SetSpawnBattleAt(oyunici& o, rl::GameObject* const& v) { o.spawn_battle[I] = v; }
+void SetSpawnBattleAt(oyunici& o, rl::GameObject* const& v) {
+  o.spawn_battle[I] = v;
+}
 template <size_t I>
-rl::GameObject* CarAt(const oyunici& o) { return o._4PModeCars[I]; }
+rl::GameObject* CarAt(const oyunici& o) {
+  return o._4PModeCars[I];
+}
 template <size_t I>
-void SetCarAt(oyunici& o, rl::GameObject* const& v) { o._4PModeCars[I] = v; }
+void SetCarAt(oyunici& o, rl::GameObject* const& v) {
+  o._4PModeCars[I] = v;
+}
 
 template <class V, size_t... I>
 void BindArray(rl::Binder<oyunici>& b, const char* name, std::index_sequence<I...>,
-               rl::GameObject* (*const* getters)(const oyunici&), void (*const* setters)(oyunici&, rl::GameObject* const&)) {
+               rl::GameObject* (*const* getters)(const oyunici&),
+               void (*const* setters)(oyunici&, rl::GameObject* const&)) {
   (b.property<rl::GameObject*>(std::string(name) + "[" + std::to_string(I) + "]", getters[I], setters[I]), ...);
 }
 
 /// Read-only entries of a list field: "name[i]" for the first few, and "name.size".
 template <auto Member, size_t... I>
 void BindListEntries(rl::Binder<oyunici>& b, const std::string& name, std::index_sequence<I...>) {
-  (b.property<rl::GameObject*>(name + "[" + std::to_string(I) + "]",
-                               +[](const oyunici& o) -> rl::GameObject* {
-                                 const auto& list = o.*Member;
-                                 if (I >= list.size() || !list[I]) return nullptr;
-                                 if constexpr (std::is_same_v<std::decay_t<decltype(list[0])>, rl::GameObject*>)
-                                   return list[I];
-                                 else
-                                   return &list[I]->gameObject();
-                               },
-                               nullptr),
+  (b.property<rl::GameObject*>(
+       name + "[" + std::to_string(I) + "]",
+       +[](const oyunici& o) -> rl::GameObject* {
+         const auto& list = o.*Member;
+         if (I >= list.size() || !list[I]) return nullptr;
+         if constexpr (std::is_same_v<std::decay_t<decltype(list[0])>, rl::GameObject*>)
+           return list[I];
+         else
+           return &list[I]->gameObject();
+       },
+       nullptr),
    ...);
-  b.property<int>(name + ".size", +[](const oyunici& o) { return static_cast<int>((o.*Member).size()); }, nullptr);
+  b.property<int>(
+      name + ".size", +[](const oyunici& o) { return static_cast<int>((o.*Member).size()); }, nullptr);
 }
 
 } // namespace
@@ -104,16 +114,24 @@ void oyunici::Bind(rl::Binder<oyunici>& b) {
       .field("whatGasTankOver", &oyunici::whatGasTankOver)
       .field("noThanks", &oyunici::noThanks)
       .field("takildi", &oyunici::takildi)
-      .property<int>("dur", +[](const oyunici& o) { return static_cast<int>(o.dur.id); }, nullptr)
-      .field("t1", &oyunici::t1).field("t2", &oyunici::t2).field("t3", &oyunici::t3).field("t4", &oyunici::t4)
+      .property<int>(
+          "dur", +[](const oyunici& o) { return static_cast<int>(o.dur.id); }, nullptr)
+      .field("t1", &oyunici::t1)
+      .field("t2", &oyunici::t2)
+      .field("t3", &oyunici::t3)
+      .field("t4", &oyunici::t4)
       .field("startTime1", &oyunici::startTime1)
       .field("startTime2", &oyunici::startTime2)
       .field("startTime3", &oyunici::startTime3)
       .field("startTime4", &oyunici::startTime4)
-      .field("minutes1", &oyunici::minutes1).field("minutes2", &oyunici::minutes2)
-      .field("minutes3", &oyunici::minutes3).field("minutes4", &oyunici::minutes4)
-      .field("seconds1", &oyunici::seconds1).field("seconds2", &oyunici::seconds2)
-      .field("seconds3", &oyunici::seconds3).field("seconds4", &oyunici::seconds4)
+      .field("minutes1", &oyunici::minutes1)
+      .field("minutes2", &oyunici::minutes2)
+      .field("minutes3", &oyunici::minutes3)
+      .field("minutes4", &oyunici::minutes4)
+      .field("seconds1", &oyunici::seconds1)
+      .field("seconds2", &oyunici::seconds2)
+      .field("seconds3", &oyunici::seconds3)
+      .field("seconds4", &oyunici::seconds4)
       .field("gecici", &oyunici::gecici)
       .field("nitroNumber", &oyunici::nitroNumber)
       .field("magnetNumber", &oyunici::magnetNumber)
@@ -139,11 +157,13 @@ void oyunici::Bind(rl::Binder<oyunici>& b) {
       .field("trackStartX", &oyunici::trackStartX)
       .field("trackEndX", &oyunici::trackEndX)
       .field("trackFloorY", &oyunici::trackFloorY);
-  b.property<int>("temp_pos_wheel.size", +[](const oyunici& o) { return static_cast<int>(o.temp_pos_wheel.size()); }, nullptr);
-  b.property<int>("temp_rot_wheel.size", +[](const oyunici& o) { return static_cast<int>(o.temp_rot_wheel.size()); }, nullptr);
-  b.property<glm::vec3>("temp_pos_wheel[0]",
-                        +[](const oyunici& o) { return o.temp_pos_wheel.empty() ? glm::vec3(0.0f) : o.temp_pos_wheel[0]; },
-                        nullptr);
+  b.property<int>(
+      "temp_pos_wheel.size", +[](const oyunici& o) { return static_cast<int>(o.temp_pos_wheel.size()); }, nullptr);
+  b.property<int>(
+      "temp_rot_wheel.size", +[](const oyunici& o) { return static_cast<int>(o.temp_rot_wheel.size()); }, nullptr);
+  b.property<glm::vec3>(
+      "temp_pos_wheel[0]",
+      +[](const oyunici& o) { return o.temp_pos_wheel.empty() ? glm::vec3(0.0f) : o.temp_pos_wheel[0]; }, nullptr);
 
   // class-wide
   b.classField("flip", &oyunici::flip)

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/class_field.h"
 #include "platform/audio.h"
+#include "platform/class_field.h"
 #include "platform/physics.h"
 #include "platform/ui.h"
 #include "race/oyunici.h"
@@ -142,7 +142,7 @@ class oyunici final : public rl::Component {
   rl::GameObject* _powerBuyWarningPanel = nullptr;
   rl::Text* buyWarningText = nullptr; // says why a purchase or a revival was refused
   rl::GameObject* coinSpawnObject = nullptr;
-  rl::GameObject* _backFlipText = nullptr;  // flip badges, grown in when a flip is paid
+  rl::GameObject* _backFlipText = nullptr; // flip badges, grown in when a flip is paid
   rl::GameObject* _frontFlipText = nullptr;
   std::vector<rl::GameObject*> _qualityObject;
   // result panels and their headlines, and the cover shown before a scene change
@@ -185,11 +185,11 @@ class oyunici final : public rl::Component {
   std::vector<rl::Text*> total_4WDText;
 
   // ---- run points ----
-  void Awake();         // creation: the set-up by mode
-  void Start();         // first activation
-  void FixedUpdate();   // coin tally and flip detection
-  void Update();        // controls, power-ups, tutorial, place timers, revival, decline, music
-  void LateUpdate();    // run-end detection, distance and records
+  void Awake();       // creation: the set-up by mode
+  void Start();       // first activation
+  void FixedUpdate(); // coin tally and flip detection
+  void Update();      // controls, power-ups, tutorial, place timers, revival, decline, music
+  void LateUpdate();  // run-end detection, distance and records
 
   // ---- set-up ----
   void baslangic();
@@ -295,8 +295,8 @@ private:
   bool padBrake_ = false;          // a change is passed on as one press or release
   bool keyGas_ = false;
   bool keyBrake_ = false;
-  bool fuelOutLogged_ = false;     // the dry-tank line is written once per dry spell
-  bool leaving_ = false;           // a scene change has been asked for: one per race
-  float runningMass_ = 0;          // the player body's mass as the set-up left it, kg
-  float nitroPushLeft_ = 0;        // seconds of nitro push still to give, in physics steps
+  bool fuelOutLogged_ = false; // the dry-tank line is written once per dry spell
+  bool leaving_ = false;       // a scene change has been asked for: one per race
+  float runningMass_ = 0;      // the player body's mass as the set-up left it, kg
+  float nitroPushLeft_ = 0;    // seconds of nitro push still to give, in physics steps
 };

@@ -20,7 +20,9 @@ float& placeTime(oyunici& m, int k) {
   return *all[k < 1 ? 0 : k > 4 ? 3 : k - 1];
 }
 rl::GameObject*& _2PModeBotCar(oyunici& m) { return m._2PModeBotCar; }
-rl::GameObject*& _4PModeCars(oyunici& m, int i) { return m._4PModeCars[static_cast<size_t>(i < 0 ? 0 : i > 3 ? 3 : i)]; }
+rl::GameObject*& _4PModeCars(oyunici& m, int i) {
+  return m._4PModeCars[static_cast<size_t>(i < 0 ? 0 : i > 3 ? 3 : i)];
+}
 rl::GameObject*& Chassis(oyunici& m) { return m.Chassis; }
 int& Scene_val(oyunici& m) { return m.Scene_val; }
 float ilk_pos_x(oyunici& m) { return m.ilk_pos.x; }

@@ -17,17 +17,17 @@ struct DrawRow {
 };
 
 /// Opponent draw rows by player vehicle index 0 to 10. The vs and battle columns differ only for vehicle 10.
-inline constexpr std::array<DrawRow, 11> kVsDraw = {{{0, 3}, {0, 3}, {0, 4}, {1, 5}, {2, 6}, {3, 7}, {4, 8},
-                                                     {5, 9}, {6, 9}, {7, 10}, {8, 10}}};
-inline constexpr std::array<DrawRow, 11> kBattleDraw = {{{0, 3}, {0, 3}, {0, 4}, {1, 5}, {2, 6}, {3, 7},
-                                                         {4, 8}, {5, 9}, {6, 9}, {7, 10}, {7, 10}}};
+inline constexpr std::array<DrawRow, 11> kVsDraw = {
+    {{0, 3}, {0, 3}, {0, 4}, {1, 5}, {2, 6}, {3, 7}, {4, 8}, {5, 9}, {6, 9}, {7, 10}, {8, 10}}};
+inline constexpr std::array<DrawRow, 11> kBattleDraw = {
+    {{0, 3}, {0, 3}, {0, 4}, {1, 5}, {2, 6}, {3, 7}, {4, 8}, {5, 9}, {6, 9}, {7, 10}, {7, 10}}};
 
 /// Offsets (from the player vehicle's unupgraded values) an opponent's tuning is drawn between.
 struct OffsetRow {
-  float angLo, angHi;       // MaxAngularVel
-  float kuvLo, kuvHi;       // kuvvet
-  float fricLo, fricHi;     // dynamicFrictionValue
-  bool setsCarId;           // carID := drawn index
+  float angLo, angHi;   // MaxAngularVel
+  float kuvLo, kuvHi;   // kuvvet
+  float fricLo, fricHi; // dynamicFrictionValue
+  bool setsCarId;       // carID := drawn index
 };
 inline constexpr OffsetRow kVsOffsets{-3.0f, 2.0f, -6.5f, 8.0f, 0.12f, 0.3f, true};
 inline constexpr OffsetRow kBattleFirstOffsets{-3.5f, 4.5f, -6.0f, 7.5f, 0.12f, 0.3f, false};
@@ -107,12 +107,18 @@ inline ClockParts MissionClock(float seconds) {
 inline std::string MissionDescription(int type, int n, int coins, float seconds, int metres, int gems) {
   const std::string head = "#" + std::to_string(n);
   switch (type) {
-    case 1: return head + "-COLLECT " + std::to_string(coins) + " COINS IN " + PlainNumber(seconds) + " SECONDS !";
-    case 2: return head + "-BE THE FIRST TO FINISH THE RACE !";
-    case 3: return head + "-DRIVE " + std::to_string(metres) + " METERS IN " + PlainNumber(seconds) + " SECONDS !";
-    case 4: return head + "-DRIVE " + std::to_string(metres) + " METER WITH FULL TANK FUEL !";
-    case 5: return head + "-COLLECT " + std::to_string(gems) + " GEMS IN " + PlainNumber(seconds) + " SECONDS !";
-    default: return {};
+    case 1:
+      return head + "-COLLECT " + std::to_string(coins) + " COINS IN " + PlainNumber(seconds) + " SECONDS !";
+    case 2:
+      return head + "-BE THE FIRST TO FINISH THE RACE !";
+    case 3:
+      return head + "-DRIVE " + std::to_string(metres) + " METERS IN " + PlainNumber(seconds) + " SECONDS !";
+    case 4:
+      return head + "-DRIVE " + std::to_string(metres) + " METER WITH FULL TANK FUEL !";
+    case 5:
+      return head + "-COLLECT " + std::to_string(gems) + " GEMS IN " + PlainNumber(seconds) + " SECONDS !";
+    default:
+      return {};
   }
 }
 

@@ -8,8 +8,8 @@
 #include "foundation/scene_helpers.h"
 #include "platform/log.h"
 #include "platform/random.h"
-#include "platform/tween.h"
 #include "platform/time.h"
+#include "platform/tween.h"
 #include "race/oyunici_class.h"
 #include "race/race_rules.h"
 #include "vehicle/truckk_yeni.h"
@@ -42,7 +42,8 @@ void oyunici::FixedUpdate() {
         if (Oyun_modu == 6) {
           earnedTotalCoin = prefs::ClampInt(run + prefs::GetInt(keys::Kazanil_money));
         } else if (Oyun_modu == 1 || Oyun_modu == 2) {
-          earnedTotalCoin = prefs::ClampInt(static_cast<long long>(earnedTotalCoin) + race::StageBonus(Oyun_modu, Scene_val));
+          earnedTotalCoin =
+              prefs::ClampInt(static_cast<long long>(earnedTotalCoin) + race::StageBonus(Oyun_modu, Scene_val));
           // The balance becomes the last live total.
           prefs::AddMoney(static_cast<long long>(param) - prefs::GetInt(keys::Money));
         }

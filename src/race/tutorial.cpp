@@ -22,7 +22,8 @@ void oyunici::TutorialOverlayFade() {
 
 void oyunici::TutorialStep() {
   if (!TutorialRun() || !isgas || finished || olme) return;
-  const bool goBannerUp = gameTimerGo && gameTimerGo->activeSelf() && !(playButtonPanel && playButtonPanel->activeSelf());
+  const bool goBannerUp =
+      gameTimerGo && gameTimerGo->activeSelf() && !(playButtonPanel && playButtonPanel->activeSelf());
   if (goBannerUp) return;
   if (gas_ust && !gas_ust->activeSelf()) gas_ust->SetActive(true);
   if (fren_ust && !fren_ust->activeSelf()) fren_ust->SetActive(true);

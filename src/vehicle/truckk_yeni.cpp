@@ -18,7 +18,6 @@
 #include "vehicle/air_time.h"
 #include "vehicle/nitro_push.h"
 
-
 namespace {
 
 using rl::ForceMode;
@@ -167,8 +166,7 @@ void truckk_yeni::PlayerDrive() {
 
   if (fx) fx->startSize = Lerp(fx->startSize, (vx < -2.5f || vx > 2.5f) ? 0.0f : 0.25f, 5 * dt);
 
-  if (oyunici* oy = race();
-      oy && race_fields::isgas(*oy) && !race_fields::olme(*oy) && !race_fields::finished(*oy)) {
+  if (oyunici* oy = race(); oy && race_fields::isgas(*oy) && !race_fields::olme(*oy) && !race_fields::finished(*oy)) {
     Benzin = std::max(0.0f, Benzin - ((gas || fren) ? benzin_hizi / 100 : benzin_hizi * 0.5f / 100));
   }
 
@@ -181,12 +179,16 @@ void truckk_yeni::PlayerDrive() {
 
   if (gas) {
     if (engine && engine->pitch > 1.35f) turboblow = true;
-    if (vx < 1.8f && onGround) MoveVolume(squeal, 0.3f, smooth);
-    else MoveVolume(squeal, 0, maxDt);
+    if (vx < 1.8f && onGround)
+      MoveVolume(squeal, 0.3f, smooth);
+    else
+      MoveVolume(squeal, 0, maxDt);
 
     float k = kuvvet;
-    if (dort_ceker) k = kuvvet * 2 / 3;
-    else if (vx < 2.5f && dynamicFrictionValue < 1) k = kuvvet + 350;
+    if (dort_ceker)
+      k = kuvvet * 2 / 3;
+    else if (vx < 2.5f && dynamicFrictionValue < 1)
+      k = kuvvet + 350;
     Torque(hull, k * dt, ForceMode::Acceleration);
 
     MovePitch(engine, w / -25, smooth);
@@ -213,8 +215,10 @@ void truckk_yeni::PlayerDrive() {
     if (chassisBody && chassisBody->velocity().x > 1) {
       for (size_t i = 0; i < Wheels.size(); ++i) {
         Torque(wheelBody(i), 15500.0f * 32 * smooth, ForceMode::Force);
-        if (onGround) MoveVolume(squeal, 0.3f, smooth);
-        else MoveVolume(squeal, 0, maxDt);
+        if (onGround)
+          MoveVolume(squeal, 0.3f, smooth);
+        else
+          MoveVolume(squeal, 0, maxDt);
       }
       return;
     }
@@ -222,8 +226,10 @@ void truckk_yeni::PlayerDrive() {
     MoveVolume(engine, 1.3f, smooth);
     const int driven = drivenWheels(dort_ceker);
     for (int i = 0; i < driven; ++i) Torque(wheelBody(i), 77500.0f * 32 * dt, ForceMode::Force);
-    if (vx > -1.8f && onGround) MoveVolume(squeal, 0.3f, smooth);
-    else MoveVolume(squeal, 0, maxDt);
+    if (vx > -1.8f && onGround)
+      MoveVolume(squeal, 0.3f, smooth);
+    else
+      MoveVolume(squeal, 0, maxDt);
     return;
   }
 
@@ -242,9 +248,12 @@ void truckk_yeni::ComputerDrive() {
   if (fx) fx->startSize = Lerp(fx->startSize, (vx < -2.5f || vx > 2.5f) ? 0.0f : 0.25f, 5 * dt);
 
   Torque(hull, kuvvet * dt, ForceMode::Acceleration);
-  if ((z > 60 && vx > 9) || (z > 140 && z < 200)) Torque(hull, (kuvvet + 150) * dt, ForceMode::Acceleration);
-  else if (gazla) Torque(hull, -kuvvet * dt, ForceMode::Acceleration);
-  else Torque(hull, (kuvvet + 70) * dt, ForceMode::Acceleration);
+  if ((z > 60 && vx > 9) || (z > 140 && z < 200))
+    Torque(hull, (kuvvet + 150) * dt, ForceMode::Acceleration);
+  else if (gazla)
+    Torque(hull, -kuvvet * dt, ForceMode::Acceleration);
+  else
+    Torque(hull, (kuvvet + 70) * dt, ForceMode::Acceleration);
 
   if (!yapay_basladi) return;
 
@@ -297,9 +306,12 @@ void truckk_yeni::StuckCheck() {
   if (frame % 50 == 0) Temp_pos = MainMesh->position();
   if (frame % 134 != 0) return;
   const float x = MainMesh->position().x;
-  if (x > Temp_pos.x + 0.01f) gazla = true;
-  else if (Temp_pos.x - 0.01f <= x - 0.01f) gazla = false;
-  else gazla = true; // rolled back since the sample: still counts as moving
+  if (x > Temp_pos.x + 0.01f)
+    gazla = true;
+  else if (Temp_pos.x - 0.01f <= x - 0.01f)
+    gazla = false;
+  else
+    gazla = true; // rolled back since the sample: still counts as moving
 }
 
 void truckk_yeni::FuelWatch() {

@@ -3,8 +3,8 @@
 // effects; computer cars drive themselves and back out when stuck.
 #include <vector>
 
-#include "platform/class_field.h"
 #include "platform/audio.h"
+#include "platform/class_field.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 
@@ -17,11 +17,11 @@ class truckk_yeni final : public rl::Component {
   RL_COMPONENT(truckk_yeni)
   // Template parts.
   rl::Transform* MainMesh = nullptr;
-  std::vector<rl::Transform*> Wheels;           // drive order; the last two are undriven in two-wheel drive
+  std::vector<rl::Transform*> Wheels; // drive order; the last two are undriven in two-wheel drive
   std::vector<rl::WheelJoint*> suspansion;
-  rl::GameObject* exhaust = nullptr;            // child 0 nitro flame, child 1 normal exhaust (smoke below it)
+  rl::GameObject* exhaust = nullptr; // child 0 nitro flame, child 1 normal exhaust (smoke below it)
   rl::GameObject* breaklight = nullptr;
-  rl::PhysicsMaterialPtr physicMaterial;        // the tyres
+  rl::PhysicsMaterialPtr physicMaterial; // the tyres
   rl::Transform* StartSound = nullptr;
   rl::Transform* MovementSound = nullptr;
   rl::GameObject* brakeSound = nullptr;
@@ -30,12 +30,12 @@ class truckk_yeni final : public rl::Component {
   rl::GameObject* coin_ses = nullptr;
 
   // Tuning, set from the template and by the race set-up.
-  float MaxAngularVel = 40;        // wheel spin cap, radians per second
-  float kuvvet = 80;               // body pitch torque
+  float MaxAngularVel = 40; // wheel spin cap, radians per second
+  float kuvvet = 80;        // body pitch torque
   float dynamicFrictionValue = 1.5f;
-  float benzin_hizi = 2.5f;        // fuel burned per physics step, hundredths of a tank
-  bool dort_ceker = false;         // four-wheel drive
-  float Benzin = 100;              // fuel; 100 is full, burning stops at 0
+  float benzin_hizi = 2.5f; // fuel burned per physics step, hundredths of a tank
+  bool dort_ceker = false;  // four-wheel drive
+  float Benzin = 100;       // fuel; 100 is full, burning stops at 0
   bool gas = false;
   bool fren = false;
   int carID = 0;
@@ -55,8 +55,8 @@ class truckk_yeni final : public rl::Component {
   rl::GameObject* canvas = nullptr;
   rl::GameObject* benzin_spawn = nullptr;
 
-  static inline rl::ClassField<bool> finishFren{false};           // hold the player's brakes
-  static constexpr float RPM = 1550;   // wheel drive torque unit
+  static inline rl::ClassField<bool> finishFren{false}; // hold the player's brakes
+  static constexpr float RPM = 1550;                    // wheel drive torque unit
   /// No vehicle goes faster than this, metres per second: the walls at the ends of a track hold up to it.
   static constexpr float kMaxSpeed = 50;
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "platform/transform.h"
 #include "platform/game_object.h"
+#include "platform/transform.h"
 
 #include "platform/audio.h"
 #include "race/oyunici.h"

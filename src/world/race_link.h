@@ -32,7 +32,6 @@ void AddCoins(const rl::GameObject* canvas, int value);
 /// Plays the pickup sound (`coin_ses`) of the player's vehicle.
 void PlayCoinSound(const rl::GameObject* canvas);
 
-
 // ---- race progress and finish ----
 
 /// The run is under way: "GO" has come (`isgas`).

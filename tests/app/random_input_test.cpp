@@ -36,14 +36,16 @@ protected:
   bool Chance(int percent) { return Draw(100) < percent; }
   glm::vec2 AnyPoint() {
     const glm::vec2 size = rl::Canvas::canvasSize();
-    return {std::uniform_real_distribution<float>(0, size.x)(rng_), std::uniform_real_distribution<float>(0, size.y)(rng_)};
+    return {std::uniform_real_distribution<float>(0, size.x)(rng_),
+            std::uniform_real_distribution<float>(0, size.y)(rng_)};
   }
 
   void Act(RealWindow& w) {
     rl::Scene& s = *w.engine.activeScene();
     if (Chance(4)) {
       std::vector<rl::Button*> buttons = s.FindObjectsOfType<rl::Button>();
-      if (!buttons.empty()) RealWindow::PushClick(buttons[static_cast<size_t>(Draw(static_cast<int>(buttons.size())))]->gameObject());
+      if (!buttons.empty())
+        RealWindow::PushClick(buttons[static_cast<size_t>(Draw(static_cast<int>(buttons.size())))]->gameObject());
     }
     if (Chance(3)) {
       const glm::vec2 at = AnyPoint();
@@ -55,8 +57,8 @@ protected:
   }
 
   void Keys(const std::string& scene) {
-    static const SDL_Keycode kKeys[] = {SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN, SDLK_SPACE, SDLK_RETURN,
-                                        SDLK_ESCAPE, SDLK_a, SDLK_d, SDLK_s, SDLK_w, SDLK_y, SDLK_m};
+    static const SDL_Keycode kKeys[] = {SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN, SDLK_SPACE, SDLK_RETURN, SDLK_ESCAPE,
+                                        SDLK_a,    SDLK_d,     SDLK_s,  SDLK_w,    SDLK_y,     SDLK_m};
     if (hands_.heldKey != SDLK_UNKNOWN && --hands_.keyFramesLeft <= 0) {
       RealWindow::PushKey(hands_.heldKey, false);
       hands_.heldKey = SDLK_UNKNOWN;

@@ -1,9 +1,9 @@
 // Race follow cameras: zoom with speed and at death, what they follow, the 2D switch, the dead-zone follower.
 #include <gtest/gtest.h>
 
+#include "camera/smoot_follow_2d.h"
 #include "camera/smooth_follow_2d.h"
 #include "camera/smooth_follow_2d_yedek.h"
-#include "camera/smoot_follow_2d.h"
 #include "platform/mathf.h"
 #include "vehicle/adam_oldu.h"
 #include "vehicle/race_fixture.h"

@@ -50,7 +50,7 @@ TEST_F(HubTest, DeliversToEveryObserverOnceWithRecordOrNothing) {
   Listener& a = NewListener("a");
   Listener& b = NewListener("b");
   hub->AddObserver(&a, "OyuniciNitro");
-  hub->AddObserver(&a, "OyuniciNitro"); // twice: still one registration
+  hub->AddObserver(&a, "OyuniciNitro");     // twice: still one registration
   hub->AddObserver(&b, "OyuniciNitro", &a); // a sender never filters
   hub->AddObserver(&a, "OyuniciMagnet");
   hub->PostNotification(&b, "OyuniciNitro");

@@ -28,8 +28,7 @@ TEST(PrefsIndexed, AppendsTheDecimalIndex) {
   };
   for (const Case& c : {Case{"Upg1", 10, "Upg110"}, Case{"Upg1", 0, "Upg10"}, Case{"Araba_Deger", 3, "Araba_Deger3"},
                         Case{"Karakterdeger", 12, "Karakterdeger12"}, Case{"x", -7, "x-7"},
-                        Case{"x", INT_MAX, "x2147483647"}, Case{"x", INT_MIN, "x-2147483648"},
-                        Case{"", 5, "5"}}) {
+                        Case{"x", INT_MAX, "x2147483647"}, Case{"x", INT_MIN, "x-2147483648"}, Case{"", 5, "5"}}) {
     EXPECT_EQ(prefs::Indexed(c.prefix, c.index), c.expected) << c.prefix << " + " << c.index;
   }
 }
@@ -62,12 +61,10 @@ TEST(PrefsKeys, SavedSpellingsAreKept) {
   EXPECT_EQ(keys::BackroundSoundStatus, "BackroundSoundStatus");
   EXPECT_EQ(keys::Karakterdeger, "Karakterdeger");
   EXPECT_THAT(keys::kSkor, ::testing::ElementsAre("Skor01", "Skor02", "Skor03", "Skor04", "Skor05"));
-  EXPECT_THAT(keys::kLaspositionmap, ::testing::ElementsAre("laspositionmap1", "laspositionmap2",
-                                                            "laspositionmap3", "laspositionmap4",
-                                                            "laspositionmap5"));
-  EXPECT_THAT(keys::kDistancecoinmap, ::testing::ElementsAre("distancecoinmap1", "distancecoinmap2",
-                                                             "distancecoinmap3", "distancecoinmap4",
-                                                             "distancecoinmap5"));
+  EXPECT_THAT(keys::kLaspositionmap, ::testing::ElementsAre("laspositionmap1", "laspositionmap2", "laspositionmap3",
+                                                            "laspositionmap4", "laspositionmap5"));
+  EXPECT_THAT(keys::kDistancecoinmap, ::testing::ElementsAre("distancecoinmap1", "distancecoinmap2", "distancecoinmap3",
+                                                             "distancecoinmap4", "distancecoinmap5"));
 }
 
 TEST_F(PrefsTest, GameModeKeysDifferingInCaseAreIndependent) {
@@ -90,7 +87,7 @@ TEST_F(PrefsTest, ReadsAndWritesGoToTheChosenStore) {
   prefs::SetInt(keys::Money, 1);
   prefs::DeleteAll();
   EXPECT_FALSE(other->HasKey("Money"));
-  EXPECT_EQ(store_->GetInt("Money"), 1500);  // DeleteAll touched only the current store
+  EXPECT_EQ(store_->GetInt("Money"), 1500); // DeleteAll touched only the current store
 }
 
 TEST_F(PrefsTest, WithoutAStoreAPrivateOneIsUsed) {
@@ -140,4 +137,4 @@ TEST_F(PrefsTest, AddIntStartsFromAMissingKeysZero) {
   EXPECT_FALSE(store_->HasKey("Money")) << "only the key asked for is written";
 }
 
-}  // namespace
+} // namespace

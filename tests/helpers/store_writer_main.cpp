@@ -51,7 +51,7 @@ int WriteBatches(rl::SaveStore& store) {
   }
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
   const bool batches = argc == 3 && std::string_view(argv[2]) == "batch";
@@ -60,6 +60,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   rl::SaveStore store{argv[1]};
-  if (store.file().empty() || store.recovered()) return 3;  // the parent checks the file, not a stand-in
+  if (store.file().empty() || store.recovered()) return 3; // the parent checks the file, not a stand-in
   return batches ? WriteBatches(store) : WriteSingles(store);
 }

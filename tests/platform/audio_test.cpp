@@ -17,9 +17,9 @@ TEST(AudioClips, EveryNamedClipIsSynthesizedAndSane) {
   const struct {
     const char* name;
     double minSeconds, maxSeconds;
-  } clips[] = {{"engine", 0.2, 2},  {"squeal", 0.2, 2}, {"coin", 0.1, 1},   {"fuel", 0.1, 1},   {"crash", 0.3, 2},
-               {"click", 0.01, 0.2}, {"beep", 0.05, 1}, {"beep_go", 0.1, 1.5}, {"start", 0.5, 3}, {"turbo", 0.3, 2},
-               {"nitro", 0.3, 2},   {"magnet", 0.2, 2}, {"buy", 0.2, 1.5},  {"music1", 4, 30},  {"music2", 4, 30}};
+  } clips[] = {{"engine", 0.2, 2},   {"squeal", 0.2, 2}, {"coin", 0.1, 1},      {"fuel", 0.1, 1},  {"crash", 0.3, 2},
+               {"click", 0.01, 0.2}, {"beep", 0.05, 1},  {"beep_go", 0.1, 1.5}, {"start", 0.5, 3}, {"turbo", 0.3, 2},
+               {"nitro", 0.3, 2},    {"magnet", 0.2, 2}, {"buy", 0.2, 1.5},     {"music1", 4, 30}, {"music2", 4, 30}};
   for (const auto& c : clips) {
     rl::AudioClipPtr clip = rl::GetClip(c.name);
     ASSERT_TRUE(clip) << c.name;

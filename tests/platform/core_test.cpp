@@ -150,7 +150,10 @@ TEST_F(CoreTest, SiblingOrderAndWorldTransforms) {
 TEST_F(CoreTest, EulerAnglesReadInZeroTo360) {
   rl::Scene& s = engine.NewEmptyScene();
   rl::Transform& t = s.CreateObject("t").transform();
-  struct Case { float z; float expect; } cases[] = {{-10, 350}, {0, 0}, {90, 90}, {190, 190}, {359.5f, 359.5f}};
+  struct Case {
+    float z;
+    float expect;
+  } cases[] = {{-10, 350}, {0, 0}, {90, 90}, {190, 190}, {359.5f, 359.5f}};
   for (const auto& c : cases) {
     t.SetEulerAngles({0, 0, c.z});
     EXPECT_NEAR(t.eulerAngles().z, c.expect, 1e-3) << c.z;
@@ -249,8 +252,11 @@ struct SequenceProbe final : public rl::Component {
 };
 
 TEST_F(CoreTest, SequencesInScaledAndRealTime) {
-  struct Case { float scale; int framesForReal; int framesForScaled; } cases[] = {
-      {1.0f, 100, 100}, {0.1f, 100, 1000}, {0.004f, 100, 25000}};
+  struct Case {
+    float scale;
+    int framesForReal;
+    int framesForScaled;
+  } cases[] = {{1.0f, 100, 100}, {0.1f, 100, 1000}, {0.004f, 100, 25000}};
   for (const auto& c : cases) {
     rl::Scene& s = engine.NewEmptyScene();
     auto& p = s.CreateObject("p").AddComponent<SequenceProbe>();

@@ -24,14 +24,16 @@ void Note(const std::string& n) {
 class SceneLoader final : public rl::Component {
   RL_COMPONENT(SceneLoader)
 public:
-  bool immediate = false;      // LoadSceneNow instead of the request
-  int loads = 0;               // calls that went on after asking
-  bool refused = false;        // LoadSceneNow said no
-  std::string sceneAfterCall;  // what was active right after asking
+  bool immediate = false;     // LoadSceneNow instead of the request
+  int loads = 0;              // calls that went on after asking
+  bool refused = false;       // LoadSceneNow said no
+  std::string sceneAfterCall; // what was active right after asking
 
   void Load() {
-    if (immediate) refused = !rl::Engine::Get().LoadSceneNow("Next");
-    else rl::SceneManager::LoadScene("Next");
+    if (immediate)
+      refused = !rl::Engine::Get().LoadSceneNow("Next");
+    else
+      rl::SceneManager::LoadScene("Next");
     // Under the old immediate load this object was gone by now.
     sceneAfterCall = rl::Engine::Get().activeScene()->name();
     ++loads;
@@ -107,9 +109,12 @@ void BuildStart(rl::Scene& s, Trigger how, bool immediate) {
       ball.AddComponent<rl::Rigidbody>().SetUseGravity(false); // stays inside the trigger
       break;
     }
-    case Trigger::MessageByName: s.CreateObject("sender").AddComponent<Sender>().target = &holder; break;
+    case Trigger::MessageByName:
+      s.CreateObject("sender").AddComponent<Sender>().target = &holder;
+      break;
     case Trigger::DelayedCall:
-    case Trigger::Sequence: break; // started once the scene is active
+    case Trigger::Sequence:
+      break; // started once the scene is active
   }
 }
 
@@ -277,7 +282,8 @@ TEST_F(Boundary, QueuedInputRunsInsideTheFrameAfterTheWindowsInput) {
   At("stays").onUpdate = [&](Ender&) { order.push_back("update"); };
   engine.Frame(0.01f);
   engine.Frame(0.01f);
-  EXPECT_EQ(order, (std::vector<std::string>{"window:in-frame", "queued:in-frame", "update", "window:in-frame", "update"}));
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"window:in-frame", "queued:in-frame", "update", "window:in-frame", "update"}));
 }
 
 TEST_F(Boundary, ImmediateLoadsAreRefusedWhileAFrameOrAnActivationRuns) {

@@ -45,10 +45,17 @@ TEST_F(InputFieldTest, TypedTextReplacesTheDefaultAndStopsAtTheLimitInCharacters
   EXPECT_TRUE(rl::InputField::anyFocused());
   Frame("Ay");
   EXPECT_EQ(label.text(), "Ay") << "the shown default goes at the first key";
-  Frame("\xC5\x9F" "e\n"); // "ş", "e", and a control character that never enters a name
-  EXPECT_EQ(label.text(), "Ay\xC5\x9F" "e");
+  Frame(
+      "\xC5\x9F"
+      "e\n"); // "ş", "e", and a control character that never enters a name
+  EXPECT_EQ(label.text(),
+            "Ay\xC5\x9F"
+            "e");
   Frame("xyz");
-  EXPECT_EQ(label.text(), "Ay\xC5\x9F" "ex") << "five characters, though seven bytes";
+  EXPECT_EQ(label.text(),
+            "Ay\xC5\x9F"
+            "ex")
+      << "five characters, though seven bytes";
   Frame("", rl::Key::Backspace);
   Frame("", rl::Key::Backspace);
   EXPECT_EQ(label.text(), "Ay\xC5\x9F") << "Backspace takes whole characters";

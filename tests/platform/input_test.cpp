@@ -16,9 +16,9 @@ TEST_F(InputTest, KeyNames) {
   const struct {
     const char* name;
     rl::Key key;
-  } cases[] = {{"left", rl::Key::Left}, {"right", rl::Key::Right}, {"up", rl::Key::Up},   {"down", rl::Key::Down},
-               {"space", rl::Key::Space}, {"escape", rl::Key::Escape}, {"a", rl::Key::A}, {"z", rl::Key::Z},
-               {"M", rl::Key::M},       {"return", rl::Key::Return}, {"f1", rl::Key::None}, {"", rl::Key::None}};
+  } cases[] = {{"left", rl::Key::Left},   {"right", rl::Key::Right},   {"up", rl::Key::Up},   {"down", rl::Key::Down},
+               {"space", rl::Key::Space}, {"escape", rl::Key::Escape}, {"a", rl::Key::A},     {"z", rl::Key::Z},
+               {"M", rl::Key::M},         {"return", rl::Key::Return}, {"f1", rl::Key::None}, {"", rl::Key::None}};
   for (const auto& c : cases) EXPECT_EQ(rl::KeyFromName(c.name), c.key) << c.name;
 }
 

@@ -61,7 +61,8 @@ TEST_F(PhysicsEvents, EnterAndExitPairUpThroughDeactivation) {
   const Case cases[] = {
       {"ball object", [](ZoneAndBall& z, bool on) { z.ball->SetActive(on); }},
       {"zone object", [](ZoneAndBall& z, bool on) { z.zone->SetActive(on); }},
-      {"ball collider component", [](ZoneAndBall& z, bool on) { z.ball->GetComponent<CircleCollider>()->SetEnabled(on); }},
+      {"ball collider component",
+       [](ZoneAndBall& z, bool on) { z.ball->GetComponent<CircleCollider>()->SetEnabled(on); }},
       {"ball rigidbody component", [](ZoneAndBall& z, bool on) { z.ball->GetComponent<Rigidbody>()->SetEnabled(on); }},
   };
   for (const Case& c : cases) {
@@ -85,8 +86,8 @@ TEST_F(PhysicsEvents, EnterAndExitPairUpThroughDeactivation) {
 TEST_F(PhysicsEvents, HandlersMayDestroyEitherObject) {
   struct Case {
     const char* name;
-    bool zoneReacts;   // otherwise the ball reacts
-    bool destroySelf;  // otherwise the other object
+    bool zoneReacts;  // otherwise the ball reacts
+    bool destroySelf; // otherwise the other object
   };
   const Case cases[] = {
       {"zone destroys the ball", true, false},

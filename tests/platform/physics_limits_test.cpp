@@ -49,9 +49,15 @@ TEST_F(PhysicsScene, ExtremeValuesAreClampedAndTheStepStillReturns) {
   };
   const auto spinAnyhow = [](Rigidbody& r) { r.SetMaxAngularVelocity(kInfinity); };
   const Case cases[] = {
-      {"velocity 3e38", [](Rigidbody& r) { r.SetVelocity({kHuge, 0, 0}); },
+      {"velocity 3e38",
+       [](Rigidbody& r) {
+         r.SetVelocity({kHuge, 0, 0});
+       },
        [](Rigidbody& r) { return Near(r.velocity().x, Physics::kMaxSpeed); }, "speed above"},
-      {"velocity 3e38 on both axes keeps its direction", [](Rigidbody& r) { r.SetVelocity({-kHuge, kHuge, 0}); },
+      {"velocity 3e38 on both axes keeps its direction",
+       [](Rigidbody& r) {
+         r.SetVelocity({-kHuge, kHuge, 0});
+       },
        [](Rigidbody& r) {
          return Near(r.velocity().y, Physics::kMaxSpeed / std::sqrt(2.0f)) && Near(r.velocity().x, -r.velocity().y);
        },
@@ -61,19 +67,31 @@ TEST_F(PhysicsScene, ExtremeValuesAreClampedAndTheStepStillReturns) {
          spinAnyhow(r);
          r.SetAngularVelocity({0, 0, kHuge});
        },
-       [](Rigidbody& r) { return Near(r.angularVelocity().z, Physics::kMaxAngularSpeed); },
-       "maxAngularVelocity above"},
+       [](Rigidbody& r) { return Near(r.angularVelocity().z, Physics::kMaxAngularSpeed); }, "maxAngularVelocity above"},
       {"mass 1e-38", [](Rigidbody& r) { r.SetMass(1e-38f); },
        [](Rigidbody& r) { return r.mass() == Physics::kMinMass; }, "mass outside"},
-      {"mass 3e38", [](Rigidbody& r) { r.SetMass(kHuge); },
-       [](Rigidbody& r) { return r.mass() == Physics::kMaxMass; }, "mass outside"},
-      {"force 3e38", [](Rigidbody& r) { r.AddForce({kHuge, 0, 0}); }, nullptr, "past what a step can take"},
-      {"acceleration 3e38", [](Rigidbody& r) { r.AddForce({0, -kHuge, 0}, ForceMode::Acceleration); }, nullptr,
-       "past what a step can take"},
-      {"impulse 3e38", [](Rigidbody& r) { r.AddForce({kHuge, kHuge, 0}, ForceMode::Impulse); },
+      {"mass 3e38", [](Rigidbody& r) { r.SetMass(kHuge); }, [](Rigidbody& r) { return r.mass() == Physics::kMaxMass; },
+       "mass outside"},
+      {"force 3e38",
+       [](Rigidbody& r) {
+         r.AddForce({kHuge, 0, 0});
+       },
+       nullptr, "past what a step can take"},
+      {"acceleration 3e38",
+       [](Rigidbody& r) {
+         r.AddForce({0, -kHuge, 0}, ForceMode::Acceleration);
+       },
+       nullptr, "past what a step can take"},
+      {"impulse 3e38",
+       [](Rigidbody& r) {
+         r.AddForce({kHuge, kHuge, 0}, ForceMode::Impulse);
+       },
        [](Rigidbody& r) { return glm::length(r.velocity()) <= Physics::kMaxSpeed * 1.0001f; },
        "past what a step can take"},
-      {"velocity change 3e38", [](Rigidbody& r) { r.AddForce({kHuge, 0, 0}, ForceMode::VelocityChange); },
+      {"velocity change 3e38",
+       [](Rigidbody& r) {
+         r.AddForce({kHuge, 0, 0}, ForceMode::VelocityChange);
+       },
        [](Rigidbody& r) { return glm::length(r.velocity()) <= Physics::kMaxSpeed * 1.0001f; },
        "past what a step can take"},
       {"force at a point 3e38 away",
@@ -95,14 +113,26 @@ TEST_F(PhysicsScene, ExtremeValuesAreClampedAndTheStepStillReturns) {
        },
        [](Rigidbody& r) { return std::abs(r.angularVelocity().z) <= Physics::kMaxAngularSpeed; },
        "past what a step can take"},
-      {"MovePosition 3e38", [](Rigidbody& r) { r.MovePosition({kHuge, 0, 0}); },
+      {"MovePosition 3e38",
+       [](Rigidbody& r) {
+         r.MovePosition({kHuge, 0, 0});
+       },
        [](Rigidbody& r) { return r.transform().position().x == Physics::kWorldExtent; }, "MovePosition past"},
-      {"transform moved 3e38 away", [](Rigidbody& r) { r.transform().SetPosition({0, kHuge, 0}); }, nullptr,
-       "placed past 100 km"},
-      {"centre of mass 3e38 away", [](Rigidbody& r) { r.SetCenterOfMass({kHuge, 0, 0}); },
+      {"transform moved 3e38 away",
+       [](Rigidbody& r) {
+         r.transform().SetPosition({0, kHuge, 0});
+       },
+       nullptr, "placed past 100 km"},
+      {"centre of mass 3e38 away",
+       [](Rigidbody& r) {
+         r.SetCenterOfMass({kHuge, 0, 0});
+       },
        [](Rigidbody& r) { return std::abs(r.worldCenterOfMass().x) <= 2 * Physics::kWorldExtent; },
        "centre of mass past"},
-      {"gravity 3e38", [](Rigidbody& r) { Physics::Of(r.scene()).SetGravity({0, -kHuge, 0}); },
+      {"gravity 3e38",
+       [](Rigidbody& r) {
+         Physics::Of(r.scene()).SetGravity({0, -kHuge, 0});
+       },
        [](Rigidbody& r) { return Near(Physics::Of(r.scene()).gravity().y, -Physics::kMaxGravity); },
        "above 1,000 m/s^2"},
       {"bounciness 3e38",

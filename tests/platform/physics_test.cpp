@@ -390,11 +390,30 @@ TEST_F(PhysicsScene, CodeMovedTransformTeleportsItsBody) {
     float degrees;
   };
   const Case cases[] = {
-      {"set own position", [](GameObject& b, GameObject&) { b.transform().SetPosition({5, 3, 0}); }, {5, 3}, 0},
-      {"move the parent", [](GameObject&, GameObject& r) { r.transform().SetPosition({10, 0, 0}); }, {11, 0}, 0},
+      {"set own position",
+       [](GameObject& b, GameObject&) {
+         b.transform().SetPosition({5, 3, 0});
+       },
+       {5, 3},
+       0},
+      {"move the parent",
+       [](GameObject&, GameObject& r) {
+         r.transform().SetPosition({10, 0, 0});
+       },
+       {11, 0},
+       0},
       {"rotate the parent about its origin",
-       [](GameObject&, GameObject& r) { r.transform().SetEulerAngles({0, 0, 90}); }, {0, 1}, 90},
-      {"rotate itself", [](GameObject& b, GameObject&) { b.transform().SetEulerAngles({0, 0, 30}); }, {1, 0}, 30},
+       [](GameObject&, GameObject& r) {
+         r.transform().SetEulerAngles({0, 0, 90});
+       },
+       {0, 1},
+       90},
+      {"rotate itself",
+       [](GameObject& b, GameObject&) {
+         b.transform().SetEulerAngles({0, 0, 30});
+       },
+       {1, 0},
+       30},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -528,18 +547,48 @@ TEST_F(PhysicsScene, BadInputIsLoggedOnceAndNeverReachesTheSolver) {
       {"zero mass", [](Rigidbody& r) { r.SetMass(0); }},
       {"negative mass", [](Rigidbody& r) { r.SetMass(-3); }},
       {"NaN mass", [](Rigidbody& r) { r.SetMass(kNaN); }},
-      {"NaN force", [](Rigidbody& r) { r.AddForce({kNaN, 0, 0}); }},
-      {"infinite impulse", [](Rigidbody& r) { r.AddForce({0, kInf, 0}, ForceMode::Impulse); }},
-      {"NaN force point", [](Rigidbody& r) { r.AddForceAtPosition({1, 0, 0}, {kNaN, 0, 0}); }},
-      {"infinite torque", [](Rigidbody& r) { r.AddTorque({0, 0, kInf}); }},
-      {"NaN relative torque", [](Rigidbody& r) { r.AddRelativeTorque({0, 0, kNaN}, ForceMode::Acceleration); }},
-      {"NaN velocity", [](Rigidbody& r) { r.SetVelocity({kNaN, 0, 0}); }},
-      {"NaN spin", [](Rigidbody& r) { r.SetAngularVelocity({0, 0, kNaN}); }},
-      {"infinite move", [](Rigidbody& r) { r.MovePosition({kInf, 0, 0}); }},
+      {"NaN force",
+       [](Rigidbody& r) {
+         r.AddForce({kNaN, 0, 0});
+       }},
+      {"infinite impulse",
+       [](Rigidbody& r) {
+         r.AddForce({0, kInf, 0}, ForceMode::Impulse);
+       }},
+      {"NaN force point",
+       [](Rigidbody& r) {
+         r.AddForceAtPosition({1, 0, 0}, {kNaN, 0, 0});
+       }},
+      {"infinite torque",
+       [](Rigidbody& r) {
+         r.AddTorque({0, 0, kInf});
+       }},
+      {"NaN relative torque",
+       [](Rigidbody& r) {
+         r.AddRelativeTorque({0, 0, kNaN}, ForceMode::Acceleration);
+       }},
+      {"NaN velocity",
+       [](Rigidbody& r) {
+         r.SetVelocity({kNaN, 0, 0});
+       }},
+      {"NaN spin",
+       [](Rigidbody& r) {
+         r.SetAngularVelocity({0, 0, kNaN});
+       }},
+      {"infinite move",
+       [](Rigidbody& r) {
+         r.MovePosition({kInf, 0, 0});
+       }},
       {"negative drag", [](Rigidbody& r) { r.SetDrag(-1); }},
       {"NaN spin cap", [](Rigidbody& r) { r.SetMaxAngularVelocity(kNaN); }},
-      {"NaN centre of mass", [](Rigidbody& r) { r.SetCenterOfMass({kNaN, 0, 0}); }},
-      {"NaN transform", [](Rigidbody& r) { r.transform().SetPosition({kNaN, 0, 0}); }},
+      {"NaN centre of mass",
+       [](Rigidbody& r) {
+         r.SetCenterOfMass({kNaN, 0, 0});
+       }},
+      {"NaN transform",
+       [](Rigidbody& r) {
+         r.transform().SetPosition({kNaN, 0, 0});
+       }},
   };
   size_t logged = 0;
   for (const Case& c : cases) {
@@ -571,7 +620,8 @@ TEST_F(PhysicsScene, AwkwardShapesFallBackOrStayOut) {
   many.AddComponent<Rigidbody>();
   GameObject& concave = scene->CreateObject("Concave");
   concave.transform().SetPosition({0, 2, 0});
-  concave.AddComponent<PolygonCollider>().SetPoints({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0, 0}, {0.5f, 0.5f}, {-0.5f, 0.5f}});
+  concave.AddComponent<PolygonCollider>().SetPoints(
+      {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0, 0}, {0.5f, 0.5f}, {-0.5f, 0.5f}});
   concave.AddComponent<Rigidbody>();
   GameObject& flat = scene->CreateObject("Flat");
   flat.transform().SetPosition({4, 2, 0});

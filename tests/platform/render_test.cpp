@@ -24,7 +24,8 @@ std::filesystem::path OutDir() {
 
 double Area(const std::vector<glm::vec2>& poly) {
   double a = 0;
-  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) a += double(poly[j].x) * poly[i].y - double(poly[i].x) * poly[j].y;
+  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++)
+    a += double(poly[j].x) * poly[i].y - double(poly[i].x) * poly[j].y;
   return std::abs(a) / 2;
 }
 
@@ -53,9 +54,12 @@ TEST(Triangulate, ConcaveOutlinesInEitherWindingFillExactlyTheirArea) {
   std::vector<glm::vec2> hills; // hilly enough that its slabs share no single band
   for (int i = 0; i <= 200; ++i) hills.push_back({i * 0.5f, std::sin(i * 0.13f) * 30 + std::sin(i * 1.7f) * 2});
   hills.insert(hills.end(), {{100, -40}, {0, -40}});
-  const std::vector<std::vector<glm::vec2>> shapes = {
-      {{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 4}, {0, 4}}, // L
-      comb, star, terrain, hills, {{0, 0}, {1, 0}, {1, 1}}};
+  const std::vector<std::vector<glm::vec2>> shapes = {{{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 4}, {0, 4}}, // L
+                                                      comb,
+                                                      star,
+                                                      terrain,
+                                                      hills,
+                                                      {{0, 0}, {1, 0}, {1, 1}}};
   for (size_t k = 0; k < shapes.size(); ++k) {
     for (bool reversed : {false, true}) {
       std::vector<glm::vec2> poly = shapes[k];
@@ -135,8 +139,8 @@ protected:
 };
 
 TEST_F(RenderTest, ShapesLandWhereThePerspectiveCameraPutsThem) {
-  Box({2, 1, 0}, {1, 1}, {1, 0, 0, 1});       // 2 m right, 1 m up at 10 m: pixel (712, 324)
-  Box({-10, 0, 10}, {2, 2}, {0, 1, 0, 1});    // twice as far: half the pixels per metre
+  Box({2, 1, 0}, {1, 1}, {1, 0, 0, 1});    // 2 m right, 1 m up at 10 m: pixel (712, 324)
+  Box({-10, 0, 10}, {2, 2}, {0, 1, 0, 1}); // twice as far: half the pixels per metre
   const rl::FrameCapture f = Frame();
   EXPECT_EQ(Rgb(f, 712, 324), 0xFF0000u);
   EXPECT_EQ(Rgb(f, 640, 360), 0x000000u);
@@ -194,9 +198,9 @@ TEST_F(RenderTest, LinearFogBlendsTowardTheFogColourWithDistance) {
   fog.fogColor = {0, 0, 1, 1};
   fog.fogStartDistance = 10;
   fog.fogEndDistance = 30;
-  Box({-6, 0, 0}, {2, 2}, {1, 0, 0, 1});     // at the start distance: untouched
-  Box({0, 0, 10}, {4, 4}, {1, 0, 0, 1});     // halfway
-  Box({12, 0, 30}, {8, 8}, {1, 0, 0, 1});    // at the end: all fog
+  Box({-6, 0, 0}, {2, 2}, {1, 0, 0, 1});  // at the start distance: untouched
+  Box({0, 0, 10}, {4, 4}, {1, 0, 0, 1});  // halfway
+  Box({12, 0, 30}, {8, 8}, {1, 0, 0, 1}); // at the end: all fog
   const rl::FrameCapture f = Frame();
   EXPECT_EQ(Rgb(f, 640 - 216, 360), 0xFF0000u);
   const uint32_t mid = Rgb(f, 640, 360);
@@ -297,8 +301,10 @@ TEST_F(RenderTest, CirclesKeepTheirOutlineAtAnySizeOnScreen) {
     EXPECT_NEAR(lit, 3.14159 * px * px, 0.03 * 3.14159 * px * px + 6) << px;
     for (int k = 0; k < 16; ++k) {
       const float a = k * 0.3926991f;
-      const int xi = int(std::floor(640 + std::cos(a) * (px - 1.2f))), yi = int(std::floor(360 + std::sin(a) * (px - 1.2f)));
-      const int xo = int(std::floor(640 + std::cos(a) * (px + 1.2f))), yo = int(std::floor(360 + std::sin(a) * (px + 1.2f)));
+      const int xi = int(std::floor(640 + std::cos(a) * (px - 1.2f))),
+                yi = int(std::floor(360 + std::sin(a) * (px - 1.2f)));
+      const int xo = int(std::floor(640 + std::cos(a) * (px + 1.2f))),
+                yo = int(std::floor(360 + std::sin(a) * (px + 1.2f)));
       EXPECT_EQ(Rgb(f, xi, yi), 0xFFFF00u) << px << " at " << k;
       EXPECT_EQ(Rgb(f, xo, yo), 0x000000u) << px << " at " << k;
     }
@@ -335,10 +341,10 @@ TEST(WindowedDisplay, InterfaceShapesOverLabelsStayOnTopOfThem) {
     t.fontSize = 40;
     t.bold = true;
   };
-  label({100, 100});                                                      // then covered
+  label({100, 100}); // then covered
   node({100, 100}, {200, 60}).AddComponent<rl::Image>().color = {0, 0, 1, 1};
   node({500, 100}, {200, 60}).AddComponent<rl::Image>().color = {0, 0, 1, 1};
-  label({500, 100});                                                      // on the panel
+  label({500, 100}); // on the panel
   rl::FrameCapture f;
   ASSERT_TRUE(display->Capture(s, f));
   const int h = f.height;
@@ -381,9 +387,9 @@ TEST_F(RenderTest, ImageFillAmountsCoverTheirShare) {
   auto lit = [&](int x, int yUp) { return Rgb(f, x, bottom - yUp) != 0; };
   EXPECT_TRUE(lit(40, 100));
   EXPECT_FALSE(lit(60, 100));
-  EXPECT_TRUE(lit(400, 140));  // vertical fills from the bottom
+  EXPECT_TRUE(lit(400, 140)); // vertical fills from the bottom
   EXPECT_FALSE(lit(400, 160));
-  EXPECT_TRUE(lit(750, 150));  // radial: the first quarter clockwise from twelve o'clock
+  EXPECT_TRUE(lit(750, 150)); // radial: the first quarter clockwise from twelve o'clock
   EXPECT_FALSE(lit(650, 150));
   EXPECT_FALSE(lit(750, 50));
   // CanvasGroup alpha multiplies the image's own alpha: a quarter of white over black.
@@ -422,7 +428,7 @@ TEST(Particles, EmitMoveAndDieByTheirSettings) {
   engine.Frame(1.0f / 120); // Start plays on awake
   EXPECT_TRUE(p.isPlaying());
   EXPECT_EQ(p.particleCount(), 5);
-  for (int i = 0; i < 24; ++i) engine.Frame(1.0f / 120);  // 0.2 s
+  for (int i = 0; i < 24; ++i) engine.Frame(1.0f / 120); // 0.2 s
   EXPECT_NEAR(p.particleCount(), 5 + 12, 1);
   for (const auto& q : p.particles()) {
     EXPECT_LT(q.velocity.x, -3.9f); // within 10 degrees of the object's up
@@ -461,9 +467,7 @@ protected:
     ASSERT_TRUE(engine.LoadSceneNow(100));
     for (int i = 0; i < 30; ++i) engine.Frame(1.0f / 120);
   }
-  void TearDown() override {
-    rl::Screen::Reset();
-  }
+  void TearDown() override { rl::Screen::Reset(); }
   std::unique_ptr<rl::Display> display;
   rl::Engine engine;
 };
@@ -507,7 +511,8 @@ TEST_F(DemoShot, ScreenshotsFollowTheScreenSize) {
   ASSERT_TRUE(display->Capture(*engine.activeScene(), f));
   EXPECT_EQ(f.width, 1600);
   // The pause button stays in the top-right corner of the wider frame.
-  const glm::vec4 r = engine.activeScene()->FindPath("Canvas/PauseButton")->GetComponent<rl::RectTransform>()->screenRect();
+  const glm::vec4 r =
+      engine.activeScene()->FindPath("Canvas/PauseButton")->GetComponent<rl::RectTransform>()->screenRect();
   EXPECT_NEAR(r.x + r.z, 1580, 0.5);
 }
 

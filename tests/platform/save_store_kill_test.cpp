@@ -34,7 +34,7 @@ using namespace rl::test;
 
 struct Child {
   pid_t pid = -1;
-  int out = -1;  // read end of its stdout
+  int out = -1; // read end of its stdout
 };
 
 Child SpawnWriter(const fs::path& db, const char* mode) {
@@ -80,7 +80,7 @@ void RunUntilKilled(const fs::path& db, const char* mode, std::chrono::milliseco
   std::string output;
   Drain(child.out, output, std::chrono::steady_clock::now() + delay);
   ::kill(child.pid, SIGKILL);
-  Drain(child.out, output, std::nullopt);  // lines written before the kill
+  Drain(child.out, output, std::nullopt); // lines written before the kill
   ::close(child.out);
   int status = 0;
   ASSERT_EQ(::waitpid(child.pid, &status, 0), child.pid);
@@ -96,7 +96,7 @@ TEST(SaveStoreKill, AcknowledgedWritesSurviveSigkill) {
   std::mt19937 rng(seed);
   std::uniform_int_distribution<int> delay_ms(0, 300);
 
-  int acknowledged = -1;  // highest step any writer has confirmed
+  int acknowledged = -1; // highest step any writer has confirmed
   for (int round = 0; round < 20; ++round) {
     SCOPED_TRACE(Numbered("round ", round));
     std::string output;
@@ -148,7 +148,7 @@ TEST(SaveStoreKill, BatchIsKeptWholeOrNotAtAll) {
     SaveStore store(db);
     ASSERT_FALSE(store.recovered()) << "a killed writer left a damaged file";
     ASSERT_FALSE(store.file().empty());
-    const int last = store.GetInt("next") - 1;  // the newest batch the file holds; -1 for none
+    const int last = store.GetInt("next") - 1; // the newest batch the file holds; -1 for none
     EXPECT_GE(last, acknowledged) << "a confirmed batch was lost";
     int wrong = 0;
     for (int j = 0; j < kBatchInts; ++j) {
@@ -164,7 +164,7 @@ TEST(SaveStoreKill, BatchIsKeptWholeOrNotAtAll) {
   EXPECT_GT(acknowledged, 100) << "the writer hardly ran; the test proved little";
 }
 
-#endif  // RIDGELINE_STORE_WRITER
+#endif // RIDGELINE_STORE_WRITER
 
-}  // namespace
-}  // namespace rl
+} // namespace
+} // namespace rl

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/store/store_faults.h"
 #include "platform/save_store_test_util.h"
+#include "platform/store/store_faults.h"
 
 namespace rl {
 namespace {
@@ -26,7 +26,7 @@ using ::testing::HasSubstr;
 struct Damage {
   const char* name;
   void (*make)(const fs::path& db);
-  const char* reason;  // appears in the log line
+  const char* reason; // appears in the log line
   friend void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 };
 
@@ -36,8 +36,7 @@ void MakeSaveWithData(const fs::path& db) {
 }
 
 const Damage kDamages[] = {
-    {"Garbage",
-     [](const fs::path& db) { WriteAll(db, "this is not a database, just text the player pasted\n"); },
+    {"Garbage", [](const fs::path& db) { WriteAll(db, "this is not a database, just text the player pasted\n"); },
      "not a database"},
     {"GarbageWithSidecars",
      [](const fs::path& db) {
@@ -94,13 +93,13 @@ TEST_P(SaveStoreDamage, FileIsMovedAsideAndStoreStartsFresh) {
       return n.find("-wal") == std::string::npos && n.find("-shm") == std::string::npos;
     });
     ASSERT_NE(main_aside, aside.end()) << log;
-    EXPECT_EQ(ReadAll(*main_aside), before);  // moved as found, not repaired or rewritten
+    EXPECT_EQ(ReadAll(*main_aside), before); // moved as found, not repaired or rewritten
     if (wal_before) {
       EXPECT_EQ(ReadAll(fs::path(*main_aside) += "-wal"), *wal_before);
     }
 
     EXPECT_THAT(log, HasSubstr("[store] "));
-    EXPECT_THAT(log, HasSubstr(main_aside->string()));  // says where it went
+    EXPECT_THAT(log, HasSubstr(main_aside->string())); // says where it went
     EXPECT_THAT(log, HasSubstr(GetParam().reason));
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
   }
@@ -148,7 +147,7 @@ TEST(SaveStoreRecovery, LeftoverJournalWithoutDatabaseIsMovedAside) {
 TEST(SaveStoreRecovery, UnusableLocationFallsBackToMemory) {
   struct Case {
     const char* name;
-    fs::path (*make)(const TempDir& dir);  // returns the path to open
+    fs::path (*make)(const TempDir& dir); // returns the path to open
     bool (*untouched)(const TempDir& dir);
     const char* reason;
   };
@@ -193,7 +192,6 @@ TEST(SaveStoreRecovery, UnusableLocationFallsBackToMemory) {
   }
 }
 
-
 // ---------------------------------------------------------------------------
 // A sound save that cannot be used now is left exactly as it is: the session
 // plays from memory with whatever could be read, and says so once.
@@ -207,7 +205,7 @@ void MakeSave(const fs::path& db, Journal journal) {
     SaveStore store(db);
     store.SetInt("Money", 1234);
     store.SetString("OyuncuAdi", "Ada");
-  }  // closing folds the -wal into the file and removes it
+  } // closing folds the -wal into the file and removes it
   ASSERT_FALSE(fs::exists(fs::path(db) += "-wal"));
   if (journal == Journal::kRollback) {
     std::string bytes = ReadAll(db);
@@ -221,9 +219,9 @@ TEST(SaveStoreUnusableForNow, FileIsKeptAndTheSessionPlaysFromMemory) {
   struct Case {
     const char* name;
     Journal journal;
-    std::optional<StoreFault> fault;  // none: the folder really is made read-only
-    bool readable;                    // its values can still be read
-    const char* reason;               // appears in the log line
+    std::optional<StoreFault> fault; // none: the folder really is made read-only
+    bool readable;                   // its values can still be read
+    const char* reason;              // appears in the log line
   };
   const Case cases[] = {
       {"read-only file, rollback journal", Journal::kRollback, StoreFault::kReadOnlyFile, true, "readonly"},
@@ -242,7 +240,7 @@ TEST(SaveStoreUnusableForNow, FileIsKeptAndTheSessionPlaysFromMemory) {
     SCOPED_TRACE(c.name);
     if (!c.fault && ::geteuid() == 0) continue;
     TempDir dir;
-    const fs::path db = dir / "my save #1?%ç.db";  // some ways of reading it take the name as a URI
+    const fs::path db = dir / "my save #1?%ç.db"; // some ways of reading it take the name as a URI
     MakeSave(db, c.journal);
     const std::string before = ReadAll(db);
     TakeLog();
@@ -282,5 +280,5 @@ TEST(SaveStoreUnusableForNow, FileIsKeptAndTheSessionPlaysFromMemory) {
   }
 }
 
-}  // namespace
-}  // namespace rl
+} // namespace
+} // namespace rl

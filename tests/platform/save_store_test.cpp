@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/store/store_faults.h"
 #include "platform/save_store_test_util.h"
+#include "platform/store/store_faults.h"
 
 namespace rl {
 namespace {
@@ -94,9 +94,9 @@ protected:
 };
 
 TEST_F(SaveStoreFile, ValuesSurviveReopen) {
-  const std::vector<std::pair<std::string, int>> ints = {
-      {"zero", 0}, {"one", 1}, {"minus", -1}, {"max", INT_MAX}, {"min", INT_MIN}, {"big", 1'000'000'007},
-      {"shared", 7}};
+  const std::vector<std::pair<std::string, int>> ints = {{"zero", 0},      {"one", 1},       {"minus", -1},
+                                                         {"max", INT_MAX}, {"min", INT_MIN}, {"big", 1'000'000'007},
+                                                         {"shared", 7}};
   const std::vector<std::pair<std::string, std::string>> strings = {
       {"empty", ""},
       {"ascii", "Player One"},
@@ -105,7 +105,7 @@ TEST_F(SaveStoreFile, ValuesSurviveReopen) {
       {"nul", std::string("a\0b\0", 4)},
       {"binary", std::string("\xFF\xFE\x00\x80", 4)},
       {"long", std::string(200'000, 'r')},
-      {"shared", "seven"},  // same name as an int key; each keeps its own value
+      {"shared", "seven"}, // same name as an int key; each keeps its own value
   };
   {
     SaveStore store(db());
@@ -118,7 +118,7 @@ TEST_F(SaveStoreFile, ValuesSurviveReopen) {
   for (const auto& [k, v] : ints) EXPECT_EQ(store.GetInt(k), v) << k;
   for (const auto& [k, v] : strings) {
     EXPECT_EQ(store.GetString(k), v) << k;
-    EXPECT_TRUE(store.HasKey(k)) << k;  // an empty string is stored, not missing
+    EXPECT_TRUE(store.HasKey(k)) << k; // an empty string is stored, not missing
   }
 }
 
@@ -134,7 +134,7 @@ TEST_F(SaveStoreFile, OverwritesKeepTheLatestValue) {
     SaveStore store(db());
     EXPECT_EQ(store.GetInt("Money"), 250);
     EXPECT_EQ(store.GetString("OyuncuAdi"), "");
-    store.SetInt("Money", 250);  // unchanged
+    store.SetInt("Money", 250); // unchanged
     store.SetInt("Money", 0);
   }
   SaveStore store(db());
@@ -161,7 +161,7 @@ TEST_F(SaveStoreFile, DeleteAllIsDurable) {
     }
     store.DeleteAll();
     store.SetInt("after", 9);
-    store.SetInt("k7", 7);  // the value it had before the reset must still be written
+    store.SetInt("k7", 7); // the value it had before the reset must still be written
   }
   SaveStore store(db());
   EXPECT_EQ(store.GetInt("k7"), 7);
@@ -215,12 +215,12 @@ TEST_F(SaveStoreFile, CreatesParentDirectories) {
 
 TEST_F(SaveStoreFile, FilesAreOwnerOnlyWhateverTheUmask) {
   struct UmaskGuard {
-    mode_t old = ::umask(0);  // the loosest setting; SQLite alone would make 0644 files
+    mode_t old = ::umask(0); // the loosest setting; SQLite alone would make 0644 files
     ~UmaskGuard() { ::umask(old); }
   } guard;
   {
     SaveStore store(db());
-    store.SetInt("x", 1);  // the -wal and -shm exist while the store is open
+    store.SetInt("x", 1); // the -wal and -shm exist while the store is open
     for (const char* suffix : {"", "-wal", "-shm"}) {
       fs::path p = db();
       p += suffix;
@@ -234,14 +234,13 @@ TEST_F(SaveStoreFile, FilesAreOwnerOnlyWhateverTheUmask) {
   EXPECT_EQ(ModeOf(db()), 0600u);
 }
 
-
 TEST_F(SaveStoreFile, BatchSurvivesReopen) {
   {
     SaveStore store(db());
     store.SetInt("Money", 40);
-    const std::string key = Numbered("Araba_Deger", 0);  // keys built at the call, as the game does
+    const std::string key = Numbered("Araba_Deger", 0); // keys built at the call, as the game does
     store.SetBatch({{"Vibrate", "True"}, {key, 1}, {"Money", 0}, {"first", 1}, {"Money", 50}});
-    std::vector<StoreWrite> more = {{"laspositionmap1", 200}, {"Money", 50}};  // one unchanged
+    std::vector<StoreWrite> more = {{"laspositionmap1", 200}, {"Money", 50}}; // one unchanged
     store.SetBatch(more);
   }
   SaveStore store(db());
@@ -283,12 +282,16 @@ public:
     if (const char* v = std::getenv(name)) old_ = v;
   }
   ~ScopedEnv() {
-    if (old_) ::setenv(name_, old_->c_str(), 1);
-    else ::unsetenv(name_);
+    if (old_)
+      ::setenv(name_, old_->c_str(), 1);
+    else
+      ::unsetenv(name_);
   }
   void Set(const char* value) {
-    if (value) ::setenv(name_, value, 1);
-    else ::unsetenv(name_);
+    if (value)
+      ::setenv(name_, value, 1);
+    else
+      ::unsetenv(name_);
   }
 
 private:
@@ -313,6 +316,5 @@ TEST(SaveStoreDefaultPath, FollowsXdgDataHome) {
   }
 }
 
-
-}  // namespace
-}  // namespace rl
+} // namespace
+} // namespace rl

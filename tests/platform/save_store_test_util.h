@@ -28,7 +28,7 @@ public:
   }
   ~TempDir() {
     std::error_code ec;
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);  // a test may lock it
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec); // a test may lock it
     fs::remove_all(path_, ec);
   }
   const fs::path& path() const { return path_; }
@@ -76,4 +76,4 @@ inline mode_t ModeOf(const fs::path& p) {
   return st.st_mode & 0777;
 }
 
-}  // namespace rl::test
+} // namespace rl::test

@@ -113,8 +113,7 @@ TEST_F(SceneLoading, SteppedScenesWakeOnActivationAndAreCheckedOnceBuilt) {
   engine.Frame(0.01f);
   EXPECT_TRUE(rl::LogCapture::Take().empty()) << "not checked half built";
   engine.Frame(0.01f);
-  EXPECT_EQ(rl::LogCapture::Take(),
-            (std::vector<std::string>{"Wiring (Stepped): Needs.panel is not set on needs."}));
+  EXPECT_EQ(rl::LogCapture::Take(), (std::vector<std::string>{"Wiring (Stepped): Needs.panel is not set on needs."}));
   engine.Frame(0.01f);
   ASSERT_EQ(engine.activeScene()->name(), "Stepped");
   EXPECT_TRUE(engine.activeScene()->FindPath("needs")->GetComponent<Needs>()->awoken);

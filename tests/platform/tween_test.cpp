@@ -107,8 +107,11 @@ TEST_F(TweenTest, AnimationClipsEndWhereTheObjectRests) {
   } clips[] = {
       {"pop", [&] { EXPECT_NE(panel.transform().localScale().x, 2.0f); }},
       {"slide_in", [&] { EXPECT_NE(panel.transform().localPosition().x, 10.0f); }},
-      {"fade", [&] { EXPECT_GT(group.alpha, 0.0f);
-                      EXPECT_LT(group.alpha, 1.0f); }},
+      {"fade",
+       [&] {
+         EXPECT_GT(group.alpha, 0.0f);
+         EXPECT_LT(group.alpha, 1.0f);
+       }},
   };
   for (const auto& c : clips) {
     anim.Play(c.clip);

@@ -42,8 +42,8 @@ protected:
     c.AddComponent<rl::Canvas>();
     return c;
   }
-  GameObject& MakeRect(GameObject& parent, const char* name, glm::vec2 anchorMin, glm::vec2 anchorMax,
-                       glm::vec2 pos, glm::vec2 size, glm::vec2 pivot = {0.5f, 0.5f}) {
+  GameObject& MakeRect(GameObject& parent, const char* name, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pos,
+                       glm::vec2 size, glm::vec2 pivot = {0.5f, 0.5f}) {
     GameObject& o = s.CreateObject(name, &parent.transform());
     auto& r = o.AddComponent<rl::RectTransform>();
     r.anchorMin = anchorMin;
@@ -86,14 +86,29 @@ TEST_F(UiTest, AnchorsAndPivotsAtTwoWindowSizes) {
   };
   // At 2560x1080 the scale is 1.5 and the canvas 1706.67 x 720: corners follow the real edges.
   const Case cases[] = {
-      {"centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {0.5f, 0.5f}, {590, 335, 100, 50}, {1205, 502.5f, 150, 75}},
+      {"centre",
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0, 0},
+       {100, 50},
+       {0.5f, 0.5f},
+       {590, 335, 100, 50},
+       {1205, 502.5f, 150, 75}},
       {"top-right corner", {1, 1}, {1, 1}, {-20, -20}, {64, 64}, {1, 1}, {1196, 636, 64, 64}, {2434, 954, 96, 96}},
       {"bottom-left pivot", {0, 0}, {0, 0}, {10, 30}, {200, 40}, {0, 0}, {10, 30, 200, 40}, {15, 45, 300, 60}},
-      {"stretch with margins", {0, 0}, {1, 1}, {0, 0}, {-40, -20}, {0.5f, 0.5f}, {20, 10, 1240, 700}, {30, 15, 2500, 1050}},
+      {"stretch with margins",
+       {0, 0},
+       {1, 1},
+       {0, 0},
+       {-40, -20},
+       {0.5f, 0.5f},
+       {20, 10, 1240, 700},
+       {30, 15, 2500, 1050}},
       {"top strip", {0, 1}, {1, 1}, {0, -5}, {0, 60}, {0.5f, 1}, {0, 655, 1280, 60}, {0, 982.5f, 2560, 90}},
   };
   std::vector<rl::RectTransform*> rects;
-  for (const Case& c : cases) rects.push_back(MakeRect(canvas, c.name, c.aMin, c.aMax, c.pos, c.size, c.pivot).GetComponent<rl::RectTransform>());
+  for (const Case& c : cases)
+    rects.push_back(MakeRect(canvas, c.name, c.aMin, c.aMax, c.pos, c.size, c.pivot).GetComponent<rl::RectTransform>());
   for (int size = 0; size < 2; ++size) {
     rl::Screen::SetSize(size == 0 ? 1280 : 2560, size == 0 ? 720 : 1080);
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -160,7 +175,8 @@ TEST_F(UiTest, ClickReachesItsHandlerWithItsArgument) {
   GameObject& canvas = MakeCanvas();
   auto* plain = MakeButton(canvas, "Plain", {0, 0}, {10, 10}, "Hit").GetComponent<rl::Button>();
   auto* withInt = MakeButton(canvas, "Int", {0, 0}, {10, 10}, "HitInt", 7).GetComponent<rl::Button>();
-  auto* withText = MakeButton(canvas, "Text", {0, 0}, {10, 10}, "HitText", std::string("Open")).GetComponent<rl::Button>();
+  auto* withText =
+      MakeButton(canvas, "Text", {0, 0}, {10, 10}, "HitText", std::string("Open")).GetComponent<rl::Button>();
   EXPECT_TRUE(plain->Click());
   EXPECT_TRUE(withInt->Click());
   EXPECT_TRUE(withText->Click());
@@ -187,7 +203,8 @@ TEST_F(UiTest, ClickDoesNothingWhenTheButtonCannotBeUsed) {
       {"parent inactive", [](GameObject&, GameObject& g) { g.SetActive(false); }},
       {"component disabled", [](GameObject& b, GameObject&) { b.GetComponent<rl::Button>()->SetEnabled(false); }},
       {"not interactable", [](GameObject& b, GameObject&) { b.GetComponent<rl::Button>()->interactable = false; }},
-      {"group not interactable", [](GameObject&, GameObject& g) { g.GetComponent<rl::CanvasGroup>()->interactable = false; }},
+      {"group not interactable",
+       [](GameObject&, GameObject& g) { g.GetComponent<rl::CanvasGroup>()->interactable = false; }},
   };
   for (const Case& c : cases) {
     GameObject& group = MakeRect(canvas, "Group", {0, 0}, {1, 1}, {0, 0}, {0, 0});
@@ -311,9 +328,7 @@ TEST_F(UiTest, SliderAndScrollbarValuesDriveTheirParts) {
   sl.handleRect = &handle;
   float reported = -1;
   sl.onValueChanged = [&](float v) { reported = v; };
-  const struct {
-    float set, value, fill;
-  } cases[] = {{15, 15, 0.5f}, {12.5f, 12.5f, 0.25f}, {-3, 10, 0}, {99, 20, 1}};
+  const struct { float set, value, fill; } cases[] = {{15, 15, 0.5f}, {12.5f, 12.5f, 0.25f}, {-3, 10, 0}, {99, 20, 1}};
   for (const auto& c : cases) {
     sl.SetValue(c.set);
     EXPECT_FLOAT_EQ(sl.value(), c.value) << c.set;
@@ -376,13 +391,13 @@ TEST(NumberFormat, N0AndF2) {
       {1234567, "1,234,567", "1234567.00"},
       {-1234.6, "-1,235", "-1234.60"},
       {-999.5, "-1,000", "-999.50"},
-      {2.5, "3", "2.50"},     // halves away from zero, not to even
+      {2.5, "3", "2.50"}, // halves away from zero, not to even
       {-2.5, "-3", "-2.50"},
       {0.125, "0", "0.13"},
       {75.5, "76", "75.50"},
       {59.999, "60", "60.00"},
       {-0.4, "0", "-0.40"},
-      {-0.001, "0", "0.00"},  // no negative zero
+      {-0.001, "0", "0.00"}, // no negative zero
       {1e12, "1,000,000,000,000", "1000000000000.00"},
   };
   for (const auto& c : cases) {
@@ -441,7 +456,7 @@ TEST(UiScript, ClickKeysPointerAndTexts) {
       "pointer-up 640 150\n"
       "expect-text Canvas/PressButton/Label \"PRESSED 2\"\n"
       "expect-text Canvas/PressButton/Label \"PRESSED 3\"\n" // fails: a wrong text is caught
-      "click Canvas/HiddenCanvas\n";                          // fails: no button there
+      "click Canvas/HiddenCanvas\n";                         // fails: no button there
   runner.RunText(script, "ui.rls", context);
   EXPECT_EQ(runner.passed(), 3);
   EXPECT_EQ(runner.failed(), 2);

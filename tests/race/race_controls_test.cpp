@@ -26,8 +26,10 @@ TEST_F(RaceControls, KeyboardPedalsWorkOnlyWhileTheRaceRuns) {
   const struct {
     rl::Key key;
     bool truckk_yeni::*flag;
-  } keys[] = {{rl::Key::Right, &truckk_yeni::gas}, {rl::Key::W, &truckk_yeni::gas},
-              {rl::Key::Left, &truckk_yeni::fren}, {rl::Key::S, &truckk_yeni::fren}};
+  } keys[] = {{rl::Key::Right, &truckk_yeni::gas},
+              {rl::Key::W, &truckk_yeni::gas},
+              {rl::Key::Left, &truckk_yeni::fren},
+              {rl::Key::S, &truckk_yeni::fren}};
   for (const auto& k : keys) {
     rl::Input::QueueKey(k.key, true);
     Frames(1);
@@ -192,7 +194,8 @@ struct PowerCase {
   float duration;
 };
 const PowerCase kPowers[] = {
-    {"nitro", "TotalNitro", &oyunici::NosButton, &oyunici::NitroClick, &oyunici::nitroTimer, &oyunici::NitroButton, 1.7f},
+    {"nitro", "TotalNitro", &oyunici::NosButton, &oyunici::NitroClick, &oyunici::nitroTimer, &oyunici::NitroButton,
+     1.7f},
     {"magnet", "TotalMagnet", &oyunici::MagnetButton, &oyunici::MagnetClick, &oyunici::magnettimer,
      &oyunici::magnetButton, 30},
     {"4wd", "Total4WD", &oyunici::_4wdButton, &oyunici::_4WDClick, &oyunici::_4WDtimer, &oyunici::_4WDButton, 15},

@@ -13,9 +13,7 @@ rl::GameObject& CopyCan(rl::Scene& s, const glm::vec3& at) {
   return s.Instantiate(*tmpl, at, glm::identity<glm::quat>());
 }
 
-rl::Collider& ChassisCollider(oyunici& r) {
-  return *r.Chassis->GetComponentInChildren<rl::Collider>(true);
-}
+rl::Collider& ChassisCollider(oyunici& r) { return *r.Chassis->GetComponentInChildren<rl::Collider>(true); }
 
 TEST_F(RaceFuelCan, SettlesOnTheGroundBelowIt) {
   Load(1);

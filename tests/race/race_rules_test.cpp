@@ -86,10 +86,16 @@ TEST(RaceRulesText, MissionClockParts) {
     const char *m, *s, *h;
   };
   const Case cases[] = {
-      {200.0f, "03", "20", "00"}, {75.5f, "01", "15", "50"}, {9.25f, "00", "09", "25"},
-      {0.0f, "00", "00", "00"},   {-0.006f, "00", "00", "00"}, {6000.0f, "100", "00", "00"},
+      {200.0f, "03", "20", "00"},
+      {75.5f, "01", "15", "50"},
+      {9.25f, "00", "09", "25"},
+      {0.0f, "00", "00", "00"},
+      {-0.006f, "00", "00", "00"},
+      {6000.0f, "100", "00", "00"},
       // past the store's range: held at its end, never a wrapped number
-      {3e38f, "35791392", "00", "00"}, {INFINITY, "35791392", "00", "00"}, {NAN, "00", "00", "00"},
+      {3e38f, "35791392", "00", "00"},
+      {INFINITY, "35791392", "00", "00"},
+      {NAN, "00", "00", "00"},
   };
   for (const Case& c : cases) {
     const race::ClockParts p = race::MissionClock(c.seconds);

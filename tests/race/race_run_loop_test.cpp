@@ -377,10 +377,10 @@ TEST_F(RaceRunLoop, RankingSortOrdersByXWithTheGamesTieRule) {
     int playerIndexAfter;
   };
   const Case cases[] = {
-      {{10, 5, 3, 10}, 3},  // tied with the leader: the loop leaves the player in front
-      {{10, 5, 3, 1}, 0},   // last
-      {{10, 5, 3, 7}, 2},   // second
-      {{4, 4, 4, 4}, -1},   // all tied: any order, but still a permutation
+      {{10, 5, 3, 10}, 3}, // tied with the leader: the loop leaves the player in front
+      {{10, 5, 3, 1}, 0},  // last
+      {{10, 5, 3, 7}, 2},  // second
+      {{4, 4, 4, 4}, -1},  // all tied: any order, but still a permutation
   };
   prefs::SetInt("Oyun_modu", 2);
   oyunici& r = Load(1);

@@ -5,8 +5,8 @@
 #include "content/data/loader.h"
 #include "content/vehicles/vehicle_builder.h"
 #include "race/race_rules.h"
-#include "vehicle/adam_oldu.h"
 #include "race_fixture.h"
+#include "vehicle/adam_oldu.h"
 
 namespace race_test {
 namespace {
@@ -263,9 +263,9 @@ TEST_F(RaceSetup, BadStoreValuesFallBackAndNeverCrash) {
     const char* key;
     int value;
   };
-  const Case cases[] = {{"Varsayilan", 42},    {"Varsayilan", -3},    {"Varsayilan_kar", 99},
-                        {"Money", -5},         {"TotalNitro", 10000}, {"CurrentUpg10", 10000},
-                        {"Oyun_modu", 5},      {"Mission", 2147483647}};
+  const Case cases[] = {{"Varsayilan", 42}, {"Varsayilan", -3},     {"Varsayilan_kar", 99},
+                        {"Money", -5},      {"TotalNitro", 10000},  {"CurrentUpg10", 10000},
+                        {"Oyun_modu", 5},   {"Mission", 2147483647}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + "=" + std::to_string(c.value));
     SetUp();

@@ -74,8 +74,10 @@ TEST(VehicleDrive, UndrivenFrontWheelsInTwoWheelDriveAllFourInFourWheelDrive) {
     for (size_t i = 0; i < car->Wheels.size(); ++i) {
       const float w = car->Wheels[i]->gameObject().GetComponent<rl::Rigidbody>()->angularVelocity().z;
       const bool driven = fourWheel || i < 2;
-      if (driven) EXPECT_NEAR(w, -car->MaxAngularVel, 1.0f) << "wheel " << i << (fourWheel ? " 4wd" : " 2wd");
-      else EXPECT_NEAR(w, 0, 1.0f) << "wheel " << i;
+      if (driven)
+        EXPECT_NEAR(w, -car->MaxAngularVel, 1.0f) << "wheel " << i << (fourWheel ? " 4wd" : " 2wd");
+      else
+        EXPECT_NEAR(w, 0, 1.0f) << "wheel " << i;
     }
   }
 }
@@ -111,8 +113,10 @@ TEST(VehicleDrive, BrakeWhileRollingHoldsEveryWheelReverseDrivesOnlyTheDrivenOne
     r.car->fren = true;
     r.Steps(10);
     for (size_t i = 0; i < 4; ++i) {
-      if (c.allWheels || i < 2) EXPECT_GT(r.spin(i), 5) << c.name << " wheel " << i;
-      else EXPECT_NEAR(r.spin(i), 0, 0.5f) << c.name << " wheel " << i;
+      if (c.allWheels || i < 2)
+        EXPECT_GT(r.spin(i), 5) << c.name << " wheel " << i;
+      else
+        EXPECT_NEAR(r.spin(i), 0, 0.5f) << c.name << " wheel " << i;
     }
   }
 }
@@ -125,9 +129,12 @@ TEST(VehicleDrive, ComputerCarInFourWheelDriveDrivesTwoWheelsButBacksUpOnAll) {
     r.car->gazla = !stuck;
     r.Steps(10);
     for (size_t i = 0; i < 4; ++i) {
-      if (stuck) EXPECT_GT(r.spin(i), 5) << "backing up, wheel " << i;
-      else if (i < 2) EXPECT_LT(r.spin(i), -5) << "driving, wheel " << i;
-      else EXPECT_NEAR(r.spin(i), 0, 0.5f) << "driving, wheel " << i;
+      if (stuck)
+        EXPECT_GT(r.spin(i), 5) << "backing up, wheel " << i;
+      else if (i < 2)
+        EXPECT_LT(r.spin(i), -5) << "driving, wheel " << i;
+      else
+        EXPECT_NEAR(r.spin(i), 0, 0.5f) << "driving, wheel " << i;
     }
   }
 }
@@ -138,9 +145,10 @@ TEST(VehicleDrive, BrakeBlockWinsTheSmokeColourOverGas) {
     bool gas, fren;
     float vx, alpha;
   };
-  for (const Case c : {Case{"gas_standing", true, false, 0, 0.5f}, Case{"gas_fast", true, false, 5, 0.3f},
-                       Case{"gas_and_brake_standing", true, true, 0, 0.3f}, Case{"brake_rolling_back", false, true, -3, 0.5f},
-                       Case{"gas_and_brake_rolling_back", true, true, -3, 0.5f}, Case{"coasting", false, false, 0, 0.4f}}) {
+  for (const Case c :
+       {Case{"gas_standing", true, false, 0, 0.5f}, Case{"gas_fast", true, false, 5, 0.3f},
+        Case{"gas_and_brake_standing", true, true, 0, 0.3f}, Case{"brake_rolling_back", false, true, -3, 0.5f},
+        Case{"gas_and_brake_rolling_back", true, true, -3, 0.5f}, Case{"coasting", false, false, 0, 0.4f}}) {
     LiftedCar r(false, c.vx);
     r.car->gas = c.gas;
     r.car->fren = c.fren;

@@ -43,15 +43,15 @@ TEST_P(VehicleFuelBurn, BurnsPerPhysicsStep) {
   EXPECT_NEAR(before - r.car->Benzin, 40 * c.perStep * 2.5f / 100, 1e-3f) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, VehicleFuelBurn,
-    testing::Values(BurnCase{"gas", true, false, true, false, false, 1}, BurnCase{"brake", false, true, true, false, false, 1},
-                    BurnCase{"gas_and_brake", true, true, true, false, false, 1},
-                    BurnCase{"coasting", false, false, true, false, false, 0.5f},
-                    BurnCase{"not_running", true, false, false, false, false, 0},
-                    BurnCase{"driver_dead", true, false, true, true, false, 0},
-                    BurnCase{"finished", true, false, true, false, true, 0}),
-    [](const testing::TestParamInfo<BurnCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, VehicleFuelBurn,
+                         testing::Values(BurnCase{"gas", true, false, true, false, false, 1},
+                                         BurnCase{"brake", false, true, true, false, false, 1},
+                                         BurnCase{"gas_and_brake", true, true, true, false, false, 1},
+                                         BurnCase{"coasting", false, false, true, false, false, 0.5f},
+                                         BurnCase{"not_running", true, false, false, false, false, 0},
+                                         BurnCase{"driver_dead", true, false, true, true, false, 0},
+                                         BurnCase{"finished", true, false, true, false, true, 0}),
+                         [](const testing::TestParamInfo<BurnCase>& i) { return std::string(i.param.name); });
 
 TEST(VehicleFuel, TankEmptiesToZeroAndNoFurther) {
   // Burning on with the gas held, or coasting, never reads below an empty tank; the empty-tank wait
@@ -91,7 +91,7 @@ TEST(VehicleFuel, RefuelDuringTheWaitCancelsItAndShowsTheCanvasAgain) {
   r.car->Benzin = -0.4f;
   r.Frames(60);
   ui.SetEnabled(false); // the race hides its screen while the tank is dry
-  r.car->Benzin = 100;   // a fuel can
+  r.car->Benzin = 100;  // a fuel can
   r.Frames(1);
   EXPECT_TRUE(ui.enabled());
   r.Frames(120 * 3);
@@ -117,9 +117,7 @@ struct CanRace : FuelRace {
   rl::GameObject& can = s.CreateObject("can");
   CanRace() { can.SetTag("benzin"); }
   // The template is found at first activation: build the car again now that it exists.
-  void Restart() {
-    car->Start();
-  }
+  void Restart() { car->Start(); }
   [[nodiscard]] size_t copies() const { return s.FindGameObjectsWithTag("benzin").size() - 1; }
   void Fuel(float f) {
     car->Benzin = f;

@@ -68,7 +68,8 @@ TEST(GaugeFuel, NeedleUsesTheClampedShareOfAnyNonZeroFullScale) {
     float fullScale, fuel, degrees;
   };
   // minSpeedArrowAngle 90, maxSpeedArrowAngle -90; a zero full scale has nothing to divide by and rests.
-  for (const Case c : {Case{-100, -50, 0}, Case{-100, 50, 90}, Case{-100, -150, -90}, Case{0, 50, 90}, Case{0, 0, 90}}) {
+  for (const Case c :
+       {Case{-100, -50, 0}, Case{-100, 50, 90}, Case{-100, -150, -90}, Case{0, 50, 90}, Case{0, 0, 90}}) {
     GaugeRace r;
     auto& g = r.s.CreateObject("fuel").AddComponent<FuelTankCounter>();
     g.arrow = &r.needle;

@@ -88,7 +88,8 @@ TEST(VehicleTemplate, PlayerVehicleHasThePartsTheRaceUses) {
   EXPECT_LT(car->Wheels[0]->localPosition().z, car->Wheels[1]->localPosition().z) << "near wheel, then far";
   ASSERT_EQ(car->exhaust->transform().childCount(), 3);
   EXPECT_FALSE(car->exhaust->transform().GetChild(0)->gameObject().activeSelf());
-  EXPECT_NE(car->exhaust->transform().GetChild(1)->GetChild(0)->gameObject().GetComponent<rl::ParticleSystem>(), nullptr);
+  EXPECT_NE(car->exhaust->transform().GetChild(1)->GetChild(0)->gameObject().GetComponent<rl::ParticleSystem>(),
+            nullptr);
   EXPECT_NE(car->physicMaterial, nullptr);
   for (rl::GameObject* o : {car->brakeSound, car->turboBlowOffSound, car->benzin_ses, car->coin_ses,
                             &car->StartSound->gameObject(), &car->MovementSound->gameObject()}) {
@@ -157,8 +158,9 @@ TEST(VehicleTemplate, CarsStandOnTheTrackAndTheWallsHoldThem) {
   BuildProvisionalTerrain(r.s, opt);
   const float xs[] = {0, 700, 2100};
   std::vector<rl::GameObject*> cars;
-  for (float x : xs) cars.push_back(&BuildVehicle(r.s, nullptr, PlayerVehicleDefs()[0], false,
-                                                  {x, ProvisionalTerrainHeight(opt, x) + 1.5f, 0}));
+  for (float x : xs)
+    cars.push_back(
+        &BuildVehicle(r.s, nullptr, PlayerVehicleDefs()[0], false, {x, ProvisionalTerrainHeight(opt, x) + 1.5f, 0}));
   r.Frames(240);
   for (size_t i = 0; i < cars.size(); ++i) {
     const glm::vec3 p = cars[i]->transform().position();
@@ -187,7 +189,8 @@ TEST(VehicleTemplate, CopyOfATemplateDrivesItsOwnWheelsAndJoints) {
     auto* car = copy.GetComponent<truckk_yeni>();
     ASSERT_EQ(car->Wheels.size(), 4u);
     for (size_t i = 0; i < 4; ++i) {
-      EXPECT_TRUE(car->Wheels[i]->IsChildOf(copy.transform())) << "wheel " << i << (underHolder ? " under a holder" : "");
+      EXPECT_TRUE(car->Wheels[i]->IsChildOf(copy.transform()))
+          << "wheel " << i << (underHolder ? " under a holder" : "");
       EXPECT_TRUE(car->suspansion[i]->transform().IsChildOf(copy.transform())) << "joint " << i;
     }
   }

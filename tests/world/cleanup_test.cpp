@@ -5,6 +5,7 @@
 
 #include "platform/audio.h"
 #include "platform/render.h"
+#include "vehicle/truckk_yeni.h"
 #include "world/cleanup/BackroundDestroy.h"
 #include "world/cleanup/DestroyScript.h"
 #include "world/cleanup/Enemy_Bullet_Script.h"
@@ -12,7 +13,6 @@
 #include "world/cleanup/loading_rastgele.h"
 #include "world/cleanup/rastgele.h"
 #include "world/cleanup/tutorialtouchscript.h"
-#include "vehicle/truckk_yeni.h"
 #include "world/world_fixture.h"
 
 namespace world_test {
@@ -88,7 +88,8 @@ TEST(CleanupProjectile, AShotThatHitsNothingHidesThreeSecondsAfterItWasEnabled) 
   auto& shot = w.Shot<Enemy_Bullet_Script>({0, 20, 0});
   shot.SOUND = true;
   Shots::Fire(shot, 0);
-  EXPECT_TRUE(w.flight->GetComponent<rl::AudioSource>()->isPlaying()) << "the first enabling plays the template's sound";
+  EXPECT_TRUE(w.flight->GetComponent<rl::AudioSource>()->isPlaying())
+      << "the first enabling plays the template's sound";
   w.Frames(1);
   ASSERT_NE(shot.projectileParticle, w.flight) << "the flight effect is a copy";
   EXPECT_EQ(shot.projectileParticle->transform().parent(), &shot.transform());
@@ -117,15 +118,16 @@ TEST(CleanupProjectile, EachKindHarmsOnlyItsTargetsWithTheHeightOfTheContact) {
     float heightScale;
     bool hidesAtOnce;
   };
-  for (const Case c : {Case{"enemy shot on the player", 0, "Player", "DamageProcess", 0.5f, true},
-                       Case{"enemy shot on an enemy", 0, "Enemy", "", 0, false},
-                       Case{"enemy shot on the ground", 0, "zorvant", "", 0, false},
-                       Case{"bullet on an enemy", 1, "Enemy", "Enemy_Damage_Process_Bullet", 1, true},
-                       Case{"bullet on a boss", 1, "EnemyBoss", "Enemy_Damage_Process_Bullet", 1, true},
-                       Case{"bullet on a dummy", 1, "Kukla", "Enemy_Damage_Process_Bullet", 1, true},
-                       Case{"bullet on the player", 1, "Player", "", 0, true},
-                       Case{"sniper round on a rocket man", 2, "Enemy_RocketMan", "Enemy_Damage_Process_SniperBullet", 1, true},
-                       Case{"sniper round on a wall", 2, "Untagged", "", 0, true}}) {
+  for (const Case c :
+       {Case{"enemy shot on the player", 0, "Player", "DamageProcess", 0.5f, true},
+        Case{"enemy shot on an enemy", 0, "Enemy", "", 0, false},
+        Case{"enemy shot on the ground", 0, "zorvant", "", 0, false},
+        Case{"bullet on an enemy", 1, "Enemy", "Enemy_Damage_Process_Bullet", 1, true},
+        Case{"bullet on a boss", 1, "EnemyBoss", "Enemy_Damage_Process_Bullet", 1, true},
+        Case{"bullet on a dummy", 1, "Kukla", "Enemy_Damage_Process_Bullet", 1, true},
+        Case{"bullet on the player", 1, "Player", "", 0, true},
+        Case{"sniper round on a rocket man", 2, "Enemy_RocketMan", "Enemy_Damage_Process_SniperBullet", 1, true},
+        Case{"sniper round on a wall", 2, "Untagged", "", 0, true}}) {
     SCOPED_TRACE(c.what);
     Shots w;
     damage_sink& target = w.Target(c.tag, {5, 10, 0});

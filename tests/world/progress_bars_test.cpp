@@ -68,7 +68,8 @@ TEST(ProgressBars, TheVsBarWaitsForTheFinishAndForItsOpponent) {
   EXPECT_EQ(Bars::MarkerX(w.bars.vs, 1), -24) << "no finish yet";
   w.AddFinish();
   w.Frames(3);
-  EXPECT_EQ(w.bars.vs->GetComponent<vs_yaris_mesafeleri>()->Finish, w.finishLine) << "looked up every frame until found";
+  EXPECT_EQ(w.bars.vs->GetComponent<vs_yaris_mesafeleri>()->Finish, w.finishLine)
+      << "looked up every frame until found";
   EXPECT_EQ(Bars::MarkerX(w.bars.vs, 1), -24) << "no opponent: the bar stays";
   w.race->_2PModeBotCar = &w.Car("bot");
   w.Frames(1);
@@ -138,7 +139,8 @@ TEST(ProgressBars, InABattleSceneTheTrackIsLaidBeforeTheBarStarts) {
     ASSERT_NE(bar->Finish, nullptr) << "the battle bar found the finish";
     const float xFinish = bar->Finish->transform().GetChild(0)->position().x;
     EXPECT_GT(xFinish, 400) << "the finish stands at the end of the laid track";
-    const float marker = bar->transform().GetChild(3)->gameObject().GetComponent<rl::RectTransform>()->anchoredPosition.x;
+    const float marker =
+        bar->transform().GetChild(3)->gameObject().GetComponent<rl::RectTransform>()->anchoredPosition.x;
     EXPECT_NEAR(marker, 300 / xFinish * 800 - 24, 0.01f);
   }
 }

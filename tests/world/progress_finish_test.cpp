@@ -27,28 +27,69 @@ struct CrossingCase {
   int mode;
   std::vector<int> carIDs; // one computer car per entry
   std::vector<Crossing> order;
-  int counted;      // finishcounter after the last crossing
-  int playerPlace;  // 0: the player never crossed
+  int counted;     // finishcounter after the last crossing
+  int playerPlace; // 0: the player never crossed
   std::vector<std::string> logs;
 };
 
 TEST(ProgressFinish, CrossingsCountEachCarOnceAndThePlayerGetsItsTruePlace) {
   const std::vector<CrossingCase> cases = {
-      {"battle: two cars ahead put the player third", 2, {3, 5, 7},
-       {{0}, {1}, kPlayer, {2}}, 4, 3, {"1. Arabanın ID'si3", "2. Arabanın ID'si5", "4. Arabanın ID'si7"}},
-      {"battle: the player wins; a car with carID 0 after it is counted", 2, {0, 4},
-       {kPlayer, {0}, {1}}, 3, 1, {"2. Arabanın ID'si0", "3. Arabanın ID'si4"}},
-      {"battle: the player second is logged", 2, {6, 2}, {{0}, kPlayer}, 2, 2, {"1. Arabanın ID'si6", "2. Araba Player"}},
-      {"battle: cars with indexes of ten and more count", 2, {10, 14, 23},
-       {{0}, {1}, {2}, kPlayer}, 4, 4, {"1. Arabanın ID'si10", "2. Arabanın ID'si14", "3. Arabanın ID'si23"}},
-      {"battle: one car's five colliders count once", 2, {4},
-       {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, kPlayer}, 2, 2, {"1. Arabanın ID'si4"}},
-      {"battle: two overlapping cars interleave their colliders", 2, {1, 2},
-       {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}, {0, 3}, kPlayer}, 3, 3, {"2. Arabanın ID'si2"}},
-      {"battle: a car entering again after another was counted is not counted again", 2, {1, 2},
-       {{0, 0}, {1, 0}, {0, 4}, kPlayer}, 3, 3, {}},
-      {"battle: cars sharing one carID are still two cars", 2, {0, 0, 0},
-       {{0}, {1}, {2}, kPlayer}, 4, 4, {"3. Arabanın ID'si0"}},
+      {"battle: two cars ahead put the player third",
+       2,
+       {3, 5, 7},
+       {{0}, {1}, kPlayer, {2}},
+       4,
+       3,
+       {"1. Arabanın ID'si3", "2. Arabanın ID'si5", "4. Arabanın ID'si7"}},
+      {"battle: the player wins; a car with carID 0 after it is counted",
+       2,
+       {0, 4},
+       {kPlayer, {0}, {1}},
+       3,
+       1,
+       {"2. Arabanın ID'si0", "3. Arabanın ID'si4"}},
+      {"battle: the player second is logged",
+       2,
+       {6, 2},
+       {{0}, kPlayer},
+       2,
+       2,
+       {"1. Arabanın ID'si6", "2. Araba Player"}},
+      {"battle: cars with indexes of ten and more count",
+       2,
+       {10, 14, 23},
+       {{0}, {1}, {2}, kPlayer},
+       4,
+       4,
+       {"1. Arabanın ID'si10", "2. Arabanın ID'si14", "3. Arabanın ID'si23"}},
+      {"battle: one car's five colliders count once",
+       2,
+       {4},
+       {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, kPlayer},
+       2,
+       2,
+       {"1. Arabanın ID'si4"}},
+      {"battle: two overlapping cars interleave their colliders",
+       2,
+       {1, 2},
+       {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}, {0, 3}, kPlayer},
+       3,
+       3,
+       {"2. Arabanın ID'si2"}},
+      {"battle: a car entering again after another was counted is not counted again",
+       2,
+       {1, 2},
+       {{0, 0}, {1, 0}, {0, 4}, kPlayer},
+       3,
+       3,
+       {}},
+      {"battle: cars sharing one carID are still two cars",
+       2,
+       {0, 0, 0},
+       {{0}, {1}, {2}, kPlayer},
+       4,
+       4,
+       {"3. Arabanın ID'si0"}},
       {"vs: the car ahead puts the player second", 1, {5}, {{0, 0}, {0, 1}, kPlayer}, 2, 2, {}},
       {"vs: the player wins, the car is counted after", 1, {0}, {kPlayer, {0, 2}}, 2, 1, {}},
       {"vs: a car crossing alone does not end the race", 1, {5}, {{0}}, 1, 0, {}},
@@ -63,7 +104,8 @@ TEST(ProgressFinish, CrossingsCountEachCarOnceAndThePlayerGetsItsTruePlace) {
     std::vector<std::vector<rl::GameObject*>> cars;
     for (int id : c.carIDs) cars.push_back(w.Car(id));
     rl::LogCapture::Take();
-    for (const Crossing& x : c.order) w.Cross(x.car < 0 ? *w.playerPart : *cars[static_cast<size_t>(x.car)][static_cast<size_t>(x.part)]);
+    for (const Crossing& x : c.order)
+      w.Cross(x.car < 0 ? *w.playerPart : *cars[static_cast<size_t>(x.car)][static_cast<size_t>(x.part)]);
     const auto lines = rl::LogCapture::Take();
     EXPECT_EQ(w.line->finishcounter, c.counted);
     for (const std::string& l : c.logs) EXPECT_TRUE(Logged(lines, l)) << l;

@@ -18,7 +18,8 @@ struct Milestones : World {
 
   explicit Milestones(int map, int mode = 0) : World(map, mode) {
     for (int i = 0; i < 5; ++i) {
-      prefs::SetInt(prefs::keys::kLaspositionmap[static_cast<size_t>(i)], race_progress::kMilestones[static_cast<size_t>(i)].first);
+      prefs::SetInt(prefs::keys::kLaspositionmap[static_cast<size_t>(i)],
+                    race_progress::kMilestones[static_cast<size_t>(i)].first);
       prefs::SetInt(prefs::keys::kDistancecoinmap[static_cast<size_t>(i)], 0);
     }
     display = race_progress_ui::BuildDistanceDisplay(*s, canvas->transform(), *canvas);
@@ -88,11 +89,11 @@ TEST(ProgressMilestone, PaidOnlyInSingleModeDuringALiveRun) {
     int mode;
     bool isgas, olme, benzindip, finished;
   };
-  for (const Case c : {Case{"vs", 1, true, false, false, false}, Case{"battle", 2, true, false, false, false},
-                       Case{"mission", 6, true, false, false, false}, Case{"before GO", 0, false, false, false, false},
-                       Case{"after the driver's death", 0, true, true, false, false},
-                       Case{"on an empty tank", 0, true, false, true, false},
-                       Case{"after a finish", 0, true, false, false, true}}) {
+  for (const Case c :
+       {Case{"vs", 1, true, false, false, false}, Case{"battle", 2, true, false, false, false},
+        Case{"mission", 6, true, false, false, false}, Case{"before GO", 0, false, false, false, false},
+        Case{"after the driver's death", 0, true, true, false, false},
+        Case{"on an empty tank", 0, true, false, true, false}, Case{"after a finish", 0, true, false, false, true}}) {
     SCOPED_TRACE(c.what);
     Milestones w(1, c.mode);
     w.race->isgas = c.isgas;

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/pieces/stage_world.h"
 #include "content/data/loader.h"
+#include "content/pieces/stage_world.h"
 #include "content/race/world_settings.h"
 #include "content/vehicles/vehicle_builder.h"
 #include "vehicle/adam_oldu.h"
@@ -62,7 +62,8 @@ struct StageDrive : World {
     for (size_t i = 2; i < car->Wheels.size(); ++i) {
       const rl::Transform* w = car->Wheels[i];
       const float r = w->gameObject().GetComponent<rl::CircleCollider>()->radius;
-      if (rl::Physics::Of(w->gameObject().scene()).Raycast(w->position(), {0, -1, 0}, r + 0.12f, (1u << 10) | (1u << 13) | (1u << 17)))
+      if (rl::Physics::Of(w->gameObject().scene())
+              .Raycast(w->position(), {0, -1, 0}, r + 0.12f, (1u << 10) | (1u << 13) | (1u << 17)))
         return false;
     }
     return true;

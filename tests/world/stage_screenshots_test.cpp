@@ -8,8 +8,8 @@
 #include "camera/smooth_follow_2d.h"
 #include "platform/display.h"
 #include "platform/render.h"
-#include "world/shot_camera.h"
 #include "world/pickups/coin.h"
+#include "world/shot_camera.h"
 #include "world/stage_drive.h"
 
 namespace world_test {

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <set>
 
-#include "platform/engine.h"
 #include "content/pieces/ground_profile.h"
 #include "content/pieces/stage_world.h"
+#include "platform/engine.h"
 #include "world/pickups/coin.h"
 #include "world/pickups/particle_ekle.h"
 #include "world/pickups/pickup_rules.h"
@@ -173,8 +173,10 @@ TEST(StageWorld, AWheelFindsNoStepAtASeam) {
     b.SetActive(true);
     st.Steps(1);
     const glm::vec3 seam = a.GetComponent<level_ic>()->son->transform().position();
-    const auto left = rl::Physics::Of(*rl::Engine::Get().activeScene()).Raycast(seam + glm::vec3(-0.01f, 5, 0), {0, -1, 0}, 20, 1u << 10);
-    const auto right = rl::Physics::Of(*rl::Engine::Get().activeScene()).Raycast(seam + glm::vec3(0.01f, 5, 0), {0, -1, 0}, 20, 1u << 10);
+    const auto left = rl::Physics::Of(*rl::Engine::Get().activeScene())
+                          .Raycast(seam + glm::vec3(-0.01f, 5, 0), {0, -1, 0}, 20, 1u << 10);
+    const auto right = rl::Physics::Of(*rl::Engine::Get().activeScene())
+                           .Raycast(seam + glm::vec3(0.01f, 5, 0), {0, -1, 0}, 20, 1u << 10);
     ASSERT_TRUE(left && right) << a.name();
     EXPECT_NEAR(left->point.y, right->point.y, 0.01f) << a.name() << " then " << b.name();
     a.SetActive(false);
@@ -258,7 +260,8 @@ TEST(StageWorld, ADroppedFuelCanComesToRestOnThePieceBelow) {
   const float x = end.x + 30;
   can.transform().SetPosition({x, end.y + 180, 0});
   st.Frames(2);
-  const auto ground = rl::Physics::Of(*rl::Engine::Get().activeScene()).Raycast({x, end.y + 100, 0}, {0, -1, 0}, 400, 1u << 10);
+  const auto ground =
+      rl::Physics::Of(*rl::Engine::Get().activeScene()).Raycast({x, end.y + 100, 0}, {0, -1, 0}, 400, 1u << 10);
   ASSERT_TRUE(ground);
   EXPECT_NEAR(can.transform().position().y, ground->point.y + 0.5f, 1e-2f);
 }

@@ -102,10 +102,12 @@ ground = [{ kind = "flat", length = 50 }]
 [[piece]]
 name = "B"
 ground = [{ kind = "flat", length = 50 }]
-)", 2, "test");
+)",
+                                                    2, "test");
   EXPECT_TRUE(Logged(rl::LogCapture::Take(), "[finish]"));
   EXPECT_FALSE(noFinish.finish.features.empty());
-  const StageWorldDef far = ParseStageWorldDef(std::string(kPool).replace(std::string(kPool).find("gate = 20"), 9, "gate = 500"), 2, "t");
+  const StageWorldDef far =
+      ParseStageWorldDef(std::string(kPool).replace(std::string(kPool).find("gate = 20"), 9, "gate = 500"), 2, "t");
   EXPECT_LT(far.finishAt, 80) << "a gate beyond the piece's end is brought onto it";
 }
 

@@ -58,7 +58,8 @@ struct RaceDrive : World {
     race->Chassis = &root->transform().GetChild(0)->gameObject();
     for (size_t i = 0; i < botVehicles.size(); ++i) {
       const VehicleDef& b = ComputerVehicleDefs()[botVehicles[i]];
-      const glm::vec3 at = stage.start + glm::vec3(-4.0f * static_cast<float>(i + 1), b.wheelRadius + 0.1f, 1.4f * static_cast<float>(i + 1));
+      const glm::vec3 at = stage.start + glm::vec3(-4.0f * static_cast<float>(i + 1), b.wheelRadius + 0.1f,
+                                                   1.4f * static_cast<float>(i + 1));
       rl::GameObject& bot = BuildVehicle(*s, nullptr, b, true, at);
       // Tuned as the race set-up tunes an opponent: around the player vehicle's stock values.
       auto* drive = bot.GetComponent<truckk_yeni>();
@@ -93,7 +94,8 @@ struct RaceDrive : World {
     for (size_t i = 2; i < car->Wheels.size(); ++i) {
       const rl::Transform* w = car->Wheels[i];
       const float r = w->gameObject().GetComponent<rl::CircleCollider>()->radius;
-      if (rl::Physics::Of(*s).Raycast(w->position(), {0, -1, 0}, r + 0.12f, (1u << 10) | (1u << 13) | (1u << 17))) return false;
+      if (rl::Physics::Of(*s).Raycast(w->position(), {0, -1, 0}, r + 0.12f, (1u << 10) | (1u << 13) | (1u << 17)))
+        return false;
     }
     return true;
   }

@@ -13,25 +13,25 @@ namespace {
 TEST(TrackDrive, AVsRaceOnEveryStageReachesTheFinishAndIsScoredAsTheCarsCrossed) {
   int playerWins = 0, botWins = 0;
   for (int stage = 1; stage <= 5; ++stage) {
-   for (size_t botVehicle : {size_t{2}, size_t{3}}) { // two of the opponents the set-up draws for vehicle 0
-    SCOPED_TRACE("stage " + std::to_string(stage));
-    RaceDrive d(stage, 1, {botVehicle});
-    d.Race(300);
-    ASSERT_TRUE(d.AllCrossed()) << "both cars reach the finish";
-    ASSERT_TRUE(d.race->finished);
-    const float player = d.crossed[0], bot = d.crossed[1];
-    const bool playerFirst = player < bot;
-    (playerFirst ? playerWins : botWins) += 1;
-    std::printf("[ stage %d bot %zu ] vs: %s wins by %.2f s (player %s, computer %s, track %.0f m)\n", stage,
-                botVehicle, playerFirst ? "the player" : "the computer", std::abs(player - bot),
-                race_progress::PlaceTimeText(player).c_str(), race_progress::PlaceTimeText(bot).c_str(),
-                d.lineX - d.stage.start.x);
-    EXPECT_EQ(d.track.line->finishcounter, 2);
-    EXPECT_EQ(d.PlayerPlace(d.vs), playerFirst ? 1 : 2);
-    // Place timers from "GO": the first and second crossings, within a frame or two of the front wheels.
-    EXPECT_NEAR(d.race->t1, std::min(player, bot), 0.05f);
-    EXPECT_NEAR(d.race->t2, std::max(player, bot), 0.05f);
-   }
+    for (size_t botVehicle : {size_t{2}, size_t{3}}) { // two of the opponents the set-up draws for vehicle 0
+      SCOPED_TRACE("stage " + std::to_string(stage));
+      RaceDrive d(stage, 1, {botVehicle});
+      d.Race(300);
+      ASSERT_TRUE(d.AllCrossed()) << "both cars reach the finish";
+      ASSERT_TRUE(d.race->finished);
+      const float player = d.crossed[0], bot = d.crossed[1];
+      const bool playerFirst = player < bot;
+      (playerFirst ? playerWins : botWins) += 1;
+      std::printf("[ stage %d bot %zu ] vs: %s wins by %.2f s (player %s, computer %s, track %.0f m)\n", stage,
+                  botVehicle, playerFirst ? "the player" : "the computer", std::abs(player - bot),
+                  race_progress::PlaceTimeText(player).c_str(), race_progress::PlaceTimeText(bot).c_str(),
+                  d.lineX - d.stage.start.x);
+      EXPECT_EQ(d.track.line->finishcounter, 2);
+      EXPECT_EQ(d.PlayerPlace(d.vs), playerFirst ? 1 : 2);
+      // Place timers from "GO": the first and second crossings, within a frame or two of the front wheels.
+      EXPECT_NEAR(d.race->t1, std::min(player, bot), 0.05f);
+      EXPECT_NEAR(d.race->t2, std::max(player, bot), 0.05f);
+    }
   }
   std::printf("[ vs ] the player won %d of 10 races, the computer %d\n", playerWins, botWins);
 }

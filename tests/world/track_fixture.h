@@ -10,7 +10,9 @@
 namespace world_test {
 
 inline glm::vec3 BasAt(const rl::GameObject& piece) { return piece.transform().GetChild(0)->position(); }
-inline glm::vec3 EndAt(const rl::GameObject& piece) { return piece.GetComponent<level_ic>()->son->transform().position(); }
+inline glm::vec3 EndAt(const rl::GameObject& piece) {
+  return piece.GetComponent<level_ic>()->son->transform().position();
+}
 
 struct Track : World {
   std::vector<rl::GameObject*> pool;

@@ -9,7 +9,8 @@ namespace world_test {
 namespace {
 
 void ExpectAt(const glm::vec3& a, const glm::vec3& b, const char* what) {
-  EXPECT_NEAR(glm::distance(a, b), 0, 1e-3f) << what << ": (" << a.x << ", " << a.y << ") vs (" << b.x << ", " << b.y << ")";
+  EXPECT_NEAR(glm::distance(a, b), 0, 1e-3f)
+      << what << ": (" << a.x << ", " << a.y << ") vs (" << b.x << ", " << b.y << ")";
 }
 
 TEST(TrackLayout, RaceModesLayTheLayoutInOrderAndEndItWithTheFinish) {
@@ -28,7 +29,8 @@ TEST(TrackLayout, RaceModesLayTheLayoutInOrderAndEndItWithTheFinish) {
     EXPECT_TRUE(t.finishPiece->activeSelf());
     EXPECT_FALSE(t.pool[1]->activeSelf()) << "a piece the layout does not list is left as it was";
     EXPECT_EQ(BasAt(*t.pool[1]), glm::vec3(0.0f));
-    for (rl::GameObject* trigger : t.triggers) EXPECT_FALSE(trigger->activeSelf()) << "no piece can call the single-mode builder";
+    for (rl::GameObject* trigger : t.triggers)
+      EXPECT_FALSE(trigger->activeSelf()) << "no piece can call the single-mode builder";
     // The track is finite: the finish lies 100 m per piece beyond the first piece's end.
     EXPECT_GT(BasAt(*t.finishPiece).x, 390);
   }

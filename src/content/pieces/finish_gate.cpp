@@ -10,7 +10,7 @@ namespace pieces {
 
 namespace {
 
-constexpr float kGateHeight = 7;    // metres from the ground to the banner's foot
+constexpr float kGateHeight = 7;     // metres from the ground to the banner's foot
 constexpr float kTriggerHeight = 60; // the line catches a car however high it jumps over it
 constexpr rl::Color kDark{0.08f, 0.08f, 0.1f, 1};
 constexpr rl::Color kLight{0.96f, 0.96f, 0.96f, 1};

@@ -130,7 +130,8 @@ float VergeRise(const GroundProfile& profile, float x) {
   return kVergeRise + 0.3f * std::sin(kPi * std::max(1.0f, std::round(length / 30)) * x / length);
 }
 
-void BuildGroundArt(rl::Scene& s, rl::Transform& art, const GroundProfile& g, const StageWorldDef& stage, uint32_t seed) {
+void BuildGroundArt(rl::Scene& s, rl::Transform& art, const GroundProfile& g, const StageWorldDef& stage,
+                    uint32_t seed) {
   const StagePalette& pal = stage.palette;
   const float length = g.length();
   const float band = std::clamp(stage.ground.band, 0.2f, 2.0f);

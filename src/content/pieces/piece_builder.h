@@ -31,7 +31,8 @@ enum class PieceRole { Pool, First, Finish };
 /// Builds `def` as an inactive child of `parent`. The first piece gets a start wall, the finish piece a
 /// wall at its end; neither gets an end trigger, back wall, obstacles, ramp or bridge.
 BuiltPiece BuildPiece(rl::Scene& s, rl::Transform* parent, const PieceDef& def, const PieceKit& kit, PieceRole role);
-inline BuiltPiece BuildPiece(rl::Scene& s, rl::Transform* parent, const PieceDef& def, const PieceKit& kit, bool first) {
+inline BuiltPiece BuildPiece(rl::Scene& s, rl::Transform* parent, const PieceDef& def, const PieceKit& kit,
+                             bool first) {
   return BuildPiece(s, parent, def, kit, first ? PieceRole::First : PieceRole::Pool);
 }
 

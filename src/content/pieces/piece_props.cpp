@@ -180,7 +180,8 @@ glm::vec3 Foot(const GroundProfile& g, float x, float z, float sink) {
 
 } // namespace
 
-void BuildProps(rl::Scene& s, rl::Transform& holder, const GroundProfile& g, const StageWorldDef& stage, uint32_t seed) {
+void BuildProps(rl::Scene& s, rl::Transform& holder, const GroundProfile& g, const StageWorldDef& stage,
+                uint32_t seed) {
   const float length = g.length();
   int index = 0;
   for (const PropDef& d : stage.props) {

@@ -37,20 +37,20 @@ struct Screen {
 
 // Regions, in the order they are built. The canvas's children keep this order: NitroVolume, HUD,
 // gamePlayPanel, then the tutorial overlay as child 3, then the panels.
-void BuildManager(rl::Scene& s, const RaceBuild& b);   // manager.cpp: the canvas and its race manager
-void BuildHud(rl::Scene& s, const RaceBuild& b);       // hud.cpp
-void BuildControls(rl::Scene& s, const RaceBuild& b);  // controls.cpp: pedals, power-ups, pause button
-void BuildPanels(rl::Scene& s, const RaceBuild& b);    // panels.cpp: tutorial overlay, pre-race, banners
-void BuildEndPanels(rl::Scene& s, const RaceBuild& b); // end_panels.cpp: fuel offer and results
-void BuildPause(rl::Scene& s, const RaceBuild& b);     // pause_panel.cpp: pause, shop, buy warning
-void BuildCover(rl::Scene& s, const RaceBuild& b);     // panels.cpp: the loading cover, the last child
+void BuildManager(rl::Scene& s, const RaceBuild& b);     // manager.cpp: the canvas and its race manager
+void BuildHud(rl::Scene& s, const RaceBuild& b);         // hud.cpp
+void BuildControls(rl::Scene& s, const RaceBuild& b);    // controls.cpp: pedals, power-ups, pause button
+void BuildPanels(rl::Scene& s, const RaceBuild& b);      // panels.cpp: tutorial overlay, pre-race, banners
+void BuildEndPanels(rl::Scene& s, const RaceBuild& b);   // end_panels.cpp: fuel offer and results
+void BuildPause(rl::Scene& s, const RaceBuild& b);       // pause_panel.cpp: pause, shop, buy warning
+void BuildCover(rl::Scene& s, const RaceBuild& b);       // panels.cpp: the loading cover, the last child
 void BindButtonSounds(rl::Scene& s, const RaceBuild& b); // panels.cpp: every race button clicks
-void BuildSounds(rl::Scene& s, const RaceBuild& b);    // sounds.cpp
-void BuildTrack(rl::Scene& s, const RaceBuild& b);     // world.cpp: terrain and start points
-void BuildVehicles(rl::Scene& s, const RaceBuild& b);  // vehicles.cpp: player and computer vehicles
-void BuildPickups(rl::Scene& s, const RaceBuild& b);   // pickups.cpp: fuel cans and the coin effect
-void BuildClouds(rl::Scene& s, const RaceBuild& b);    // world.cpp
-void BuildCameras(rl::Scene& s, const RaceBuild& b);   // cameras.cpp
+void BuildSounds(rl::Scene& s, const RaceBuild& b);      // sounds.cpp
+void BuildTrack(rl::Scene& s, const RaceBuild& b);       // world.cpp: terrain and start points
+void BuildVehicles(rl::Scene& s, const RaceBuild& b);    // vehicles.cpp: player and computer vehicles
+void BuildPickups(rl::Scene& s, const RaceBuild& b);     // pickups.cpp: fuel cans and the coin effect
+void BuildClouds(rl::Scene& s, const RaceBuild& b);      // world.cpp
+void BuildCameras(rl::Scene& s, const RaceBuild& b);     // cameras.cpp
 
 /// The fuel can: the template vehicles copy when they run low, and the cans along the track.
 rl::GameObject& BuildFuelCan(rl::Scene& s, const std::string& name, const glm::vec3& at); // pickups.cpp

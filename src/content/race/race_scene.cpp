@@ -38,15 +38,20 @@ SceneSteps RaceSceneSteps(int number) {
   using Region = void (*)(rl::Scene&, const race_build::RaceBuild&);
   // The manager first, so it sets the run up before the vehicles it hides ever wake; the track before the
   // end panels, whose result boards its finish line takes.
-  static constexpr std::pair<const char*, Region> kRegions[] = {
-      {"manager", race_build::BuildManager},      {"hud", race_build::BuildHud},
-      {"controls", race_build::BuildControls},    {"panels", race_build::BuildPanels},
-      {"track", race_build::BuildTrack},          {"end panels", race_build::BuildEndPanels},
-      {"pause", race_build::BuildPause},          {"cover", race_build::BuildCover},
-      {"button sounds", race_build::BindButtonSounds}, {"sounds", race_build::BuildSounds},
-      {"vehicles", race_build::BuildVehicles},
-      {"pickups", race_build::BuildPickups},      {"clouds", race_build::BuildClouds},
-      {"cameras", race_build::BuildCameras}};
+  static constexpr std::pair<const char*, Region> kRegions[] = {{"manager", race_build::BuildManager},
+                                                                {"hud", race_build::BuildHud},
+                                                                {"controls", race_build::BuildControls},
+                                                                {"panels", race_build::BuildPanels},
+                                                                {"track", race_build::BuildTrack},
+                                                                {"end panels", race_build::BuildEndPanels},
+                                                                {"pause", race_build::BuildPause},
+                                                                {"cover", race_build::BuildCover},
+                                                                {"button sounds", race_build::BindButtonSounds},
+                                                                {"sounds", race_build::BuildSounds},
+                                                                {"vehicles", race_build::BuildVehicles},
+                                                                {"pickups", race_build::BuildPickups},
+                                                                {"clouds", race_build::BuildClouds},
+                                                                {"cameras", race_build::BuildCameras}};
   SceneSteps steps;
   for (const auto& [name, region] : kRegions) {
     steps.push_back({name, [number, region](rl::Scene& s) { region(s, race_build::ReadRaceBuild(number)); }});

@@ -84,8 +84,8 @@ void SetStageBounds(oyunici& race, const StageWorld& world, const StageWorldDef&
   }
   const GroundProfile finishGround = BuildGroundProfile(def.finish.features);
   race.trackEndX = firstX + first.length() + longest + finishGround.length();
-  race.trackFloorY = world.start.y + first.LowestY() - deepest - std::max(-finishGround.LowestY(), 0.0f) -
-                     kBelowLowestGround;
+  race.trackFloorY =
+      world.start.y + first.LowestY() - deepest - std::max(-finishGround.LowestY(), 0.0f) - kBelowLowestGround;
 }
 
 void BuildStripTrack(rl::Scene& s, const RaceBuild& b) {

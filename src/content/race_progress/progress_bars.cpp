@@ -58,7 +58,8 @@ DistanceDisplay BuildDistanceDisplay(rl::Scene& s, rl::Transform& hud, rl::GameO
   distance.travelDistanceText =
       &kit::Label(s, &banner.transform(), "travelDistanceText", "", 28, {0.5f, 0.5f}, {0, -26}, {700, 44});
   // Empty until a milestone is paid; then each pops in with its text.
-  for (rl::Text* t : {distance.distanceCompletedText, distance.travelDistanceText}) kit::AddAnimation(t->gameObject(), "pop", 0.6f);
+  for (rl::Text* t : {distance.distanceCompletedText, distance.travelDistanceText})
+    kit::AddAnimation(t->gameObject(), "pop", 0.6f);
   d.banner = &banner;
   return d;
 }

@@ -23,9 +23,9 @@ namespace {
 using glm::vec2;
 using rl::Color;
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kStart = -20;     // left wall
-constexpr float kFlatEnd = 30;    // end of the start flat
-constexpr float kStep = 1;        // metres between ground samples
+constexpr float kStart = -20;  // left wall
+constexpr float kFlatEnd = 30; // end of the start flat
+constexpr float kStep = 1;     // metres between ground samples
 
 Color Mix(Color a, Color b, float t) { return a + (b - a) * t; }
 
@@ -65,7 +65,8 @@ Profile MakeProfile(const TerrainOptions& o) {
     const float x = kStart + kStep * static_cast<float>(i);
     const float u = x - kFlatEnd;
     // Gentle at first, full difficulty after about 1.2 km; fades in after the flat and out at the end.
-    const float env = Smooth(0, 160, u) * (0.55f + 0.45f * Smooth(150, 1200, u)) * (1 - Smooth(hillsEnd - 150, hillsEnd, x));
+    const float env =
+        Smooth(0, 160, u) * (0.55f + 0.45f * Smooth(150, 1200, u)) * (1 - Smooth(hillsEnd - 150, hillsEnd, x));
     float h = 0;
     for (int k = 0; k < 5; ++k) {
       const float kk = 2 * kPi / waves[k];
@@ -80,8 +81,10 @@ Profile MakeProfile(const TerrainOptions& o) {
   for (size_t i = 1; i < n; ++i) {
     const float d = p.h[i] - p.h[i - 1];
     const float lim = maxTan * kStep;
-    if (d > lim) p.h[i] = p.h[i - 1] + lim;
-    else if (d < -lim) p.h[i] = p.h[i - 1] - lim;
+    if (d > lim)
+      p.h[i] = p.h[i - 1] + lim;
+    else if (d < -lim)
+      p.h[i] = p.h[i - 1] - lim;
   }
   // Level the run-out to the final wall.
   const size_t flatFrom = static_cast<size_t>((hillsEnd - kStart) / kStep);
@@ -132,7 +135,8 @@ void Ridge(rl::Scene& s, rl::Transform& parent, float x0, float x1, float z, flo
   }
 }
 
-void Tree(rl::Scene& s, rl::Transform& parent, vec2 at, float z, float size, const StageTheme& pal, int stage, std::mt19937& rng) {
+void Tree(rl::Scene& s, rl::Transform& parent, vec2 at, float z, float size, const StageTheme& pal, int stage,
+          std::mt19937& rng) {
   rl::GameObject& t = s.CreateObject("tree", &parent);
   t.transform().SetLocalPosition({at.x, at.y, z});
   auto add = [&](rl::ShapeRenderer& r, Color c, int order) {
@@ -295,11 +299,12 @@ rl::GameObject& BuildProvisionalTerrain(rl::Scene& scene, const TerrainOptions& 
   rl::GameObject& back = scene.CreateObject("background", &level.transform());
   const float bx0 = kStart - 500, bx1 = prof.endX + 500;
   const Color haze = pal.skyBottom;
-  Ridge(scene, back.transform(), bx0, bx1, 30, 2, 9, 90, options.seed + 1, pal.hillNear, Mix(pal.hillNear, pal.deep, 0.4f), -60);
+  Ridge(scene, back.transform(), bx0, bx1, 30, 2, 9, 90, options.seed + 1, pal.hillNear,
+        Mix(pal.hillNear, pal.deep, 0.4f), -60);
   Ridge(scene, back.transform(), bx0 - 300, bx1 + 300, 75, 8, 20, 210, options.seed + 2, Mix(pal.hillFar, haze, 0.2f),
         Mix(pal.hillNear, haze, 0.3f), -70);
-  Ridge(scene, back.transform(), bx0 - 800, bx1 + 800, 150, 22, 55, 520, options.seed + 3, Mix(pal.mountain, haze, 0.35f),
-        Mix(pal.mountain, haze, 0.7f), -80);
+  Ridge(scene, back.transform(), bx0 - 800, bx1 + 800, 150, 22, 55, 520, options.seed + 3,
+        Mix(pal.mountain, haze, 0.35f), Mix(pal.mountain, haze, 0.7f), -80);
   std::uniform_real_distribution<float> cloudGap(60, 160), cloudY(45, 110), cloudZ(90, 150);
   for (float x = bx0; x < bx1; x += cloudGap(rng)) {
     rl::GameObject& c = scene.CreateObject("cloud", &back.transform());

@@ -8,10 +8,10 @@ class GameObject;
 } // namespace rl
 
 struct TerrainOptions {
-  float length = 3200;       // metres of track after the start flat
+  float length = 3200; // metres of track after the start flat
   float maxSlopeDegrees = 30;
   uint32_t seed = 1;
-  int stage = 1;             // 1 to 5 picks the palette (village, desert, hills, snow, city)
+  int stage = 1; // 1 to 5 picks the palette (village, desert, hills, snow, city)
 };
 
 /// Builds the ground under an object tagged "level": chain colliders on layer 10 tagged "zorvant", with

@@ -17,7 +17,16 @@ using glm::vec2;
 using rl::Color;
 constexpr float kPi = std::numbers::pi_v<float>;
 
-enum Order : int { kBackDetail = 5, kBody = 10, kInterior = 11, kDriver = 15, kDoor = 20, kFrame = 21, kGlass = 22, kDetail = 24 };
+enum Order : int {
+  kBackDetail = 5,
+  kBody = 10,
+  kInterior = 11,
+  kDriver = 15,
+  kDoor = 20,
+  kFrame = 21,
+  kGlass = 22,
+  kDetail = 24
+};
 
 Color Shade(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 Color WithAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
@@ -127,21 +136,23 @@ void Headlight(Painter& p, vec2 at, float d = 0.16f) {
 
 BodyLayout Jeep(Painter& p, const VehicleDef& d, const Frame& f) {
   const float x0 = f.rx() - f.rr - 0.35f, x1 = f.fx() + f.fr + 0.45f;
-  const auto side = SideWithArches(x0, x1, 0.15f, {{f.rx(), f.rr + 0.1f}, {f.fx(), f.fr + 0.1f}},
-                                   {{x1, 0.95f}, {x1 - 0.1f, 1.07f}, {0.45f, 1.12f}, {-0.1f, 1.0f},
-                                    {x0 + 0.1f, 1.0f}, {x0, 0.92f}});
+  const auto side =
+      SideWithArches(x0, x1, 0.15f, {{f.rx(), f.rr + 0.1f}, {f.fx(), f.fr + 0.1f}},
+                     {{x1, 0.95f}, {x1 - 0.1f, 1.07f}, {0.45f, 1.12f}, {-0.1f, 1.0f}, {x0 + 0.1f, 1.0f}, {x0, 0.92f}});
   p.Circle("spare", {x0 - 0.05f, 0.78f}, 0.72f, kRubber, kBackDetail);
   p.Circle("spare_rim", {x0 - 0.05f, 0.78f}, 0.38f, Shade(d.trimColor, 1.6f), kBackDetail + 1);
   p.Line("rollbar", {{-0.95f, 1.0f}, {-0.9f, 1.78f}, {-0.45f, 1.82f}, {-0.38f, 1.0f}}, 0.08f, d.trimColor, kFrame);
   p.Line("windshield", {{0.5f, 1.1f}, {0.28f, 1.72f}}, 0.07f, d.trimColor, kFrame);
   p.Poly("windshield_glass", {{0.52f, 1.12f}, {0.32f, 1.7f}, {0.22f, 1.68f}, {0.42f, 1.1f}}, kGlassColor, kGlass);
   p.Poly("tub", side, d.bodyColor, kDoor);
-  p.Line("trim", {{x0 + 0.1f, 0.98f}, {-0.1f, 0.98f}, {0.45f, 1.1f}, {x1 - 0.1f, 1.05f}}, 0.06f, Shade(d.bodyColor, 0.7f), kDetail);
+  p.Line("trim", {{x0 + 0.1f, 0.98f}, {-0.1f, 0.98f}, {0.45f, 1.1f}, {x1 - 0.1f, 1.05f}}, 0.06f,
+         Shade(d.bodyColor, 0.7f), kDetail);
   p.Box("door_cut", {-0.1f, 0.62f}, {0.9f, 0.06f}, 0.03f, Shade(d.bodyColor, 0.72f), kDetail);
   p.Box("star", {0.05f, 0.72f}, {0.22f, 0.22f}, 0.11f, d.accentColor, kDetail);
   p.Box("bumper", {x1 + 0.02f, 0.35f}, {0.18f, 0.22f}, 0.05f, d.trimColor, kDetail);
   p.Box("rear_bumper", {x0 - 0.02f, 0.3f}, {0.16f, 0.2f}, 0.05f, d.trimColor, kDetail);
-  for (int i = 0; i < 4; ++i) p.Box("grille", {x1 - 0.04f, 0.55f + 0.1f * i}, {0.06f, 0.05f}, 0.02f, d.trimColor, kDetail);
+  for (int i = 0; i < 4; ++i)
+    p.Box("grille", {x1 - 0.04f, 0.55f + 0.1f * i}, {0.06f, 0.05f}, 0.02f, d.trimColor, kDetail);
   Headlight(p, {x1 - 0.06f, 0.92f});
   BodyLayout l;
   l.hull = {{x0, 0.2f}, {x1, 0.2f}, {x1, 1.05f}, {0.45f, 1.12f}, {x0, 1.0f}};
@@ -156,20 +167,40 @@ BodyLayout Pickup(Painter& p, const VehicleDef& d, const Frame& f, float lift = 
   const float y = lift;
   const float x0 = f.rx() - f.rr - 0.5f, x1 = f.fx() + f.fr + 0.5f;
   const float cabBack = -0.75f, cabFront = 0.5f, roof = y + 1.9f;
-  p.Poly("cab", {{cabBack, y + 1.0f}, {cabFront + 0.1f, y + 1.0f}, {cabFront, y + 1.2f}, {0.15f, roof},
-                 {cabBack + 0.05f, roof}, {cabBack, roof - 0.08f}},
+  p.Poly("cab",
+         {{cabBack, y + 1.0f},
+          {cabFront + 0.1f, y + 1.0f},
+          {cabFront, y + 1.2f},
+          {0.15f, roof},
+          {cabBack + 0.05f, roof},
+          {cabBack, roof - 0.08f}},
          d.bodyColor, kBody);
-  p.Poly("cab_inside", {{cabBack + 0.12f, y + 1.2f}, {cabFront - 0.08f, y + 1.2f}, {0.12f, roof - 0.1f},
-                        {cabBack + 0.12f, roof - 0.1f}},
-         kInteriorColor, kInterior);
+  p.Poly(
+      "cab_inside",
+      {{cabBack + 0.12f, y + 1.2f}, {cabFront - 0.08f, y + 1.2f}, {0.12f, roof - 0.1f}, {cabBack + 0.12f, roof - 0.1f}},
+      kInteriorColor, kInterior);
   const auto side = SideWithArches(x0, x1, y + 0.2f, {{f.rx(), f.rr + 0.12f + y}, {f.fx(), f.fr + 0.12f + y}},
-                                   {{x1, y + 0.9f}, {x1 - 0.15f, y + 1.1f}, {cabFront + 0.1f, y + 1.2f},
-                                    {cabBack, y + 1.2f}, {cabBack, y + 1.12f}, {x0 + 0.05f, y + 1.12f}, {x0, y + 1.05f}});
+                                   {{x1, y + 0.9f},
+                                    {x1 - 0.15f, y + 1.1f},
+                                    {cabFront + 0.1f, y + 1.2f},
+                                    {cabBack, y + 1.2f},
+                                    {cabBack, y + 1.12f},
+                                    {x0 + 0.05f, y + 1.12f},
+                                    {x0, y + 1.05f}});
   p.Poly("body", side, d.bodyColor, kDoor);
-  if (!monster) p.Box("hay", {(x0 + cabBack) / 2, y + 1.3f}, {0.75f, 0.36f}, 0.08f, Color{0.92f, 0.78f, 0.35f, 1}, kBody - 1);
-  p.Poly("glass", {{cabBack + 0.12f, y + 1.22f}, {cabFront - 0.1f, y + 1.22f}, {0.13f, roof - 0.1f}, {cabBack + 0.12f, roof - 0.1f}},
+  if (!monster)
+    p.Box("hay", {(x0 + cabBack) / 2, y + 1.3f}, {0.75f, 0.36f}, 0.08f, Color{0.92f, 0.78f, 0.35f, 1}, kBody - 1);
+  p.Poly("glass",
+         {{cabBack + 0.12f, y + 1.22f},
+          {cabFront - 0.1f, y + 1.22f},
+          {0.13f, roof - 0.1f},
+          {cabBack + 0.12f, roof - 0.1f}},
          kGlassColor, kGlass);
-  p.Line("pillar", {{cabBack + 0.08f, y + 1.2f}, {cabBack + 0.08f, roof - 0.05f}, {0.14f, roof - 0.05f}, {cabFront - 0.03f, y + 1.2f}},
+  p.Line("pillar",
+         {{cabBack + 0.08f, y + 1.2f},
+          {cabBack + 0.08f, roof - 0.05f},
+          {0.14f, roof - 0.05f},
+          {cabFront - 0.03f, y + 1.2f}},
          0.08f, Shade(d.bodyColor, 0.85f), kFrame);
   p.Line("b_pillar", {{-0.18f, y + 1.2f}, {-0.18f, roof - 0.06f}}, 0.07f, Shade(d.bodyColor, 0.85f), kFrame);
   p.Line("beltline", {{x0 + 0.05f, y + 0.8f}, {x1 - 0.1f, y + 0.8f}}, 0.07f, d.accentColor, kDetail);
@@ -179,14 +210,21 @@ BodyLayout Pickup(Painter& p, const VehicleDef& d, const Frame& f, float lift = 
   Headlight(p, {x1 - 0.06f, y + 0.92f});
   if (monster) {
     p.Line("roof_lights", {{cabBack + 0.1f, roof + 0.06f}, {0.1f, roof + 0.06f}}, 0.06f, d.trimColor, kDetail);
-    for (int i = 0; i < 4; ++i) p.Circle("roof_lamp", {cabBack + 0.15f + 0.22f * i, roof + 0.14f}, 0.13f, kLamp, kDetail);
-    p.Poly("flame", {{x0 + 0.1f, y + 0.45f}, {x0 + 1.6f, y + 0.45f}, {x0 + 2.2f, y + 0.58f}, {x0 + 1.7f, y + 0.62f},
-                     {x0 + 1.9f, y + 0.72f}, {x0 + 1.2f, y + 0.66f}, {x0 + 0.1f, y + 0.7f}},
+    for (int i = 0; i < 4; ++i)
+      p.Circle("roof_lamp", {cabBack + 0.15f + 0.22f * i, roof + 0.14f}, 0.13f, kLamp, kDetail);
+    p.Poly("flame",
+           {{x0 + 0.1f, y + 0.45f},
+            {x0 + 1.6f, y + 0.45f},
+            {x0 + 2.2f, y + 0.58f},
+            {x0 + 1.7f, y + 0.62f},
+            {x0 + 1.9f, y + 0.72f},
+            {x0 + 1.2f, y + 0.66f},
+            {x0 + 0.1f, y + 0.7f}},
            d.accentColor, kDetail);
   }
   BodyLayout l;
-  l.hull = {{x0, y + 0.25f}, {x1, y + 0.25f}, {x1, y + 1.1f}, {cabFront + 0.1f, y + 1.2f}, {0.15f, roof},
-            {cabBack + 0.05f, roof}, {cabBack, y + 1.2f}, {x0, y + 1.1f}};
+  l.hull = {{x0, y + 0.25f}, {x1, y + 0.25f},         {x1, y + 1.1f},      {cabFront + 0.1f, y + 1.2f},
+            {0.15f, roof},   {cabBack + 0.05f, roof}, {cabBack, y + 1.2f}, {x0, y + 1.1f}};
   l.seat = {-0.38f, y + 0.62f};
   l.exhaust = {x0 + 0.1f, y + 0.25f};
   l.tailLight = {x0 + 0.05f, y + 0.95f};
@@ -198,15 +236,24 @@ BodyLayout Buggy(Painter& p, const VehicleDef& d, const Frame& f, bool trophy) {
   const float x0 = f.rx() - 0.35f - (trophy ? 0.35f : 0), x1 = f.fx() + f.fr + 0.25f;
   const float top = trophy ? 1.85f : 1.75f;
   // tube frame: behind the driver, then the cage in front of him
-  p.Poly("engine", {{x0, 0.35f}, {-0.45f, 0.35f}, {-0.45f, 0.95f}, {x0 + 0.1f, 0.85f}}, Shade(d.trimColor, 1.3f), kBody);
+  p.Poly("engine", {{x0, 0.35f}, {-0.45f, 0.35f}, {-0.45f, 0.95f}, {x0 + 0.1f, 0.85f}}, Shade(d.trimColor, 1.3f),
+         kBody);
   p.Circle("air_filter", {x0 + 0.35f, 0.98f}, 0.22f, kChrome, kBody + 1);
   if (trophy) {
     p.Circle("spare", {x0 - 0.1f, 1.0f}, 0.8f, kRubber, kBackDetail);
     p.Circle("spare_rim", {x0 - 0.1f, 1.0f}, 0.4f, kChrome, kBackDetail + 1);
   }
-  p.Poly("tub", {{-0.55f, 0.3f}, {x1 - 0.2f, 0.35f}, {x1, 0.6f}, {x1 - 0.15f, 0.75f}, {0.3f, 0.8f}, {-0.1f, 0.7f}, {-0.55f, 0.7f}},
+  p.Poly("tub",
+         {{-0.55f, 0.3f},
+          {x1 - 0.2f, 0.35f},
+          {x1, 0.6f},
+          {x1 - 0.15f, 0.75f},
+          {0.3f, 0.8f},
+          {-0.1f, 0.7f},
+          {-0.55f, 0.7f}},
          d.bodyColor, kDoor);
-  p.Poly("nose_stripe", {{0.3f, 0.62f}, {x1 - 0.12f, 0.58f}, {x1 - 0.1f, 0.66f}, {0.3f, 0.72f}}, d.accentColor, kDetail);
+  p.Poly("nose_stripe", {{0.3f, 0.62f}, {x1 - 0.12f, 0.58f}, {x1 - 0.1f, 0.66f}, {0.3f, 0.72f}}, d.accentColor,
+         kDetail);
   p.Line("cage", {{-0.75f, 0.45f}, {-0.7f, top}, {0.05f, top}, {0.85f, 0.78f}}, 0.08f, d.trimColor, kFrame);
   p.Line("cage_rear", {{-0.7f, top}, {x0 + 0.15f, 0.85f}}, 0.08f, d.trimColor, kFrame);
   p.Line("cage_side", {{-0.72f, 1.15f}, {0.45f, 1.15f}}, 0.06f, d.trimColor, kFrame);
@@ -232,7 +279,8 @@ BodyLayout Tractor(Painter& p, const VehicleDef& d, const Frame& f) {
   const float x0 = f.rx() - 0.45f;
   p.Poly("chassis", {{x0, 0.1f}, {x1, 0.15f}, {x1, 0.45f}, {x0, 0.55f}}, Shade(d.trimColor, 0.35f), kBody);
   p.Poly("hood", {{0.0f, 0.45f}, {x1, 0.45f}, {x1, 1.05f}, {x1 - 0.1f, 1.15f}, {0.0f, 1.2f}}, d.bodyColor, kDoor);
-  for (int i = 0; i < 5; ++i) p.Box("vent", {0.5f + 0.25f * i, 0.85f}, {0.06f, 0.3f}, 0.02f, Shade(d.bodyColor, 0.65f), kDetail);
+  for (int i = 0; i < 5; ++i)
+    p.Box("vent", {0.5f + 0.25f * i, 0.85f}, {0.06f, 0.3f}, 0.02f, Shade(d.bodyColor, 0.65f), kDetail);
   p.Box("grille", {x1 - 0.04f, 0.78f}, {0.08f, 0.5f}, 0.03f, Shade(d.trimColor, 0.5f), kDetail);
   Headlight(p, {x1 - 0.08f, 1.05f}, 0.14f);
   // cab over the big rear wheel: a frame with glass
@@ -240,7 +288,8 @@ BodyLayout Tractor(Painter& p, const VehicleDef& d, const Frame& f) {
   p.Poly("cab_inside", {{cb, 1.1f}, {cf, 1.1f}, {cf, roof}, {cb, roof}}, WithAlpha(kInteriorColor, 0.35f), kInterior);
   p.Poly("fender", Arc({f.rx(), 0}, f.rr + 0.12f, 0, 180, 16), d.trimColor, kDoor);
   p.Poly("fender_in", Arc({f.rx(), 0}, f.rr + 0.02f, 0, 180, 16), Shade(d.trimColor, 0.4f), kDoor);
-  p.Poly("glass", {{cb + 0.06f, 1.1f}, {cf - 0.05f, 1.1f}, {cf - 0.05f, roof - 0.08f}, {cb + 0.06f, roof - 0.08f}}, kGlassColor, kGlass);
+  p.Poly("glass", {{cb + 0.06f, 1.1f}, {cf - 0.05f, 1.1f}, {cf - 0.05f, roof - 0.08f}, {cb + 0.06f, roof - 0.08f}},
+         kGlassColor, kGlass);
   p.Line("cab_frame", {{cb, 0.9f}, {cb, roof}, {cf, roof}, {cf, 0.9f}}, 0.08f, d.bodyColor, kFrame);
   p.Box("roof", {(cb + cf) / 2, roof + 0.05f}, {cf - cb + 0.25f, 0.14f}, 0.05f, d.bodyColor, kFrame);
   p.Box("stack", {0.35f, 1.45f}, {0.09f, 0.55f}, 0.03f, Shade(d.trimColor, 0.3f), kBody);
@@ -259,13 +308,16 @@ BodyLayout Rally(Painter& p, const VehicleDef& d, const Frame& f) {
   const float x0 = f.rx() - f.rr - 0.4f, x1 = f.fx() + f.fr + 0.45f;
   const float roof = 1.5f;
   p.Poly("cab", {{-1.0f, 0.9f}, {0.9f, 0.9f}, {0.2f, roof}, {-0.85f, roof}, {x0 + 0.15f, 1.05f}}, d.bodyColor, kBody);
-  p.Poly("cab_inside", {{-0.85f, 1.0f}, {0.7f, 1.0f}, {0.15f, roof - 0.08f}, {-0.78f, roof - 0.08f}}, kInteriorColor, kInterior);
-  const auto side = SideWithArches(x0, x1, 0.2f, {{f.rx(), f.rr + 0.08f}, {f.fx(), f.fr + 0.08f}},
-                                   {{x1, 0.6f}, {x1 - 0.2f, 0.85f}, {0.9f, 0.98f}, {-1.0f, 1.0f}, {x0 + 0.1f, 1.0f}, {x0, 0.85f}});
+  p.Poly("cab_inside", {{-0.85f, 1.0f}, {0.7f, 1.0f}, {0.15f, roof - 0.08f}, {-0.78f, roof - 0.08f}}, kInteriorColor,
+         kInterior);
+  const auto side =
+      SideWithArches(x0, x1, 0.2f, {{f.rx(), f.rr + 0.08f}, {f.fx(), f.fr + 0.08f}},
+                     {{x1, 0.6f}, {x1 - 0.2f, 0.85f}, {0.9f, 0.98f}, {-1.0f, 1.0f}, {x0 + 0.1f, 1.0f}, {x0, 0.85f}});
   p.Poly("body", side, d.bodyColor, kDoor);
   p.Poly("glass", {{-0.8f, 1.0f}, {0.72f, 1.0f}, {0.16f, roof - 0.1f}, {-0.74f, roof - 0.1f}}, kGlassColor, kGlass);
   p.Line("pillar", {{-0.1f, 1.0f}, {-0.12f, roof - 0.05f}}, 0.07f, d.bodyColor, kFrame);
-  p.Poly("stripe", {{x0 + 0.1f, 0.55f}, {x1 - 0.25f, 0.5f}, {x1 - 0.3f, 0.62f}, {x0 + 0.1f, 0.67f}}, d.accentColor, kDetail);
+  p.Poly("stripe", {{x0 + 0.1f, 0.55f}, {x1 - 0.25f, 0.5f}, {x1 - 0.3f, 0.62f}, {x0 + 0.1f, 0.67f}}, d.accentColor,
+         kDetail);
   p.Circle("roundel", {-0.15f, 0.72f}, 0.42f, Color{0.97f, 0.97f, 0.97f, 1}, kDetail);
   p.Circle("roundel_dot", {-0.15f, 0.72f}, 0.22f, d.trimColor, kDetail + 1);
   p.Line("spoiler", {{x0 + 0.15f, 1.05f}, {x0 + 0.05f, 1.25f}, {x0 + 0.6f, 1.27f}}, 0.09f, d.trimColor, kFrame);
@@ -283,14 +335,17 @@ BodyLayout Rally(Painter& p, const VehicleDef& d, const Frame& f) {
 BodyLayout Van(Painter& p, const VehicleDef& d, const Frame& f) {
   const float x0 = f.rx() - f.rr - 0.45f, x1 = f.fx() + f.fr + 0.55f;
   const float roof = 2.2f, belt = 1.15f, wb = 0.2f, wf = 1.05f;
-  p.Poly("shell", {{x0, 0.4f}, {x1, 0.4f}, {x1, 1.0f}, {x1 - 0.3f, belt}, {0.75f, roof}, {x0 + 0.1f, roof}, {x0, roof - 0.1f}},
+  p.Poly("shell",
+         {{x0, 0.4f}, {x1, 0.4f}, {x1, 1.0f}, {x1 - 0.3f, belt}, {0.75f, roof}, {x0 + 0.1f, roof}, {x0, roof - 0.1f}},
          d.bodyColor, kBody);
   p.Poly("cab_inside", {{wb, belt}, {wf, belt}, {0.7f, roof - 0.15f}, {wb, roof - 0.15f}}, kInteriorColor, kInterior);
   const auto lower = SideWithArches(x0, x1, 0.3f, {{f.rx(), f.rr + 0.12f}, {f.fx(), f.fr + 0.12f}},
                                     {{x1, 1.0f}, {x1 - 0.3f, belt}, {x0, belt}});
   p.Poly("body", lower, d.bodyColor, kDoor);
-  p.Poly("rear_upper", {{x0, belt - 0.02f}, {wb, belt - 0.02f}, {wb, roof}, {x0 + 0.1f, roof}, {x0, roof - 0.1f}}, d.bodyColor, kDoor);
-  p.Poly("roof_strip", {{wb - 0.02f, roof - 0.16f}, {0.72f, roof - 0.16f}, {0.76f, roof}, {wb - 0.02f, roof}}, d.bodyColor, kFrame);
+  p.Poly("rear_upper", {{x0, belt - 0.02f}, {wb, belt - 0.02f}, {wb, roof}, {x0 + 0.1f, roof}, {x0, roof - 0.1f}},
+         d.bodyColor, kDoor);
+  p.Poly("roof_strip", {{wb - 0.02f, roof - 0.16f}, {0.72f, roof - 0.16f}, {0.76f, roof}, {wb - 0.02f, roof}},
+         d.bodyColor, kFrame);
   p.Line("a_pillar", {{wf, belt}, {0.72f, roof - 0.1f}}, 0.08f, d.bodyColor, kFrame);
   p.Poly("glass", {{wb, belt}, {wf, belt}, {0.7f, roof - 0.15f}, {wb, roof - 0.15f}}, kGlassColor, kGlass);
   for (int i = 0; i < 2; ++i) {
@@ -316,16 +371,22 @@ BodyLayout Truck(Painter& p, const VehicleDef& d, const Frame& f) {
   const float x0 = f.rx() - f.rr - 0.5f, x1 = f.fx() + f.fr + 0.3f;
   const float roof = 2.3f, belt = 1.3f, cabBack = f.fx() - 0.75f;
   p.Poly("chassis_rail", {{x0, 0.3f}, {x1, 0.3f}, {x1, 0.6f}, {x0, 0.6f}}, Shade(d.trimColor, 0.8f), kBody);
-  p.Poly("cab_shell", {{cabBack, 0.4f}, {x1, 0.4f}, {x1, belt}, {x1 - 0.05f, roof}, {cabBack, roof}}, d.bodyColor, kBody);
-  p.Poly("cab_inside", {{cabBack + 0.12f, belt}, {x1 - 0.12f, belt}, {x1 - 0.2f, roof - 0.15f}, {cabBack + 0.12f, roof - 0.15f}},
+  p.Poly("cab_shell", {{cabBack, 0.4f}, {x1, 0.4f}, {x1, belt}, {x1 - 0.05f, roof}, {cabBack, roof}}, d.bodyColor,
+         kBody);
+  p.Poly("cab_inside",
+         {{cabBack + 0.12f, belt}, {x1 - 0.12f, belt}, {x1 - 0.2f, roof - 0.15f}, {cabBack + 0.12f, roof - 0.15f}},
          kInteriorColor, kInterior);
-  p.Poly("door", SideWithArches(cabBack, x1, 0.35f, {{f.fx(), f.fr + 0.12f}}, {{x1, belt}, {cabBack, belt}}), d.bodyColor, kDoor);
-  p.Line("cab_frame", {{cabBack + 0.06f, belt}, {cabBack + 0.06f, roof - 0.06f}, {x1 - 0.1f, roof - 0.06f}, {x1 - 0.06f, belt}},
+  p.Poly("door", SideWithArches(cabBack, x1, 0.35f, {{f.fx(), f.fr + 0.12f}}, {{x1, belt}, {cabBack, belt}}),
+         d.bodyColor, kDoor);
+  p.Line("cab_frame",
+         {{cabBack + 0.06f, belt}, {cabBack + 0.06f, roof - 0.06f}, {x1 - 0.1f, roof - 0.06f}, {x1 - 0.06f, belt}},
          0.12f, d.bodyColor, kFrame);
-  p.Poly("glass", {{cabBack + 0.12f, belt}, {x1 - 0.12f, belt}, {x1 - 0.2f, roof - 0.15f}, {cabBack + 0.12f, roof - 0.15f}},
+  p.Poly("glass",
+         {{cabBack + 0.12f, belt}, {x1 - 0.12f, belt}, {x1 - 0.2f, roof - 0.15f}, {cabBack + 0.12f, roof - 0.15f}},
          kGlassColor, kGlass);
   const float bx1 = cabBack - 0.1f;
-  p.Poly("box", SideWithArches(x0, bx1, 0.65f, {{f.rx(), f.rr + 0.12f}}, {{bx1, 2.1f}, {x0, 2.1f}}), d.accentColor, kDoor);
+  p.Poly("box", SideWithArches(x0, bx1, 0.65f, {{f.rx(), f.rr + 0.12f}}, {{bx1, 2.1f}, {x0, 2.1f}}), d.accentColor,
+         kDoor);
   p.Box("box_rib", {(x0 + bx1) / 2, 1.5f}, {bx1 - x0 - 0.1f, 0.08f}, 0.03f, Shade(d.accentColor, 1.6f), kDetail);
   p.Box("logo", {(x0 + bx1) / 2, 1.78f}, {0.9f, 0.3f}, 0.12f, d.bodyColor, kDetail);
   p.Box("bumper", {x1 + 0.03f, 0.5f}, {0.16f, 0.3f}, 0.05f, kChrome, kDetail);
@@ -345,14 +406,19 @@ BodyLayout Truck(Painter& p, const VehicleDef& d, const Frame& f) {
 BodyLayout Racer(Painter& p, const VehicleDef& d, const Frame& f) {
   const float x0 = f.rx() - f.rr - 0.45f, x1 = f.fx() + f.fr + 0.7f;
   p.Poly("canopy_inside", {{-0.9f, 0.85f}, {0.6f, 0.85f}, {-0.1f, 1.32f}, {-0.75f, 1.3f}}, kInteriorColor, kInterior);
-  const auto side = SideWithArches(x0, x1, 0.18f, {{f.rx(), f.rr + 0.06f}, {f.fx(), f.fr + 0.06f}},
-                                   {{x1, 0.35f}, {x1 - 0.25f, 0.55f}, {0.6f, 0.85f}, {-0.9f, 0.85f}, {x0 + 0.2f, 0.95f}, {x0, 0.9f}});
+  const auto side =
+      SideWithArches(x0, x1, 0.18f, {{f.rx(), f.rr + 0.06f}, {f.fx(), f.fr + 0.06f}},
+                     {{x1, 0.35f}, {x1 - 0.25f, 0.55f}, {0.6f, 0.85f}, {-0.9f, 0.85f}, {x0 + 0.2f, 0.95f}, {x0, 0.9f}});
   p.Poly("body", side, d.bodyColor, kDoor);
-  p.Poly("canopy", {{-0.9f, 0.85f}, {0.6f, 0.85f}, {-0.1f, 1.32f}, {-0.75f, 1.3f}}, WithAlpha(Shade(kGlassColor, 0.7f), 0.5f), kGlass);
-  p.Poly("stripe", {{x0 + 0.1f, 0.5f}, {x1 - 0.2f, 0.38f}, {x1 - 0.25f, 0.46f}, {x0 + 0.1f, 0.62f}}, d.accentColor, kDetail);
+  p.Poly("canopy", {{-0.9f, 0.85f}, {0.6f, 0.85f}, {-0.1f, 1.32f}, {-0.75f, 1.3f}},
+         WithAlpha(Shade(kGlassColor, 0.7f), 0.5f), kGlass);
+  p.Poly("stripe", {{x0 + 0.1f, 0.5f}, {x1 - 0.2f, 0.38f}, {x1 - 0.25f, 0.46f}, {x0 + 0.1f, 0.62f}}, d.accentColor,
+         kDetail);
   p.Line("wing_post", {{x0 + 0.35f, 0.9f}, {x0 + 0.25f, 1.45f}}, 0.08f, d.trimColor, kFrame);
-  p.Poly("wing", {{x0 - 0.15f, 1.45f}, {x0 + 0.7f, 1.5f}, {x0 + 0.72f, 1.6f}, {x0 - 0.2f, 1.62f}}, d.accentColor, kFrame);
-  p.Poly("splitter", {{x1 - 0.3f, 0.2f}, {x1 + 0.1f, 0.2f}, {x1 + 0.1f, 0.26f}, {x1 - 0.3f, 0.28f}}, d.trimColor, kDetail);
+  p.Poly("wing", {{x0 - 0.15f, 1.45f}, {x0 + 0.7f, 1.5f}, {x0 + 0.72f, 1.6f}, {x0 - 0.2f, 1.62f}}, d.accentColor,
+         kFrame);
+  p.Poly("splitter", {{x1 - 0.3f, 0.2f}, {x1 + 0.1f, 0.2f}, {x1 + 0.1f, 0.26f}, {x1 - 0.3f, 0.28f}}, d.trimColor,
+         kDetail);
   p.Box("intake", {x0 + 0.7f, 0.75f}, {0.45f, 0.1f}, 0.04f, d.trimColor, kDetail);
   Headlight(p, {x1 - 0.2f, 0.45f}, 0.12f);
   BodyLayout l;
@@ -401,8 +467,9 @@ void DrawWheel(rl::Scene& scene, rl::Transform& wheel, float r, const VehicleDef
           Shade(Color{0.17f, 0.17f, 0.18f, 1}, k), base + 1, a * 180 / kPi);
   }
   p.Circle("sidewall", {0, 0}, 1.62f * r, Shade(Color{0.19f, 0.19f, 0.21f, 1}, k), base + 2);
-  const Color rim = d.style == "tractor" ? d.trimColor : (d.style == "titan" || d.style == "monster") ? kChrome
-                                                                                                       : Shade(d.trimColor, 1.9f);
+  const Color rim = d.style == "tractor"                           ? d.trimColor
+                    : (d.style == "titan" || d.style == "monster") ? kChrome
+                                                                   : Shade(d.trimColor, 1.9f);
   p.Circle("rim", {0, 0}, 1.2f * r, Shade(rim, k), base + 3);
   p.Circle("rim_inner", {0, 0}, 0.95f * r, Shade(rim, 0.7f * k), base + 4);
   constexpr int kSpokes = 5;
@@ -434,8 +501,8 @@ rl::GameObject& DrawDriver(rl::Scene& scene, rl::Transform& parent, const std::s
   h.Circle("face", {0, 0}, 0.34f, c.skin, kDriver + 2);
   h.Circle("eye", {0.09f, 0.01f}, 0.05f, Color{0.08f, 0.08f, 0.1f, 1}, kDriver + 4);
   h.Poly("helmet", Arc({0, 0.0f}, 0.2f, -20, 200, 14), c.helmet, kDriver + 3);
-  h.Poly("visor", {{0.04f, 0.04f}, {0.21f, 0.02f}, {0.2f, 0.1f}, {0.05f, 0.12f}}, WithAlpha(Color{0.1f, 0.12f, 0.18f, 1}, 0.85f),
-         kDriver + 5);
+  h.Poly("visor", {{0.04f, 0.04f}, {0.21f, 0.02f}, {0.2f, 0.1f}, {0.05f, 0.12f}},
+         WithAlpha(Color{0.1f, 0.12f, 0.18f, 1}, 0.85f), kDriver + 5);
   h.Line("stripe", Arc({0, 0}, 0.16f, 30, 150, 8), 0.04f, Shade(c.helmet, 0.6f), kDriver + 4);
   if (headTrigger) {
     auto& trigger = head.AddComponent<rl::CircleCollider>();
@@ -447,9 +514,10 @@ rl::GameObject& DrawDriver(rl::Scene& scene, rl::Transform& parent, const std::s
 
 void DrawNitroFlame(rl::Scene& scene, rl::Transform& parent) {
   Painter p(scene, parent);
-  p.Poly("flame", {{0, 0.12f}, {-0.9f, 0.02f}, {-1.3f, 0}, {-0.9f, -0.02f}, {0, -0.12f}}, Color{1.0f, 0.45f, 0.05f, 0.9f}, kDetail + 2);
-  p.Poly("flame_core", {{0, 0.06f}, {-0.55f, 0.01f}, {-0.75f, 0}, {-0.55f, -0.01f}, {0, -0.06f}}, Color{1.0f, 0.95f, 0.55f, 1},
-         kDetail + 3);
+  p.Poly("flame", {{0, 0.12f}, {-0.9f, 0.02f}, {-1.3f, 0}, {-0.9f, -0.02f}, {0, -0.12f}},
+         Color{1.0f, 0.45f, 0.05f, 0.9f}, kDetail + 2);
+  p.Poly("flame_core", {{0, 0.06f}, {-0.55f, 0.01f}, {-0.75f, 0}, {-0.55f, -0.01f}, {0, -0.06f}},
+         Color{1.0f, 0.95f, 0.55f, 1}, kDetail + 3);
   rl::GameObject& sparks = scene.CreateObject("sparks", &parent);
   sparks.transform().SetLocalEulerAngles({0, 0, 90});
   auto& ps = sparks.AddComponent<rl::ParticleSystem>();

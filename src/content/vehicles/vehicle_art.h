@@ -15,12 +15,12 @@ class Scene;
 
 /// Where the drawn body puts the parts the builder attaches (vehicle-local metres, axles at y = 0).
 struct BodyLayout {
-  std::vector<glm::vec2> hull;   // convex collider outline, at most 8 points
-  glm::vec2 seat{0.0f};          // driver's hip
-  glm::vec2 exhaust{0.0f};       // tail pipe mouth
-  float exhaustAngle = 75;       // degrees: the smoke leaves along the pipe object's up axis
+  std::vector<glm::vec2> hull; // convex collider outline, at most 8 points
+  glm::vec2 seat{0.0f};        // driver's hip
+  glm::vec2 exhaust{0.0f};     // tail pipe mouth
+  float exhaustAngle = 75;     // degrees: the smoke leaves along the pipe object's up axis
   glm::vec2 tailLight{0.0f};
-  float strutTop = 0.9f;         // height of the suspension mounts
+  float strutTop = 0.9f; // height of the suspension mounts
 };
 
 /// Draws the body of `def` under `mainMesh` and says where its parts go.

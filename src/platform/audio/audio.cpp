@@ -92,7 +92,8 @@ void AudioMixer::Mix(std::span<AudioSource* const> sources, float* out, int fram
   if (frames <= 0) return;
   for (AudioSource* s : sources) {
     if (!s->isActiveAndEnabled() || s->paused_) continue;
-    const float gain = (s->mute ? 0.0f : std::clamp(s->volume, 0.0f, 1.0f)) * std::clamp(AudioListener::volume, 0.0f, 1.0f);
+    const float gain =
+        (s->mute ? 0.0f : std::clamp(s->volume, 0.0f, 1.0f)) * std::clamp(AudioListener::volume, 0.0f, 1.0f);
     const double pitch = std::max(0.0f, s->pitch);
     // Silent sources only move their cursors.
     float* dst = gain > 0 ? out : nullptr;

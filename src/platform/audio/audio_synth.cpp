@@ -30,10 +30,14 @@ struct Noise {
 double Osc(Wave w, double phase) { // phase in cycles
   const double p = phase - std::floor(phase);
   switch (w) {
-    case Wave::Sine: return std::sin(2 * kPi * p);
-    case Wave::Square: return p < 0.5 ? 0.6 : -0.6;
-    case Wave::Triangle: return p < 0.5 ? 4 * p - 1 : 3 - 4 * p;
-    case Wave::Saw: return 2 * p - 1;
+    case Wave::Sine:
+      return std::sin(2 * kPi * p);
+    case Wave::Square:
+      return p < 0.5 ? 0.6 : -0.6;
+    case Wave::Triangle:
+      return p < 0.5 ? 4 * p - 1 : 3 - 4 * p;
+    case Wave::Saw:
+      return 2 * p - 1;
   }
   return 0;
 }
@@ -182,7 +186,7 @@ AudioClipPtr StartUp() {
   Buffer b(1.3);
   Noise rng;
   for (int i = 0; i < 4; ++i) Tone(b, i * 0.11, 0.1, 45, 0.5, Wave::Saw, 0.005, 18); // cranking
-  Tone(b, 0.45, 0.85, 55, 0.8, Wave::Saw, 0.02, 1.2, 2.2);                        // catches and revs
+  Tone(b, 0.45, 0.85, 55, 0.8, Wave::Saw, 0.02, 1.2, 2.2);                           // catches and revs
   Tone(b, 0.45, 0.85, 110, 0.3, Wave::Square, 0.02, 1.5, 2.2);
   Hiss(b, 0.45, 0.6, 0.2, 0.1, 4, rng);
   return Finish("start", b, 0.7f);
@@ -235,7 +239,7 @@ struct Song {
   std::string name;
   double bpm;
   int bars;
-  std::vector<int> chords;                // root note per bar
+  std::vector<int> chords;                  // root note per bar
   std::vector<std::pair<int, double>> tune; // (note or -1 for rest, beats)
   Wave lead;
   bool minor;
@@ -292,19 +296,40 @@ std::map<std::string, AudioClipPtr, std::less<>> MakeAll() {
   put(Magnet());
   put(Buy());
   // C major, bright and bouncy: I V vi IV.
-  put(Music({"music1", 124, 4, {72, 67, 69, 65},
-             {{76, 0.5}, {79, 0.5}, {81, 1}, {79, 0.5}, {76, 0.5}, {74, 1},
-              {74, 0.5}, {76, 0.5}, {79, 1}, {76, 1}, {74, 1},
-              {72, 0.5}, {74, 0.5}, {76, 1}, {72, 0.5}, {69, 0.5}, {72, 1},
-              {77, 0.5}, {76, 0.5}, {74, 1}, {72, 1}, {-1, 1}},
-             Wave::Square, false}));
+  put(Music(
+      {"music1",
+       124,
+       4,
+       {72, 67, 69, 65},
+       {{76, 0.5}, {79, 0.5}, {81, 1}, {79, 0.5}, {76, 0.5}, {74, 1}, {74, 0.5}, {76, 0.5}, {79, 1}, {76, 1}, {74, 1},
+        {72, 0.5}, {74, 0.5}, {76, 1}, {72, 0.5}, {69, 0.5}, {72, 1}, {77, 0.5}, {76, 0.5}, {74, 1}, {72, 1}, {-1, 1}},
+       Wave::Square,
+       false}));
   // A minor, rolling: i VI III VII.
-  put(Music({"music2", 104, 4, {69, 65, 72, 67},
-             {{69, 1}, {72, 0.5}, {76, 0.5}, {74, 1}, {72, 1},
-              {69, 0.5}, {72, 0.5}, {77, 1}, {76, 1}, {72, 1},
-              {76, 1.5}, {74, 0.5}, {72, 1}, {71, 1},
-              {74, 1}, {71, 0.5}, {67, 0.5}, {69, 2}},
-             Wave::Triangle, true}));
+  put(Music({"music2",
+             104,
+             4,
+             {69, 65, 72, 67},
+             {{69, 1},
+              {72, 0.5},
+              {76, 0.5},
+              {74, 1},
+              {72, 1},
+              {69, 0.5},
+              {72, 0.5},
+              {77, 1},
+              {76, 1},
+              {72, 1},
+              {76, 1.5},
+              {74, 0.5},
+              {72, 1},
+              {71, 1},
+              {74, 1},
+              {71, 0.5},
+              {67, 0.5},
+              {69, 2}},
+             Wave::Triangle,
+             true}));
   return m;
 }
 

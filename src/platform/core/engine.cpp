@@ -7,10 +7,10 @@
 #include "platform/class_field.h"
 #include "platform/dispatch.h"
 #include "platform/input.h"
-#include "platform/ref.h"
-#include "platform/transform.h"
 #include "platform/log.h"
+#include "platform/ref.h"
 #include "platform/time.h"
+#include "platform/transform.h"
 
 namespace rl {
 namespace {
@@ -87,7 +87,9 @@ void Engine::Frame(float dt) {
   RunQueuedInput();
   TellFocus();
   using Clock = std::chrono::steady_clock;
-  auto ms = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
+  auto ms = [](Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+  };
   if (Scene* s = active_.get()) {
     const auto t0 = Clock::now();
     accumulator_ += t.deltaTime;

@@ -4,8 +4,7 @@
 
 namespace rl {
 
-GameObject& Scene::CloneTree(const GameObject& src, Transform* parent, CopyMap& map,
-                             std::vector<GameObject*>& order) {
+GameObject& Scene::CloneTree(const GameObject& src, Transform* parent, CopyMap& map, std::vector<GameObject*>& order) {
   GameObject& dst = CreateObject(src.name(), parent);
   map[&src] = &dst;
   map[&src.transform()] = &dst.transform();
@@ -60,8 +59,10 @@ GameObject& Scene::Instantiate(const GameObject& original, const glm::vec3& posi
   for (GameObject* o : order) {
     for (auto& c : o->components_) {
       for (const FieldInfo& f : c->type().fields()) {
-        if (f.repoint) f.repoint(*c, map);
-        else RepointThroughObject(*c, f, map);
+        if (f.repoint)
+          f.repoint(*c, map);
+        else
+          RepointThroughObject(*c, f, map);
       }
     }
   }

@@ -64,10 +64,17 @@ void Scene::RunPhase(Phase p) {
     if (!c || !c->live_) continue;
     const RunPoints& rp = c->type().run;
     switch (p) {
-      case Phase::FixedUpdate: rp.fixedUpdate(c); break;
-      case Phase::Update: rp.update(c); break;
-      case Phase::LateUpdate: rp.lateUpdate(c); break;
-      case Phase::Count: break;
+      case Phase::FixedUpdate:
+        rp.fixedUpdate(c);
+        break;
+      case Phase::Update:
+        rp.update(c);
+        break;
+      case Phase::LateUpdate:
+        rp.lateUpdate(c);
+        break;
+      case Phase::Count:
+        break;
     }
   }
 }
@@ -133,9 +140,15 @@ void Scene::Resume(Routine& r) {
 void Scene::ArmWait(Routine& r) {
   WaitSpec& w = r.h.promise().wait;
   switch (w.kind) {
-    case WaitKind::ScaledSeconds: r.deadline = Time::time() + w.seconds; break;
-    case WaitKind::RealSeconds: r.deadline = Time::realtimeSinceStartup() + w.seconds; break;
-    default: r.frame = Time::frameCount(); break;
+    case WaitKind::ScaledSeconds:
+      r.deadline = Time::time() + w.seconds;
+      break;
+    case WaitKind::RealSeconds:
+      r.deadline = Time::realtimeSinceStartup() + w.seconds;
+      break;
+    default:
+      r.frame = Time::frameCount();
+      break;
   }
 }
 
@@ -147,10 +160,18 @@ void Scene::RunSequences() {
     const WaitSpec& w = r->h.promise().wait;
     bool ready = false;
     switch (w.kind) {
-      case WaitKind::ScaledSeconds: ready = Time::time() >= r->deadline; break;
-      case WaitKind::RealSeconds: ready = Time::realtimeSinceStartup() >= r->deadline; break;
-      case WaitKind::Until: ready = !w.until || w.until(); break;
-      default: ready = Time::frameCount() > r->frame; break;
+      case WaitKind::ScaledSeconds:
+        ready = Time::time() >= r->deadline;
+        break;
+      case WaitKind::RealSeconds:
+        ready = Time::realtimeSinceStartup() >= r->deadline;
+        break;
+      case WaitKind::Until:
+        ready = !w.until || w.until();
+        break;
+      default:
+        ready = Time::frameCount() > r->frame;
+        break;
     }
     if (ready) Resume(*r);
   }
@@ -208,9 +229,8 @@ void Scene::CancelInvoke(const Component& owner, std::string_view method, bool a
 }
 
 bool Scene::IsInvoking(const Component& owner, std::string_view method) const {
-  return std::any_of(invocations_.begin(), invocations_.end(), [&](const Invocation& v) {
-    return !v.cancelled && v.owner == &owner && v.method == method;
-  });
+  return std::any_of(invocations_.begin(), invocations_.end(),
+                     [&](const Invocation& v) { return !v.cancelled && v.owner == &owner && v.method == method; });
 }
 
 } // namespace rl

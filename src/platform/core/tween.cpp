@@ -36,8 +36,8 @@ struct Item {
   glm::vec3 fromScale{1.0f};
   float toScale = 1;
   glm::quat fromRotation{1, 0, 0, 0}, toRotation{1, 0, 0, 0};
-  glm::vec3 origin{0.0f};              // shake: where it starts and ends
-  std::vector<glm::vec3> waypoints;    // shake: offsets from origin, the last one zero
+  glm::vec3 origin{0.0f};           // shake: where it starts and ends
+  std::vector<glm::vec3> waypoints; // shake: offsets from origin, the last one zero
 };
 
 /// Runs its scene's tweens once per frame, before the frame's updates.
@@ -157,8 +157,7 @@ void Tween::DOLocalRotate(Transform& t, const glm::vec3& degrees, float duration
   SystemOf(t).Add(std::move(i));
 }
 
-void Tween::DOShakePosition(Transform& t, float duration, float strength, int vibrato, float randomness,
-                            bool fadeOut) {
+void Tween::DOShakePosition(Transform& t, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
   TweenSystem& sys = SystemOf(t);
   // A shake that replaces a running one keeps the first one's resting place, or the object would creep.
   const Item* running = sys.Find(t, TweenProperty::PositionShake);
@@ -262,7 +261,8 @@ void Animation::Bind(Binder<Animation>& b) {
       .field("playOnEnable", &Animation::playOnEnable)
       .field("duration", &Animation::duration)
       .field("slideOffset", &Animation::slideOffset)
-      .property<bool>("isPlaying", +[](const Animation& a) { return a.isPlaying(); }, nullptr)
+      .property<bool>(
+          "isPlaying", +[](const Animation& a) { return a.isPlaying(); }, nullptr)
       .handler("Play", static_cast<void (Animation::*)()>(&Animation::Play))
       .handler("Stop", &Animation::Stop);
 }

@@ -73,7 +73,8 @@ float Input::GetAxis(std::string_view axis) {
   if (axis == "Mouse X") return g.pointerDelta.x / 10.0f;
   if (axis == "Mouse Y") return g.pointerDelta.y / 10.0f;
   if (axis == "Horizontal") {
-    float v = (GetKey(Key::Right) || GetKey(Key::D) ? 1.0f : 0.0f) - (GetKey(Key::Left) || GetKey(Key::A) ? 1.0f : 0.0f);
+    float v =
+        (GetKey(Key::Right) || GetKey(Key::D) ? 1.0f : 0.0f) - (GetKey(Key::Left) || GetKey(Key::A) ? 1.0f : 0.0f);
     if (v == 0 && g.padConnected) v = g.padAxis[static_cast<int>(PadAxis::LeftX)];
     return std::clamp(v, -1.0f, 1.0f);
   }
@@ -86,7 +87,9 @@ float Input::GetAxis(std::string_view axis) {
 }
 
 bool Input::controllerConnected() { return g.padConnected; }
-bool Input::GetPadButton(PadButton b) { return g.padConnected && static_cast<int>(b) < kButtons && g.padHeld[static_cast<int>(b)]; }
+bool Input::GetPadButton(PadButton b) {
+  return g.padConnected && static_cast<int>(b) < kButtons && g.padHeld[static_cast<int>(b)];
+}
 bool Input::GetPadButtonDown(PadButton b) {
   return g.padConnected && static_cast<int>(b) < kButtons && g.padDown[static_cast<int>(b)];
 }
@@ -106,9 +109,15 @@ void Input::BeginFrame() {
   g_queue.clear();
   for (const Queued& q : queued) {
     switch (q.kind) {
-      case Queued::Kind::Key: SetKey(q.key, q.down); break;
-      case Queued::Kind::Pointer: SetPointer(q.v, q.down); break;
-      case Queued::Kind::Move: MovePointer(q.v); break;
+      case Queued::Kind::Key:
+        SetKey(q.key, q.down);
+        break;
+      case Queued::Kind::Pointer:
+        SetPointer(q.v, q.down);
+        break;
+      case Queued::Kind::Move:
+        MovePointer(q.v);
+        break;
     }
   }
 }

@@ -111,8 +111,9 @@ void BoxCollider::BuildShapes(void* body, const glm::mat3& toBody) {
 }
 
 void BoxCollider::Bind(Binder<BoxCollider>& b) {
-  b.property<bool>("isTrigger", +[](const BoxCollider& c) { return c.isTrigger(); },
-                   +[](BoxCollider& c, const bool& v) { c.SetTrigger(v); });
+  b.property<bool>(
+      "isTrigger", +[](const BoxCollider& c) { return c.isTrigger(); },
+      +[](BoxCollider& c, const bool& v) { c.SetTrigger(v); });
 }
 
 void CircleCollider::SetRadius(float r) {
@@ -136,10 +137,12 @@ void CircleCollider::BuildShapes(void* body, const glm::mat3& toBody) {
 }
 
 void CircleCollider::Bind(Binder<CircleCollider>& b) {
-  b.property<float>("radius", +[](const CircleCollider& c) { return c.radius; },
-                    +[](CircleCollider& c, const float& v) { c.SetRadius(v); });
-  b.property<bool>("isTrigger", +[](const CircleCollider& c) { return c.isTrigger(); },
-                   +[](CircleCollider& c, const bool& v) { c.SetTrigger(v); });
+  b.property<float>(
+      "radius", +[](const CircleCollider& c) { return c.radius; },
+      +[](CircleCollider& c, const float& v) { c.SetRadius(v); });
+  b.property<bool>(
+      "isTrigger", +[](const CircleCollider& c) { return c.isTrigger(); },
+      +[](CircleCollider& c, const bool& v) { c.SetTrigger(v); });
 }
 
 void PolygonCollider::SetPoints(std::vector<glm::vec2> p) {

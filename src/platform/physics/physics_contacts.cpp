@@ -130,9 +130,15 @@ void PhysicsWorld::Deliver(const Event& e, bool toA, bool toB) {
       GameObject* o = target->get();
       if (!o) continue;
       switch (e.kind) {
-        case Kind::TriggerEnter: o->DispatchTrigger(TriggerEvent::Enter, *other); break;
-        case Kind::TriggerStay: o->DispatchTrigger(TriggerEvent::Stay, *other); break;
-        case Kind::TriggerExit: o->DispatchTrigger(TriggerEvent::Exit, *other); break;
+        case Kind::TriggerEnter:
+          o->DispatchTrigger(TriggerEvent::Enter, *other);
+          break;
+        case Kind::TriggerStay:
+          o->DispatchTrigger(TriggerEvent::Stay, *other);
+          break;
+        case Kind::TriggerExit:
+          o->DispatchTrigger(TriggerEvent::Exit, *other);
+          break;
         case Kind::CollisionEnter:
         case Kind::CollisionExit: {
           Collision c;

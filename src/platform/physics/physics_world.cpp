@@ -202,7 +202,8 @@ void PhysicsWorld::Refilter() {
 void PhysicsWorld::SortMoving() {
   if (!sortDirty_) return;
   sortDirty_ = false;
-  std::stable_sort(moving_.begin(), moving_.end(), [](const BodyLink* a, const BodyLink* b) { return a->depth < b->depth; });
+  std::stable_sort(moving_.begin(), moving_.end(),
+                   [](const BodyLink* a, const BodyLink* b) { return a->depth < b->depth; });
   for (size_t i = 0; i < moving_.size(); ++i) moving_[i]->index = i;
 }
 
@@ -226,8 +227,10 @@ void PhysicsWorld::RestoreTruePoses() {
   for (BodyLink* l : moving_) {
     if (!l->blended) continue;
     l->blended = false;
-    if (l->moved) Teleport(l); // code moved it while it showed a blended pose: code wins
-    else WritePose(*l->transform, l->currPos, l->currAngle);
+    if (l->moved)
+      Teleport(l); // code moved it while it showed a blended pose: code wins
+    else
+      WritePose(*l->transform, l->currPos, l->currAngle);
   }
   RefreshHashes(true);
 }
@@ -256,8 +259,10 @@ void PhysicsWorld::ApplyForces(float h) {
       const float w = b->GetAngularVelocity();
       const float limit = cap * (1 + h * b->GetAngularDamping());
       const float wNew = w + h * t / inertia;
-      if (wNew > limit) t = (limit - w) * inertia / h;
-      else if (wNew < -limit) t = (-limit - w) * inertia / h;
+      if (wNew > limit)
+        t = (limit - w) * inertia / h;
+      else if (wNew < -limit)
+        t = (-limit - w) * inertia / h;
     }
     b->ApplyTorque(t, true);
   }

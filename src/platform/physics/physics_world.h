@@ -22,7 +22,7 @@ struct BodyLink {
   Collider* owner = nullptr;      // the collider that owns a static body
   uint64_t hash = 0;              // fingerprint of the transform chain after our last look or write
   int depth = 0;
-  bool nested = false;  // an ancestor is a simulated body: our writes there change this chain's fingerprint
+  bool nested = false; // an ancestor is a simulated body: our writes there change this chain's fingerprint
   bool enabled = false;
   bool blended = false; // the transform shows an interpolated pose
   bool moved = false;   // scratch: code moved the transform
@@ -79,7 +79,6 @@ public:
   void Refilter();
 
   std::optional<RaycastHit> CastRay(b2Vec2 origin, b2Vec2 dir, float length, uint32_t mask, bool triggers);
-
 
 private:
   struct PairKey {

@@ -127,19 +127,26 @@ void RevoluteJoint::Create() {
 void RevoluteJoint::Bind(Binder<RevoluteJoint>& b) {
   b.field("connectedBody", &RevoluteJoint::connectedBody);
   b.field("autoConfigureConnectedAnchor", &RevoluteJoint::autoConfigureConnectedAnchor);
-  b.property<bool>("enableLimit", +[](const RevoluteJoint& j) { return j.enableLimit(); },
-                   +[](RevoluteJoint& j, const bool& v) { j.EnableLimit(v); });
-  b.property<float>("lowerAngle", +[](const RevoluteJoint& j) { return j.lowerAngle(); },
-                    +[](RevoluteJoint& j, const float& v) { j.SetLimits(v, j.upperAngle()); });
-  b.property<float>("upperAngle", +[](const RevoluteJoint& j) { return j.upperAngle(); },
-                    +[](RevoluteJoint& j, const float& v) { j.SetLimits(j.lowerAngle(), v); });
-  b.property<bool>("enableMotor", +[](const RevoluteJoint& j) { return j.enableMotor(); },
-                   +[](RevoluteJoint& j, const bool& v) { j.EnableMotor(v); });
-  b.property<float>("motorSpeed", +[](const RevoluteJoint& j) { return j.motorSpeed(); },
-                    +[](RevoluteJoint& j, const float& v) { j.SetMotor(v, j.maxMotorTorque()); });
-  b.property<float>("maxMotorTorque", +[](const RevoluteJoint& j) { return j.maxMotorTorque(); },
-                    +[](RevoluteJoint& j, const float& v) { j.SetMotor(j.motorSpeed(), v); });
-  b.property<float>("angle", +[](const RevoluteJoint& j) { return j.angle(); }, nullptr);
+  b.property<bool>(
+      "enableLimit", +[](const RevoluteJoint& j) { return j.enableLimit(); },
+      +[](RevoluteJoint& j, const bool& v) { j.EnableLimit(v); });
+  b.property<float>(
+      "lowerAngle", +[](const RevoluteJoint& j) { return j.lowerAngle(); },
+      +[](RevoluteJoint& j, const float& v) { j.SetLimits(v, j.upperAngle()); });
+  b.property<float>(
+      "upperAngle", +[](const RevoluteJoint& j) { return j.upperAngle(); },
+      +[](RevoluteJoint& j, const float& v) { j.SetLimits(j.lowerAngle(), v); });
+  b.property<bool>(
+      "enableMotor", +[](const RevoluteJoint& j) { return j.enableMotor(); },
+      +[](RevoluteJoint& j, const bool& v) { j.EnableMotor(v); });
+  b.property<float>(
+      "motorSpeed", +[](const RevoluteJoint& j) { return j.motorSpeed(); },
+      +[](RevoluteJoint& j, const float& v) { j.SetMotor(v, j.maxMotorTorque()); });
+  b.property<float>(
+      "maxMotorTorque", +[](const RevoluteJoint& j) { return j.maxMotorTorque(); },
+      +[](RevoluteJoint& j, const float& v) { j.SetMotor(j.motorSpeed(), v); });
+  b.property<float>(
+      "angle", +[](const RevoluteJoint& j) { return j.angle(); }, nullptr);
 }
 
 } // namespace rl

@@ -257,22 +257,28 @@ void Rigidbody::SetBullet(bool on) {
 }
 
 void Rigidbody::Bind(Binder<Rigidbody>& b) {
-  b.property<float>("mass", +[](const Rigidbody& r) { return r.mass(); },
-                    +[](Rigidbody& r, const float& v) { r.SetMass(v); });
-  b.property<float>("drag", +[](const Rigidbody& r) { return r.drag(); },
-                    +[](Rigidbody& r, const float& v) { r.SetDrag(v); });
-  b.property<float>("angularDrag", +[](const Rigidbody& r) { return r.angularDrag(); },
-                    +[](Rigidbody& r, const float& v) { r.SetAngularDrag(v); });
-  b.property<float>("maxAngularVelocity", +[](const Rigidbody& r) { return r.maxAngularVelocity(); },
-                    +[](Rigidbody& r, const float& v) { r.SetMaxAngularVelocity(v); });
-  b.property<bool>("useGravity", +[](const Rigidbody& r) { return r.useGravity(); },
-                   +[](Rigidbody& r, const bool& v) { r.SetUseGravity(v); });
-  b.property<bool>("isKinematic", +[](const Rigidbody& r) { return r.isKinematic(); },
-                   +[](Rigidbody& r, const bool& v) { r.SetKinematic(v); });
-  b.property<glm::vec3>("velocity", +[](const Rigidbody& r) { return r.velocity(); },
-                        +[](Rigidbody& r, const glm::vec3& v) { r.SetVelocity(v); });
-  b.property<glm::vec3>("angularVelocity", +[](const Rigidbody& r) { return r.angularVelocity(); },
-                        +[](Rigidbody& r, const glm::vec3& v) { r.SetAngularVelocity(v); });
+  b.property<float>(
+      "mass", +[](const Rigidbody& r) { return r.mass(); }, +[](Rigidbody& r, const float& v) { r.SetMass(v); });
+  b.property<float>(
+      "drag", +[](const Rigidbody& r) { return r.drag(); }, +[](Rigidbody& r, const float& v) { r.SetDrag(v); });
+  b.property<float>(
+      "angularDrag", +[](const Rigidbody& r) { return r.angularDrag(); },
+      +[](Rigidbody& r, const float& v) { r.SetAngularDrag(v); });
+  b.property<float>(
+      "maxAngularVelocity", +[](const Rigidbody& r) { return r.maxAngularVelocity(); },
+      +[](Rigidbody& r, const float& v) { r.SetMaxAngularVelocity(v); });
+  b.property<bool>(
+      "useGravity", +[](const Rigidbody& r) { return r.useGravity(); },
+      +[](Rigidbody& r, const bool& v) { r.SetUseGravity(v); });
+  b.property<bool>(
+      "isKinematic", +[](const Rigidbody& r) { return r.isKinematic(); },
+      +[](Rigidbody& r, const bool& v) { r.SetKinematic(v); });
+  b.property<glm::vec3>(
+      "velocity", +[](const Rigidbody& r) { return r.velocity(); },
+      +[](Rigidbody& r, const glm::vec3& v) { r.SetVelocity(v); });
+  b.property<glm::vec3>(
+      "angularVelocity", +[](const Rigidbody& r) { return r.angularVelocity(); },
+      +[](Rigidbody& r, const glm::vec3& v) { r.SetAngularVelocity(v); });
 }
 
 } // namespace rl

@@ -110,7 +110,8 @@ void Rigidbody::AddRelativeTorque(const glm::vec3& t, ForceMode mode) {
 }
 
 glm::vec3 Rigidbody::worldCenterOfMass() const {
-  if (const b2Body* b = B(body_)) return glm::vec3(b->GetWorldCenter().x, b->GetWorldCenter().y, transform().position().z);
+  if (const b2Body* b = B(body_))
+    return glm::vec3(b->GetWorldCenter().x, b->GetWorldCenter().y, transform().position().z);
   return transform().TransformPoint(centerOfMass_.value_or(glm::vec3(0.0f)));
 }
 
@@ -154,10 +155,20 @@ bool Rigidbody::BoundForce(glm::vec2& v, ForceMode mode) const {
   const float step = std::max(Time::fixedDeltaTime(), 1e-3f);
   bool cut = false;
   switch (mode) {
-    case ForceMode::Force: cut = ClampLength(v, MaxStepForce()); break;
-    case ForceMode::Acceleration: cut = ClampLength(v, Physics::kMaxSpeed / step); v *= m; break;
-    case ForceMode::Impulse: cut = ClampLength(v, m * Physics::kMaxSpeed); break;
-    case ForceMode::VelocityChange: cut = ClampLength(v, Physics::kMaxSpeed); v *= m; break;
+    case ForceMode::Force:
+      cut = ClampLength(v, MaxStepForce());
+      break;
+    case ForceMode::Acceleration:
+      cut = ClampLength(v, Physics::kMaxSpeed / step);
+      v *= m;
+      break;
+    case ForceMode::Impulse:
+      cut = ClampLength(v, m * Physics::kMaxSpeed);
+      break;
+    case ForceMode::VelocityChange:
+      cut = ClampLength(v, Physics::kMaxSpeed);
+      v *= m;
+      break;
   }
   return cut;
 }
@@ -168,10 +179,18 @@ bool Rigidbody::BoundTorque(float& z, ForceMode mode) const {
   const float step = std::max(Time::fixedDeltaTime(), 1e-3f);
   float bound = 0;
   switch (mode) {
-    case ForceMode::Force: bound = MaxStepTorque(); break;
-    case ForceMode::Acceleration: bound = Physics::kMaxAngularSpeed / step; break;
-    case ForceMode::Impulse: bound = inertia * Physics::kMaxAngularSpeed; break;
-    case ForceMode::VelocityChange: bound = Physics::kMaxAngularSpeed; break;
+    case ForceMode::Force:
+      bound = MaxStepTorque();
+      break;
+    case ForceMode::Acceleration:
+      bound = Physics::kMaxAngularSpeed / step;
+      break;
+    case ForceMode::Impulse:
+      bound = inertia * Physics::kMaxAngularSpeed;
+      break;
+    case ForceMode::VelocityChange:
+      bound = Physics::kMaxAngularSpeed;
+      break;
   }
   const bool cut = std::abs(z) > bound;
   if (cut) z = z > 0 ? bound : -bound;

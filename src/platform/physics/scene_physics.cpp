@@ -74,8 +74,8 @@ bool ScenePhysics::GetIgnoreLayerCollision(int a, int b) const {
   return !Collides(a, b);
 }
 
-std::optional<RaycastHit> ScenePhysics::Raycast(const glm::vec3& origin, const glm::vec3& direction,
-                                                float maxDistance, uint32_t layerMask, bool hitTriggers) {
+std::optional<RaycastHit> ScenePhysics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                                uint32_t layerMask, bool hitTriggers) {
   glm::vec2 dir;
   if (!ValidRay(origin, direction, maxDistance, dir) || !(maxDistance > 0)) return std::nullopt;
   auto hit = static_cast<PhysicsWorld&>(*this).CastRay(b2Vec2(origin.x, origin.y), ToB2(dir),
@@ -86,8 +86,7 @@ std::optional<RaycastHit> ScenePhysics::Raycast(const glm::vec3& origin, const g
 
 // ---- ray casts ----
 
-std::optional<RaycastHit> PhysicsWorld::CastRay(b2Vec2 origin, b2Vec2 dir, float length, uint32_t mask,
-                                                bool triggers) {
+std::optional<RaycastHit> PhysicsWorld::CastRay(b2Vec2 origin, b2Vec2 dir, float length, uint32_t mask, bool triggers) {
   BuildPending();
   struct Callback final : b2RayCastCallback {
     uint32_t mask;

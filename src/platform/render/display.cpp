@@ -24,17 +24,27 @@ namespace {
 
 Key KeyOf(SDL_Keycode k) {
   switch (k) {
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_SPACE: return Key::Space;
-    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_SPACE:
+      return Key::Space;
+    case SDLK_ESCAPE:
+      return Key::Escape;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Return;
-    case SDLK_BACKSPACE: return Key::Backspace;
-    case SDLK_DELETE: return Key::Delete;
-    default: break;
+    case SDLK_KP_ENTER:
+      return Key::Return;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
+    case SDLK_DELETE:
+      return Key::Delete;
+    default:
+      break;
   }
   if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
   return Key::None;
@@ -42,19 +52,44 @@ Key KeyOf(SDL_Keycode k) {
 
 bool PadButtonOf(Uint8 b, PadButton& out) {
   switch (b) {
-    case SDL_CONTROLLER_BUTTON_A: out = PadButton::A; return true;
-    case SDL_CONTROLLER_BUTTON_B: out = PadButton::B; return true;
-    case SDL_CONTROLLER_BUTTON_X: out = PadButton::X; return true;
-    case SDL_CONTROLLER_BUTTON_Y: out = PadButton::Y; return true;
-    case SDL_CONTROLLER_BUTTON_START: out = PadButton::Start; return true;
-    case SDL_CONTROLLER_BUTTON_BACK: out = PadButton::Back; return true;
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: out = PadButton::LeftShoulder; return true;
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: out = PadButton::RightShoulder; return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: out = PadButton::DPadUp; return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: out = PadButton::DPadDown; return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: out = PadButton::DPadLeft; return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: out = PadButton::DPadRight; return true;
-    default: return false;
+    case SDL_CONTROLLER_BUTTON_A:
+      out = PadButton::A;
+      return true;
+    case SDL_CONTROLLER_BUTTON_B:
+      out = PadButton::B;
+      return true;
+    case SDL_CONTROLLER_BUTTON_X:
+      out = PadButton::X;
+      return true;
+    case SDL_CONTROLLER_BUTTON_Y:
+      out = PadButton::Y;
+      return true;
+    case SDL_CONTROLLER_BUTTON_START:
+      out = PadButton::Start;
+      return true;
+    case SDL_CONTROLLER_BUTTON_BACK:
+      out = PadButton::Back;
+      return true;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+      out = PadButton::LeftShoulder;
+      return true;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      out = PadButton::RightShoulder;
+      return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      out = PadButton::DPadUp;
+      return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      out = PadButton::DPadDown;
+      return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      out = PadButton::DPadLeft;
+      return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      out = PadButton::DPadRight;
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -125,7 +160,8 @@ public:
       if (SDL_GetDisplayUsableBounds(i, &r) != 0 && SDL_GetDisplayBounds(i, &r) != 0) continue;
       if (w <= r.w && h <= r.h) fits = true;
       // At least a grip's worth of the title bar on this display.
-      if (placed && o.x + 64 <= r.x + r.w && o.x + w - 64 >= r.x && o.y >= r.y && o.y + 32 <= r.y + r.h) onScreen = true;
+      if (placed && o.x + 64 <= r.x + r.w && o.x + w - 64 >= r.x && o.y >= r.y && o.y + 32 <= r.y + r.h)
+        onScreen = true;
     }
     if (SDL_GetNumVideoDisplays() <= 0) fits = w <= 16384 && h <= 16384;
     if (!fits || w < 160 || h < 120) {
@@ -206,18 +242,25 @@ public:
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       switch (e.type) {
-        case SDL_QUIT: quit_ = true; break;
+        case SDL_QUIT:
+          quit_ = true;
+          break;
         case SDL_KEYDOWN:
           if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
           if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat) ++screenshotRequests_;
           if (!e.key.repeat) Input::SetKey(KeyOf(e.key.keysym.sym), true);
           break;
-        case SDL_KEYUP: Input::SetKey(KeyOf(e.key.keysym.sym), false); break;
-        case SDL_TEXTINPUT: Input::AddTypedText(e.text.text); break;
+        case SDL_KEYUP:
+          Input::SetKey(KeyOf(e.key.keysym.sym), false);
+          break;
+        case SDL_TEXTINPUT:
+          Input::AddTypedText(e.text.text);
+          break;
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) minimized_ = true;
           if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
-              e.window.event == SDL_WINDOWEVENT_MAXIMIZED) minimized_ = false;
+              e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+            minimized_ = false;
           if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreen();
           if (Engine* engine = Engine::TryGet()) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
@@ -264,11 +307,20 @@ public:
         case SDL_CONTROLLERAXISMOTION: {
           const float v = static_cast<float>(e.caxis.value) / 32767.0f;
           switch (e.caxis.axis) {
-            case SDL_CONTROLLER_AXIS_LEFTX: Input::SetPadAxis(PadAxis::LeftX, v); break;
-            case SDL_CONTROLLER_AXIS_LEFTY: Input::SetPadAxis(PadAxis::LeftY, -v); break; // up is positive
-            case SDL_CONTROLLER_AXIS_TRIGGERLEFT: Input::SetPadAxis(PadAxis::LeftTrigger, v); break;
-            case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: Input::SetPadAxis(PadAxis::RightTrigger, v); break;
-            default: break;
+            case SDL_CONTROLLER_AXIS_LEFTX:
+              Input::SetPadAxis(PadAxis::LeftX, v);
+              break;
+            case SDL_CONTROLLER_AXIS_LEFTY:
+              Input::SetPadAxis(PadAxis::LeftY, -v);
+              break; // up is positive
+            case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+              Input::SetPadAxis(PadAxis::LeftTrigger, v);
+              break;
+            case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+              Input::SetPadAxis(PadAxis::RightTrigger, v);
+              break;
+            default:
+              break;
           }
           break;
         }
@@ -278,7 +330,8 @@ public:
           if (PadButtonOf(e.cbutton.button, b)) Input::SetPadButton(b, e.type == SDL_CONTROLLERBUTTONDOWN);
           break;
         }
-        default: break;
+        default:
+          break;
       }
     }
     UpdateScreen();
@@ -465,14 +518,19 @@ private:
     const bool held = edge > 0 || (edge == 0 && Input::GetMouseButton(0));
     Input::SetPointer(at, held);
     if (!scene) return;
-    if (edge > 0) UiEvents::PointerDown(*scene, at);
-    else if (edge < 0) UiEvents::PointerUp(*scene, at);
-    else UiEvents::PointerMove(*scene, at);
+    if (edge > 0)
+      UiEvents::PointerDown(*scene, at);
+    else if (edge < 0)
+      UiEvents::PointerUp(*scene, at);
+    else
+      UiEvents::PointerMove(*scene, at);
   }
 
   SDL_Window* window_ = nullptr;
   int screenshotRequests_ = 0;
-  struct { int x = DisplayOptions::kUnset, y = DisplayOptions::kUnset, w = 1280, h = 720; } windowed_;
+  struct {
+    int x = DisplayOptions::kUnset, y = DisplayOptions::kUnset, w = 1280, h = 720;
+  } windowed_;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;
   std::unique_ptr<TextCache> text_;

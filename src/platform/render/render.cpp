@@ -20,13 +20,12 @@ void Camera::Bind(Binder<Camera>& b) {
       .field("farClipPlane", &Camera::farClipPlane)
       .field("depth", &Camera::depth)
       .field("clearBackground", &Camera::clearBackground)
-      .property<glm::vec3>("backgroundColor", +[](const Camera& c) { return glm::vec3(c.backgroundColor); },
-                           +[](Camera& c, const glm::vec3& v) { c.backgroundColor = Color(v, 1); });
+      .property<glm::vec3>(
+          "backgroundColor", +[](const Camera& c) { return glm::vec3(c.backgroundColor); },
+          +[](Camera& c, const glm::vec3& v) { c.backgroundColor = Color(v, 1); });
 }
 
-void Camera::OnEnable() {
-  RenderRegistry::Of(scene()).Add(*this);
-}
+void Camera::OnEnable() { RenderRegistry::Of(scene()).Add(*this); }
 void Camera::OnDisable() {
   if (auto* r = scene().findSystem<RenderRegistry>()) r->Remove(*this);
 }
@@ -136,13 +135,20 @@ const std::vector<glm::vec2>& ShapeRenderer::triangles() const {
   tris_.clear();
   heightField_ = kind == ShapeKind::Polygon && HeightField(points);
   switch (kind) {
-    case ShapeKind::Polygon: TriangulatePolygon(points, tris_); break;
-    case ShapeKind::Circle: FanConvex(CircleOutline(size.x * 0.5f, segments), tris_); break;
+    case ShapeKind::Polygon:
+      TriangulatePolygon(points, tris_);
+      break;
+    case ShapeKind::Circle:
+      FanConvex(CircleOutline(size.x * 0.5f, segments), tris_);
+      break;
     case ShapeKind::RoundedBox:
       FanConvex(RoundedBoxOutline(size, cornerRadius, std::max(2, segments / 4)), tris_);
       break;
-    case ShapeKind::Polyline: StrokePolyline(points, lineWidth, tris_); break;
-    case ShapeKind::Text: break;
+    case ShapeKind::Polyline:
+      StrokePolyline(points, lineWidth, tris_);
+      break;
+    case ShapeKind::Text:
+      break;
   }
   if (tris_.empty()) {
     bounds_ = glm::vec4(0.0f);
@@ -169,10 +175,12 @@ void ShapeRenderer::Bind(Binder<ShapeRenderer>& b) {
       .field("cornerRadius", &ShapeRenderer::cornerRadius)
       .field("lineWidth", &ShapeRenderer::lineWidth)
       .field("segments", &ShapeRenderer::segments)
-      .property<glm::vec3>("color", +[](const ShapeRenderer& s) { return glm::vec3(s.color); },
-                           +[](ShapeRenderer& s, const glm::vec3& c) { s.color = Color(c, s.color.a); })
-      .property<float>("alpha", +[](const ShapeRenderer& s) { return s.color.a; },
-                       +[](ShapeRenderer& s, const float& a) { s.color.a = a; });
+      .property<glm::vec3>(
+          "color", +[](const ShapeRenderer& s) { return glm::vec3(s.color); },
+          +[](ShapeRenderer& s, const glm::vec3& c) { s.color = Color(c, s.color.a); })
+      .property<float>(
+          "alpha", +[](const ShapeRenderer& s) { return s.color.a; },
+          +[](ShapeRenderer& s, const float& a) { s.color.a = a; });
 }
 
 // ---- ParticleSystem ----
@@ -263,8 +271,10 @@ void ParticleSystem::Bind(Binder<ParticleSystem>& b) {
       .field("spreadDegrees", &ParticleSystem::spreadDegrees)
       .field("burstOnPlay", &ParticleSystem::burstOnPlay)
       .field("loop", &ParticleSystem::loop)
-      .property<bool>("isPlaying", +[](const ParticleSystem& p) { return p.isPlaying(); }, nullptr)
-      .property<int>("particleCount", +[](const ParticleSystem& p) { return p.particleCount(); }, nullptr)
+      .property<bool>(
+          "isPlaying", +[](const ParticleSystem& p) { return p.isPlaying(); }, nullptr)
+      .property<int>(
+          "particleCount", +[](const ParticleSystem& p) { return p.particleCount(); }, nullptr)
       .handler("Play", &ParticleSystem::Play)
       .handler("Stop", &ParticleSystem::Stop);
 }

@@ -49,8 +49,8 @@ void Triangle(SDL_Surface* dst, P v0, P v1, P v2, bool blend) {
   const int y0 = std::max(0, static_cast<int>(std::ceil(v0.y - 0.5f)));
   const int y1 = std::min(h - 1, static_cast<int>(std::ceil(v2.y - 0.5f)) - 1);
   if (y0 > y1) return;
-  const bool uniform = v0.r == v1.r && v1.r == v2.r && v0.g == v1.g && v1.g == v2.g && v0.b == v1.b &&
-                       v1.b == v2.b && v0.a == v1.a && v1.a == v2.a;
+  const bool uniform = v0.r == v1.r && v1.r == v2.r && v0.g == v1.g && v1.g == v2.g && v0.b == v1.b && v1.b == v2.b &&
+                       v0.a == v1.a && v1.a == v2.a;
   const uint32_t flat = Pack(v0.r, v0.g, v0.b, v0.a);
   const bool opaque = !blend || (uniform && v0.a >= 254.5f);
   auto* base = static_cast<uint8_t*>(dst->pixels);
@@ -64,16 +64,20 @@ void Triangle(SDL_Surface* dst, P v0, P v1, P v2, bool blend) {
     if (xs > xe) continue;
     auto* row = reinterpret_cast<uint32_t*>(base + static_cast<ptrdiff_t>(y) * dst->pitch);
     if (uniform) {
-      if (opaque) std::fill(row + xs, row + xe + 1, flat | (blend ? 0u : 0xFF000000u));
-      else for (int x = xs; x <= xe; ++x) row[x] = Over(row[x], flat);
+      if (opaque)
+        std::fill(row + xs, row + xe + 1, flat | (blend ? 0u : 0xFF000000u));
+      else
+        for (int x = xs; x <= xe; ++x) row[x] = Over(row[x], flat);
       continue;
     }
     // A vertical gradient on an upright shape is one colour per row: fill it as such.
     if (std::abs(a.r - b.r) < 0.5f && std::abs(a.g - b.g) < 0.5f && std::abs(a.b - b.b) < 0.5f &&
         std::abs(a.a - b.a) < 0.5f) {
       const uint32_t c = Pack(a.r, a.g, a.b, blend ? a.a : 255.0f);
-      if ((c >> 24) == 255) std::fill(row + xs, row + xe + 1, c);
-      else for (int x = xs; x <= xe; ++x) row[x] = Over(row[x], c);
+      if ((c >> 24) == 255)
+        std::fill(row + xs, row + xe + 1, c);
+      else
+        for (int x = xs; x <= xe; ++x) row[x] = Over(row[x], c);
       continue;
     }
     const float span = std::max(b.x - a.x, 1e-6f);
@@ -139,8 +143,10 @@ void RasterPolygon(SDL_Surface* dst, const SDL_FPoint* pts, int n, SDL_Color top
       const int xs0 = std::max(0, static_cast<int>(std::ceil(xs[k] - 0.5f)));
       const int xe = std::min(w - 1, static_cast<int>(std::ceil(xs[k + 1] - 0.5f)) - 1);
       if (xs0 > xe) continue;
-      if (opaque) std::fill(row + xs0, row + xe + 1, c);
-      else for (int x = xs0; x <= xe; ++x) row[x] = Over(row[x], c);
+      if (opaque)
+        std::fill(row + xs0, row + xe + 1, c);
+      else
+        for (int x = xs0; x <= xe; ++x) row[x] = Over(row[x], c);
     }
   }
   if (lock) SDL_UnlockSurface(dst);

@@ -43,7 +43,8 @@ void TextCache::Wipe() {
   Allocate(4, 4, white);
   const std::vector<uint32_t> px(static_cast<size_t>(white.w * white.h), 0xFFFFFFFFu);
   SDL_UpdateTexture(atlas_, &white, px.data(), white.w * 4);
-  whiteUv_ = {(static_cast<float>(white.x) + white.w * 0.5f) / kAtlas, (static_cast<float>(white.y) + white.h * 0.5f) / kAtlas};
+  whiteUv_ = {(static_cast<float>(white.x) + white.w * 0.5f) / kAtlas,
+              (static_cast<float>(white.y) + white.h * 0.5f) / kAtlas};
 }
 
 bool TextCache::Allocate(int w, int h, SDL_Rect& out) {
@@ -117,14 +118,16 @@ const TextCache::Label& TextCache::Get(const void* owner, const std::weak_ptr<Li
   if (!hasFonts_ || key.text.empty() || key.pixelSize <= 0) return e.label;
   TTF_Font* font = Font(std::clamp(key.pixelSize, 4, 400), key.bold);
   if (!font) return e.label;
-  TTF_SetFontWrappedAlign(font, key.align == 1 ? TTF_WRAPPED_ALIGN_CENTER
+  TTF_SetFontWrappedAlign(font, key.align == 1   ? TTF_WRAPPED_ALIGN_CENTER
                                 : key.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
                                                  : TTF_WRAPPED_ALIGN_LEFT);
   SDL_Surface* raw = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), SDL_Color{255, 255, 255, 255},
                                                     static_cast<Uint32>(std::max(key.wrapWidth, 0)));
   ++rasterized_;
   if (!raw) return e.label;
-  SDL_Surface* s = raw->format->format == SDL_PIXELFORMAT_ARGB8888 ? raw : SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_Surface* s = raw->format->format == SDL_PIXELFORMAT_ARGB8888
+                       ? raw
+                       : SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
   if (s != raw) SDL_FreeSurface(raw);
   if (!s) return e.label;
   e.label.width = s->w;

@@ -32,8 +32,8 @@ public:
     std::string text;
     int pixelSize = 0;
     bool bold = false;
-    int wrapWidth = 0; // pixels; 0 breaks lines only at '\n'
-    int align = 0;     // 0 left, 1 centre, 2 right, for wrapped lines
+    int wrapWidth = 0;   // pixels; 0 breaks lines only at '\n'
+    int align = 0;       // 0 left, 1 centre, 2 right, for wrapped lines
     bool smooth = false; // drawn scaled (world text): filter when sampled
     bool operator==(const Key&) const = default;
   };

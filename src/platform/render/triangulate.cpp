@@ -178,8 +178,10 @@ void StrokePolyline(std::span<const glm::vec2> input, float width, std::vector<g
   std::vector<glm::vec2> left(n), right(n);
   for (size_t i = 0; i < n; ++i) {
     glm::vec2 off;
-    if (i == 0) off = normalOf(0) * h;
-    else if (i == n - 1) off = normalOf(n - 2) * h;
+    if (i == 0)
+      off = normalOf(0) * h;
+    else if (i == n - 1)
+      off = normalOf(n - 2) * h;
     else {
       const glm::vec2 n0 = normalOf(i - 1), n1 = normalOf(i);
       glm::vec2 m = n0 + n1;
@@ -242,8 +244,10 @@ std::vector<glm::vec2> RoundedBoxOutline(glm::vec2 size, float radius, int segme
   if (radius <= 0) return {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
   segmentsPerCorner = std::max(segmentsPerCorner, 1);
   std::vector<glm::vec2> out;
-  const glm::vec2 centres[4] = {{h.x - radius, -h.y + radius}, {h.x - radius, h.y - radius},
-                                {-h.x + radius, h.y - radius}, {-h.x + radius, -h.y + radius}};
+  const glm::vec2 centres[4] = {{h.x - radius, -h.y + radius},
+                                {h.x - radius, h.y - radius},
+                                {-h.x + radius, h.y - radius},
+                                {-h.x + radius, -h.y + radius}};
   for (int c = 0; c < 4; ++c) {
     const float a0 = -1.5707963f + 1.5707963f * static_cast<float>(c);
     for (int s = 0; s <= segmentsPerCorner; ++s) {

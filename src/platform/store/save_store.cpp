@@ -59,7 +59,7 @@ fs::path MoveAside(const fs::path& file, std::string& error) {
   stamp += std::to_string(static_cast<long long>(std::time(nullptr)));
   fs::path target = WithSuffix(file, stamp);
   for (int n = 2; Exists(target) || Exists(WithSuffix(target, "-wal")) || Exists(WithSuffix(target, "-shm")); ++n) {
-    target = WithSuffix(file, stamp + "." + std::to_string(n));  // never overwrite an earlier one
+    target = WithSuffix(file, stamp + "." + std::to_string(n)); // never overwrite an earlier one
   }
   std::error_code ec;
   if (Exists(file)) {
@@ -81,7 +81,7 @@ fs::path MoveAside(const fs::path& file, std::string& error) {
   return target;
 }
 
-}  // namespace
+} // namespace
 
 SaveStore::SaveStore(InMemoryTag) {
   Db::Opened opened = Db::Open(":memory:", Access::kMemory, ints_, strings_);
@@ -106,7 +106,7 @@ SaveStore::SaveStore(fs::path file) {
 
 void SaveStore::OpenFile(const fs::path& file) {
   std::error_code ec;
-  fs::path abs = fs::absolute(file, ec);  // SQLite here reads "file:..." names as URIs
+  fs::path abs = fs::absolute(file, ec); // SQLite here reads "file:..." names as URIs
   if (ec) abs = file;
   if (file.empty()) return UseMemory(abs, "no path given");
   if (abs.has_parent_path()) fs::create_directories(abs.parent_path(), ec);
@@ -132,7 +132,7 @@ void SaveStore::OpenFile(const fs::path& file) {
 }
 
 void SaveStore::OpenExisting(const fs::path& file, const fs::path& abs) {
-  ::chmod(abs.c_str(), kFileMode);  // tightens (or makes writable) a file copied in by hand
+  ::chmod(abs.c_str(), kFileMode); // tightens (or makes writable) a file copied in by hand
   Db::Opened opened = Db::Open(abs.string(), Access::kReadWrite, ints_, strings_);
   if (opened.outcome == OpenOutcome::kOpened) return Use(std::move(opened.db), file, abs);
 
@@ -200,7 +200,7 @@ void SaveStore::PlayFromMemory(const fs::path& abs, const std::string& error, bo
 
 void SaveStore::SwitchToMemory() {
   file_.clear();
-  Map<int> no_ints;  // the cache keeps what was read; the memory database starts empty
+  Map<int> no_ints; // the cache keeps what was read; the memory database starts empty
   Map<std::string> no_strings;
   db_ = Db::Open(":memory:", Access::kMemory, no_ints, no_strings).db;
 }
@@ -286,4 +286,4 @@ fs::path SaveStore::DefaultPath() {
   return base / ".local" / "share" / "ridgeline" / "progress.db";
 }
 
-}  // namespace rl
+} // namespace rl

@@ -96,7 +96,7 @@ std::string FirstProblem(const std::vector<std::string>& rows) {
   return first + (more ? " and more" : "");
 }
 
-}  // namespace
+} // namespace
 
 SaveStore::Db::~Db() {
   for (sqlite3_stmt* s : {put_int, put_string, clear_ints, clear_strings, begin, commit, rollback}) sqlite3_finalize(s);
@@ -269,4 +269,4 @@ void SaveStore::Db::ClearAll() {
                 [&] { return Run(clear_ints) == SQLITE_DONE && Run(clear_strings) == SQLITE_DONE; });
 }
 
-}  // namespace rl
+} // namespace rl

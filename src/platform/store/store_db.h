@@ -17,17 +17,17 @@ namespace rl {
 inline void StoreLog(std::string_view message) { Log("[store] " + std::string(message)); }
 
 enum class OpenOutcome {
-  kOpened,    // usable for reading and writing
-  kDamaged,   // not a database, or it fails its integrity check
-  kUnusable,  // sound as far as we know, but it cannot be used now (permissions, disk full, busy, ...)
+  kOpened,   // usable for reading and writing
+  kDamaged,  // not a database, or it fails its integrity check
+  kUnusable, // sound as far as we know, but it cannot be used now (permissions, disk full, busy, ...)
 };
 
 // How the connection may touch the file.
 enum class Access {
-  kMemory,     // ":memory:"
-  kReadWrite,  // the save as the game uses it: WAL, our tables
-  kReadOnly,   // a read that writes nothing into the file
-  kImmutable,  // a read that also creates nothing beside it and takes no locks
+  kMemory,    // ":memory:"
+  kReadWrite, // the save as the game uses it: WAL, our tables
+  kReadOnly,  // a read that writes nothing into the file
+  kImmutable, // a read that also creates nothing beside it and takes no locks
 };
 
 struct SaveStore::Db {
@@ -39,14 +39,14 @@ struct SaveStore::Db {
   sqlite3_stmt* begin = nullptr;
   sqlite3_stmt* commit = nullptr;
   sqlite3_stmt* rollback = nullptr;
-  bool failing = false;      // the last write failed; log once per run of failures
-  bool ever_failed = false;  // the cache may hold values the file never got
+  bool failing = false;     // the last write failed; log once per run of failures
+  bool ever_failed = false; // the cache may hold values the file never got
 
   struct Opened {
-    std::unique_ptr<Db> db;  // set only for kOpened with kMemory or kReadWrite
+    std::unique_ptr<Db> db; // set only for kOpened with kMemory or kReadWrite
     OpenOutcome outcome = OpenOutcome::kUnusable;
     std::string error;
-    bool values_read = false;  // the maps got the file's values (always so for kOpened)
+    bool values_read = false; // the maps got the file's values (always so for kOpened)
   };
 
   Db() = default;
@@ -75,4 +75,4 @@ private:
   void NoteWrite(bool ok, std::string_view what, const std::string& error);
 };
 
-}  // namespace rl
+} // namespace rl

@@ -16,7 +16,7 @@ struct FaultState {
   sqlite3_vfs* real = nullptr;
   sqlite3_vfs vfs{};
   std::optional<StoreFault> fault;
-  std::string save;  // absolute, as SQLite names it
+  std::string save; // absolute, as SQLite names it
 };
 
 FaultState& State() {
@@ -43,7 +43,7 @@ bool BelongsToSave(const char* name) {
 struct alignas(8) FaultFile {
   sqlite3_file base;
   sqlite3_file* real;
-  const char* name;  // SQLite keeps it alive until close
+  const char* name; // SQLite keeps it alive until close
   bool main;
   bool ours;
 };
@@ -170,14 +170,14 @@ int Delete(sqlite3_vfs*, const char* name, int sync_dir) {
   return s.real->xDelete(s.real, name, sync_dir);
 }
 
-}  // namespace
+} // namespace
 
 ScopedStoreFault::ScopedStoreFault(const std::filesystem::path& save, std::optional<StoreFault> fault) {
   FaultState& s = State();
   if (s.real == nullptr) {
     sqlite3_initialize();
     s.real = sqlite3_vfs_find(nullptr);
-    s.vfs = *s.real;  // the rest (access, paths, time) is the wrapped VFS's own
+    s.vfs = *s.real; // the rest (access, paths, time) is the wrapped VFS's own
     s.vfs.pNext = nullptr;
     s.vfs.zName = "ridgeline-store-faults";
     s.vfs.szOsFile = static_cast<int>(sizeof(FaultFile)) + s.real->szOsFile;
@@ -197,7 +197,7 @@ ScopedStoreFault::~ScopedStoreFault() {
   FaultState& s = State();
   s.fault.reset();
   s.save.clear();
-  sqlite3_vfs_register(s.real, 1);  // the wrapped VFS is the default again; ours stays as a pass-through
+  sqlite3_vfs_register(s.real, 1); // the wrapped VFS is the default again; ours stays as a pass-through
 }
 
-}  // namespace rl
+} // namespace rl

@@ -9,11 +9,11 @@ namespace rl {
 
 // Each fails the way the system's own failure does, with the same SQLite codes.
 enum class StoreFault {
-  kReadOnlyFile,    // the save opens for reading only (no write permission, a read-only mount)
-  kUnreadableFile,  // the save cannot be opened at all (another user's file)
-  kReadOnlyFolder,  // nothing can be created or deleted beside the save
-  kDiskFull,        // no new file, no growing file: writes fail with "database or disk is full"
-  kReadErrors,      // every read of the save fails (a failing disk)
+  kReadOnlyFile,   // the save opens for reading only (no write permission, a read-only mount)
+  kUnreadableFile, // the save cannot be opened at all (another user's file)
+  kReadOnlyFolder, // nothing can be created or deleted beside the save
+  kDiskFull,       // no new file, no growing file: writes fail with "database or disk is full"
+  kReadErrors,     // every read of the save fails (a failing disk)
 };
 
 // While alive, SQLite opens the file at `save` and its side files (-wal, -shm,
@@ -30,4 +30,4 @@ public:
   ScopedStoreFault& operator=(const ScopedStoreFault&) = delete;
 };
 
-}  // namespace rl
+} // namespace rl

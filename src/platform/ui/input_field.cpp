@@ -76,9 +76,12 @@ void InputField::Edit(std::string& text) {
   for (size_t i = 0; i < typed.size();) {
     size_t n = 1;
     const auto lead = static_cast<unsigned char>(typed[i]);
-    if (lead >= 0xF0) n = 4;
-    else if (lead >= 0xE0) n = 3;
-    else if (lead >= 0xC0) n = 2;
+    if (lead >= 0xF0)
+      n = 4;
+    else if (lead >= 0xE0)
+      n = 3;
+    else if (lead >= 0xC0)
+      n = 2;
     if (lead < 0x20 || lead == 0x7F) { // control characters stay out of a name
       i += n;
       continue;
@@ -93,8 +96,9 @@ void InputField::Bind(Binder<InputField>& b) {
   b.field("textComponent", &InputField::textComponent)
       .field("characterLimit", &InputField::characterLimit)
       .field("clearOnFirstEdit", &InputField::clearOnFirstEdit)
-      .property<bool>("focused", +[](const InputField& f) { return f.focused(); },
-                      +[](InputField& f, const bool& v) { f.SetFocus(v); });
+      .property<bool>(
+          "focused", +[](const InputField& f) { return f.focused(); },
+          +[](InputField& f, const bool& v) { f.SetFocus(v); });
 }
 
 } // namespace rl

@@ -91,9 +91,9 @@ void CanvasGroup::Bind(Binder<CanvasGroup>& b) {
 namespace {
 
 struct Resolved {
-  glm::vec4 rect;   // canvas pixels, scaled
-  glm::vec2 scale;  // accumulated local scale, applied to the children's units
-  glm::vec2 size;   // unscaled size, what the children's anchors stretch over
+  glm::vec4 rect;  // canvas pixels, scaled
+  glm::vec2 scale; // accumulated local scale, applied to the children's units
+  glm::vec2 size;  // unscaled size, what the children's anchors stretch over
 };
 
 const RectTransform* ParentRect(const RectTransform& r) {
@@ -110,8 +110,9 @@ Resolved Resolve(const RectTransform& r) {
     // The canvas itself covers the screen; a loose rect is laid out in it.
     if (r.GetComponent<Canvas>()) return {{0, 0, c.x, c.y}, {1, 1}, c};
   }
-  const Resolved p = parent ? Resolve(*parent) : Resolved{{0, 0, Canvas::canvasSize().x, Canvas::canvasSize().y},
-                                                          {1, 1}, Canvas::canvasSize()};
+  const Resolved p =
+      parent ? Resolve(*parent)
+             : Resolved{{0, 0, Canvas::canvasSize().x, Canvas::canvasSize().y}, {1, 1}, Canvas::canvasSize()};
   const glm::vec3 ls = r.transform().localScale();
   const glm::vec2 sc{ls.x, ls.y};
   const glm::vec2 a0 = r.anchorMin * p.size;
@@ -150,16 +151,31 @@ RectTransform& RectTransform::Set(glm::vec2 anchor, glm::vec2 position, glm::vec
 
 void RectTransform::Bind(Binder<RectTransform>& b) {
   using R = RectTransform;
-  b.property<glm::vec3>("anchoredPosition", +[](const R& r) { return V3(r.anchoredPosition); },
-                        +[](R& r, const glm::vec3& v) { r.anchoredPosition = {v.x, v.y}; })
-      .property<glm::vec3>("sizeDelta", +[](const R& r) { return V3(r.sizeDelta); },
-                           +[](R& r, const glm::vec3& v) { r.sizeDelta = {v.x, v.y}; })
-      .property<glm::vec3>("anchorMin", +[](const R& r) { return V3(r.anchorMin); },
-                           +[](R& r, const glm::vec3& v) { r.anchorMin = {v.x, v.y}; })
-      .property<glm::vec3>("anchorMax", +[](const R& r) { return V3(r.anchorMax); },
-                           +[](R& r, const glm::vec3& v) { r.anchorMax = {v.x, v.y}; })
-      .property<glm::vec3>("pivot", +[](const R& r) { return V3(r.pivot); },
-                           +[](R& r, const glm::vec3& v) { r.pivot = {v.x, v.y}; });
+  b.property<glm::vec3>(
+       "anchoredPosition", +[](const R& r) { return V3(r.anchoredPosition); },
+       +[](R& r, const glm::vec3& v) {
+         r.anchoredPosition = {v.x, v.y};
+       })
+      .property<glm::vec3>(
+          "sizeDelta", +[](const R& r) { return V3(r.sizeDelta); },
+          +[](R& r, const glm::vec3& v) {
+            r.sizeDelta = {v.x, v.y};
+          })
+      .property<glm::vec3>(
+          "anchorMin", +[](const R& r) { return V3(r.anchorMin); },
+          +[](R& r, const glm::vec3& v) {
+            r.anchorMin = {v.x, v.y};
+          })
+      .property<glm::vec3>(
+          "anchorMax", +[](const R& r) { return V3(r.anchorMax); },
+          +[](R& r, const glm::vec3& v) {
+            r.anchorMax = {v.x, v.y};
+          })
+      .property<glm::vec3>(
+          "pivot", +[](const R& r) { return V3(r.pivot); },
+          +[](R& r, const glm::vec3& v) {
+            r.pivot = {v.x, v.y};
+          });
 }
 
 // ---- Image, Text ----
@@ -169,10 +185,11 @@ void Image::Bind(Binder<Image>& b) {
       .field("fillClockwise", &Image::fillClockwise)
       .field("cornerRadius", &Image::cornerRadius)
       .field("raycastTarget", &Image::raycastTarget)
-      .property<float>("alpha", +[](const Image& i) { return i.color.a; },
-                       +[](Image& i, const float& a) { i.color.a = a; })
-      .property<glm::vec3>("color", +[](const Image& i) { return glm::vec3(i.color); },
-                           +[](Image& i, const glm::vec3& c) { i.color = Color(c, i.color.a); });
+      .property<float>(
+          "alpha", +[](const Image& i) { return i.color.a; }, +[](Image& i, const float& a) { i.color.a = a; })
+      .property<glm::vec3>(
+          "color", +[](const Image& i) { return glm::vec3(i.color); },
+          +[](Image& i, const glm::vec3& c) { i.color = Color(c, i.color.a); });
 }
 
 void Text::SetText(std::string t) {
@@ -182,15 +199,16 @@ void Text::SetText(std::string t) {
 }
 
 void Text::Bind(Binder<Text>& b) {
-  b.property<std::string>("text", +[](const Text& t) { return t.text(); },
-                          +[](Text& t, const std::string& v) { t.SetText(v); })
+  b.property<std::string>(
+       "text", +[](const Text& t) { return t.text(); }, +[](Text& t, const std::string& v) { t.SetText(v); })
       .field("fontSize", &Text::fontSize)
       .field("bold", &Text::bold)
       .field("wrap", &Text::wrap)
-      .property<float>("alpha", +[](const Text& t) { return t.color.a; },
-                       +[](Text& t, const float& a) { t.color.a = a; })
-      .property<glm::vec3>("color", +[](const Text& t) { return glm::vec3(t.color); },
-                           +[](Text& t, const glm::vec3& c) { t.color = Color(c, t.color.a); });
+      .property<float>(
+          "alpha", +[](const Text& t) { return t.color.a; }, +[](Text& t, const float& a) { t.color.a = a; })
+      .property<glm::vec3>(
+          "color", +[](const Text& t) { return glm::vec3(t.color); },
+          +[](Text& t, const glm::vec3& c) { t.color = Color(c, t.color.a); });
 }
 
 // ---- Button ----
@@ -301,8 +319,8 @@ void Slider::Bind(Binder<Slider>& b) {
       .field("interactable", &Slider::interactable)
       .field("fillRect", &Slider::fillRect)
       .field("handleRect", &Slider::handleRect)
-      .property<float>("value", +[](const Slider& s) { return s.value(); },
-                       +[](Slider& s, const float& v) { s.SetValue(v); });
+      .property<float>(
+          "value", +[](const Slider& s) { return s.value(); }, +[](Slider& s, const float& v) { s.SetValue(v); });
 }
 
 void Scrollbar::SetValue(float v) {
@@ -333,8 +351,8 @@ void Scrollbar::Bind(Binder<Scrollbar>& b) {
       .field("horizontal", &Scrollbar::horizontal)
       .field("interactable", &Scrollbar::interactable)
       .field("handleRect", &Scrollbar::handleRect)
-      .property<float>("value", +[](const Scrollbar& s) { return s.value(); },
-                       +[](Scrollbar& s, const float& v) { s.SetValue(v); });
+      .property<float>(
+          "value", +[](const Scrollbar& s) { return s.value(); }, +[](Scrollbar& s, const float& v) { s.SetValue(v); });
 }
 
 // ---- number formats ----

@@ -81,7 +81,8 @@ void VisitInterface(Scene& scene, const std::function<void(const UiNode&)>& visi
   for (Canvas* c : scene.FindObjectsOfType<Canvas>()) {
     if (!UnderCanvas(c->gameObject())) tops.push_back(c);
   }
-  std::stable_sort(tops.begin(), tops.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::stable_sort(tops.begin(), tops.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   GameObject* last = nullptr;
   for (Canvas* c : tops) {
     if (&c->gameObject() == last) continue; // two Canvas components on one object

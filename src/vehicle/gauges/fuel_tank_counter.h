@@ -5,12 +5,12 @@
 class FuelTankCounter final : public rl::Component {
   RL_COMPONENT(FuelTankCounter)
   rl::GameObject* canvas = nullptr;
-  float maxSpeed = 100;             // fuel at full scale
-  float minSpeedArrowAngle = 90;    // needle degrees at empty
-  float maxSpeedArrowAngle = -90;   // needle degrees at full
+  float maxSpeed = 100;           // fuel at full scale
+  float minSpeedArrowAngle = 90;  // needle degrees at empty
+  float maxSpeedArrowAngle = -90; // needle degrees at full
   rl::Text* FuelTankCounterText = nullptr;
   rl::RectTransform* arrow = nullptr;
-  float speed = 0;                  // fuel shown this frame
+  float speed = 0; // fuel shown this frame
 
   void Start();
   void Update();

@@ -20,8 +20,8 @@ inline float NeedleAngle(float value, float fullScale, float minAngle, float max
 /// gauge reaches in play, so a wild value never reaches the cast.
 inline std::string WholePart(float v) {
   if (!std::isfinite(v)) return "0";
-  const double whole = std::clamp(std::trunc(static_cast<double>(v)), static_cast<double>(INT_MIN),
-                                  static_cast<double>(INT_MAX));
+  const double whole =
+      std::clamp(std::trunc(static_cast<double>(v)), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX));
   return std::to_string(static_cast<long long>(whole));
 }
 

@@ -5,12 +5,12 @@
 class Speedometer final : public rl::Component {
   RL_COMPONENT(Speedometer)
   rl::GameObject* canvas = nullptr;
-  float maxSpeed = 160;             // km/h at full scale
-  float minSpeedArrowAngle = 120;   // needle degrees at standstill
-  float maxSpeedArrowAngle = -120;  // needle degrees at full scale
+  float maxSpeed = 160;            // km/h at full scale
+  float minSpeedArrowAngle = 120;  // needle degrees at standstill
+  float maxSpeedArrowAngle = -120; // needle degrees at full scale
   rl::Text* speedLabel = nullptr;
   rl::RectTransform* arrow = nullptr;
-  float speed = 0;                  // km/h shown this frame
+  float speed = 0; // km/h shown this frame
 
   void Start();
   void Update();

@@ -5,5 +5,6 @@
 
 void BackroundDestroy::FixedUpdate() {
   const glm::vec3 p = transform().position();
-  if (p.x + 500 < static_cast<float>(race_link::Distance()) && cleanup::RemovableDepth(p.z)) scene().Destroy(gameObject());
+  if (p.x + 500 < static_cast<float>(race_link::Distance()) && cleanup::RemovableDepth(p.z))
+    scene().Destroy(gameObject());
 }

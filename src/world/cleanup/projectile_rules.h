@@ -13,8 +13,9 @@ inline constexpr size_t kRecordSize = 7;
 [[nodiscard]] inline std::vector<float> NewRecord() { return std::vector<float>(kRecordSize, 0.0f); }
 
 /// Tags a player-side projectile (`Mermi`) harms.
-inline constexpr std::array<std::string_view, 8> kEnemyTags = {
-    "Enemy", "Kukla", "Enemy_Ranged", "Enemy_Sniper", "Enemy_FlamerMan", "Enemy_RocketMan", "Enemy_Scientist", "EnemyBoss"};
+inline constexpr std::array<std::string_view, 8> kEnemyTags = {"Enemy",           "Kukla",           "Enemy_Ranged",
+                                                               "Enemy_Sniper",    "Enemy_FlamerMan", "Enemy_RocketMan",
+                                                               "Enemy_Scientist", "EnemyBoss"};
 [[nodiscard]] constexpr bool IsEnemyTag(std::string_view tag) {
   for (std::string_view t : kEnemyTags) {
     if (t == tag) return true;

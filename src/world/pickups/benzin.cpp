@@ -5,7 +5,6 @@
 #include "race/oyunici.h"
 #include "vehicle/truckk_yeni.h"
 
-
 namespace {
 
 constexpr float kRayLength = 1000;

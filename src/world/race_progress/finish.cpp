@@ -96,7 +96,8 @@ void finish::FillBoard(int place, bool battle) {
   for (int r = 0; r < count; ++r) {
     if (!rows[r]) continue;
     const int pick = r == place - 1 ? prefs::GetInt(prefs::keys::Varsayilan_kar) : rl::Random::Range(0, kPictures);
-    if (pick >= 0 && pick < rows[r]->transform().childCount()) rows[r]->transform().GetChild(pick)->gameObject().SetActive(true);
+    if (pick >= 0 && pick < rows[r]->transform().childCount())
+      rows[r]->transform().GetChild(pick)->gameObject().SetActive(true);
   }
 }
 

@@ -39,7 +39,8 @@ void mesafe_uzun::LateUpdate() {
 void mesafe_uzun::FixedUpdate() {
   const int s = race_link::SceneVal(canvas);
   const rl::GameObject* chassis = race_link::Chassis(canvas);
-  const int d = chassis ? static_cast<int>(std::trunc(chassis->transform().position().x - race_link::StartX(canvas))) : 0;
+  const int d =
+      chassis ? static_cast<int>(std::trunc(chassis->transform().position().x - race_link::StartX(canvas))) : 0;
   // Milestones reward the endless run only, and only while it lasts.
   const bool live = race_link::Running(canvas) && !race_link::RunOver(canvas);
   if (IsMap(s) && live && world::IsSingle(world::ReadMode()) && sayi >= prefs::GetInt(keys::kLaspositionmap[s - 1]))

@@ -67,7 +67,8 @@ void level_yapici::Update() {
 
 std::optional<int> level_yapici::ProbePiece() const {
   // Ground only: a hit on the vehicle, a ramp or an obstacle says nothing about the piece below.
-  const auto hit = rl::Physics::Of(scene()).Raycast(transform().position(), {0, -1, 0}, kProbeLength, 1u << kTerrainLayer);
+  const auto hit =
+      rl::Physics::Of(scene()).Raycast(transform().position(), {0, -1, 0}, kProbeLength, 1u << kTerrainLayer);
   if (!hit || !hit->gameObject || hit->gameObject->layer() != kTerrainLayer) return std::nullopt;
   const rl::Transform* carrier = hit->transform->parent();
   const rl::Transform* piece = carrier ? carrier->parent() : nullptr;

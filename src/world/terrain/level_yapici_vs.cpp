@@ -70,7 +70,8 @@ void level_yapici_vs::Lay(const std::vector<int>& pieces) {
   for (int i : pieces) {
     rl::GameObject* p = PieceAt(i);
     if (!p) {
-      rl::Log("level_yapici_vs: the layout names piece " + std::to_string(i) + ", which the pool lacks; no race track is laid.");
+      rl::Log("level_yapici_vs: the layout names piece " + std::to_string(i) +
+              ", which the pool lacks; no race track is laid.");
       return;
     }
     track.push_back(p);
