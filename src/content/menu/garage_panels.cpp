@@ -68,8 +68,15 @@ void BuildGaragePanels(rl::Scene& s) {
   Mainmenu& m = u.menu;
 
   // The workshop backdrop shown over the world when the menu opens on the tune panel.
+  // A tint over the evening scenery, with a workshop floor, rather than a blank wall.
   rl::GameObject& back = kit::Fill(s, u.root, "_backround");
-  kit::AddImage(back, {0.12f, 0.10f, 0.16f, 1});
+  kit::AddImage(back, {0.12f, 0.10f, 0.16f, 0.45f});
+  rl::GameObject& floor = kit::Rect(s, &back.transform(), "Floor", {0.5f, 0}, {0, 150}, {1280, 300});
+  kit::AddImage(floor, {0.20f, 0.18f, 0.22f, 0.9f});
+  for (int i = 0; i < 6; ++i) {
+    rl::GameObject& line = kit::Rect(s, &floor.transform(), "Line", {0.5f, 1}, {-540 + 216.0f * i, -30}, {120, 8});
+    kit::AddImage(line, {0.95f, 0.78f, 0.20f, 0.55f});
+  }
   back.transform().SetSiblingIndex(0);
   back.SetActive(false);
   m._backround = &back;
