@@ -30,7 +30,7 @@ std::string ManPage() {
        ".PP\nGas: Right arrow or W. Brake and reverse: Left arrow or S. Pause: Escape. "
        "Fullscreen: F11. Screenshot: F12.\n";
   m += ".SH OPTIONS\n";
-  for (const OptionSpec& s : OptionTable()) {
+  for (const OptionEntry& s : OptionTable()) {
     m.append(".TP\n.B ").append(RoffEscape(s.name));
     if (!s.values.empty()) m.append(" \\fI").append(RoffEscape(s.values)).append("\\fR");
     if (!s.alias.empty()) m.append(", \\fB").append(RoffEscape(s.alias)).append("\\fR");

@@ -15,7 +15,7 @@ bool ParseNumber(const std::string& s, N& out) {
 
 using Values = std::span<const std::string>;
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionEntry kOptions[] = {
     {"--help", "-h", "", "show this text and exit", [](Options& o, Values, std::string&) { return o.help = true; }},
     {"--version", "", "", "print the version and exit",
      [](Options& o, Values, std::string&) { return o.version = true; }},
@@ -96,8 +96,8 @@ size_t ValueCount(std::string_view values) {
   return 1 + static_cast<size_t>(std::count(values.begin(), values.end(), ' '));
 }
 
-const OptionSpec* Find(std::string_view arg) {
-  for (const OptionSpec& s : kOptions) {
+const OptionEntry* Find(std::string_view arg) {
+  for (const OptionEntry& s : kOptions) {
     if (arg == s.name || (!s.alias.empty() && arg == s.alias)) return &s;
   }
   return nullptr;
@@ -124,7 +124,7 @@ std::string Wrap(std::string_view text, size_t width, std::string_view indent) {
 
 } // namespace
 
-std::span<const OptionSpec> OptionTable() { return kOptions; }
+std::span<const OptionEntry> OptionTable() { return kOptions; }
 std::span<const FileSpec> FileTable() { return kFiles; }
 
 std::string_view DataSearchSummary() {
@@ -135,7 +135,7 @@ std::string_view DataSearchSummary() {
 
 std::string UsageText(const std::vector<DataFolderCandidate>& dataSearch) {
   std::string out = "Usage: ridgeline [options]\n";
-  for (const OptionSpec& s : kOptions) {
+  for (const OptionEntry& s : kOptions) {
     std::string flag(s.name);
     if (!s.values.empty()) flag.append(" ").append(s.values);
     if (flag.size() < 25)
@@ -153,18 +153,18 @@ std::string UsageText(const std::vector<DataFolderCandidate>& dataSearch) {
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
   Options o;
   for (size_t i = 0; i < args.size(); ++i) {
-    const OptionSpec* spec = Find(args[i]);
-    if (!spec) {
+    const OptionEntry* option = Find(args[i]);
+    if (!option) {
       error = "unknown option '" + args[i] + "'";
       return std::nullopt;
     }
-    const size_t count = ValueCount(spec->values);
+    const size_t count = ValueCount(option->values);
     if (args.size() - i - 1 < count) {
-      error = args[i] + " needs " + std::string(spec->values);
+      error = args[i] + " needs " + std::string(option->values);
       return std::nullopt;
     }
     const Values values(args.data() + i + 1, count);
-    if (!spec->apply(o, values, error)) return std::nullopt;
+    if (!option->apply(o, values, error)) return std::nullopt;
     i += count;
   }
   return o;

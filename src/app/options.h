@@ -35,7 +35,7 @@ struct Options {
 };
 
 /// One command-line option.
-struct OptionSpec {
+struct OptionEntry {
   std::string_view name;   // "--save"
   std::string_view alias;  // "-h", or empty
   std::string_view values; // names of the values that follow, "PATH" or "SIZE FILE"; empty for a switch
@@ -43,7 +43,7 @@ struct OptionSpec {
   /// Stores the option's values (as many as `values` names); false with `error` set when one is bad.
   bool (*apply)(Options& o, std::span<const std::string> values, std::string& error);
 };
-[[nodiscard]] std::span<const OptionSpec> OptionTable();
+[[nodiscard]] std::span<const OptionEntry> OptionTable();
 
 /// A file or folder the program reads or writes, and what it holds (--help's and the manual's FILES).
 struct FileSpec {

@@ -71,7 +71,7 @@ TEST(Options, HelpVersionAndManualNeedNoOtherArguments) {
 }
 
 /// Values that every option of the table accepts, by how many it takes.
-std::vector<std::string> Accepted(const rl::app::OptionSpec& s) {
+std::vector<std::string> Accepted(const rl::app::OptionEntry& s) {
   if (s.values.empty()) return {std::string(s.name)};
   if (s.values == "SIZE FILE") return {std::string(s.name), "32", "a.png"};
   return {std::string(s.name), "7"};
@@ -80,7 +80,7 @@ std::vector<std::string> Accepted(const rl::app::OptionSpec& s) {
 TEST(Options, EveryOptionInTheTableParsesAndIsDocumentedInHelpAndManual) {
   const std::string usage = rl::app::UsageText({});
   const std::string man = rl::app::ManPage();
-  for (const rl::app::OptionSpec& s : rl::app::OptionTable()) {
+  for (const rl::app::OptionEntry& s : rl::app::OptionTable()) {
     std::string error;
     EXPECT_TRUE(ParseOptions(Accepted(s), error)) << s.name << ": " << error;
     std::string flag(s.name);

@@ -8,17 +8,6 @@
 
 namespace {
 
-FeatureDef F(const char* kind, float length, float height = 0, int count = 1, float run = 0, float drop = 0) {
-  FeatureDef f;
-  f.kind = kind;
-  f.length = length;
-  f.height = height;
-  f.count = count;
-  f.run = run;
-  f.drop = drop;
-  return f;
-}
-
 float Degrees(float rise, float run) { return std::atan(rise / run) * 180 / std::numbers::pi_v<float>; }
 
 TEST(GroundProfile, EveryKindHasItsShapeAndLevelEnds) {
@@ -31,18 +20,18 @@ TEST(GroundProfile, EveryKindHasItsShapeAndLevelEnds) {
   };
   const float pi = std::numbers::pi_v<float>;
   const Case cases[] = {
-      {F("flat", 30), 30, 0, 0, 0, 0},
-      {F("hills", 100, 2, 2), 100, 0, 0, 2, Degrees(pi * 2 * 2, 100)},
-      {F("dip", 60, 4.5f), 60, 0, -4.5f, 0, Degrees(pi * 4.5f, 60)},
-      {F("rise", 110, 16), 110, 16, 0, 16, Degrees(pi * 16, 220)},
-      {F("rise", 60, -9), 60, -9, -9, 0, Degrees(pi * 9, 120)},
-      {F("steps", 54, 1, 3, 6), 54, 3, 0, 3, Degrees(pi * 1, 12)},
-      {F("steps", 36, -1, 2, 6), 36, -2, -2, 0, Degrees(pi * 1, 12)},
-      {F("jump", 26, 1.4f, 1, 10, 3.4f), 36, -2, -2, 1.4f, Degrees(2 * 1.4f, 10)},
-      {F("basin", 26, 1.6f, 1, 8), 26, 0, -1.6f, 0, Degrees(pi * 1.6f, 16)},
+      {Feature("flat", 30), 30, 0, 0, 0, 0},
+      {Feature("hills", 100, 2, 2), 100, 0, 0, 2, Degrees(pi * 2 * 2, 100)},
+      {Feature("dip", 60, 4.5f), 60, 0, -4.5f, 0, Degrees(pi * 4.5f, 60)},
+      {Feature("rise", 110, 16), 110, 16, 0, 16, Degrees(pi * 16, 220)},
+      {Feature("rise", 60, -9), 60, -9, -9, 0, Degrees(pi * 9, 120)},
+      {Feature("steps", 54, 1, 3, 6), 54, 3, 0, 3, Degrees(pi * 1, 12)},
+      {Feature("steps", 36, -1, 2, 6), 36, -2, -2, 0, Degrees(pi * 1, 12)},
+      {Feature("jump", 26, 1.4f, 1, 10, 3.4f), 36, -2, -2, 1.4f, Degrees(2 * 1.4f, 10)},
+      {Feature("basin", 26, 1.6f, 1, 8), 26, 0, -1.6f, 0, Degrees(pi * 1.6f, 16)},
   };
   for (const Case& c : cases) {
-    const GroundProfile g = BuildGroundProfile({F("flat", 10), c.f, F("flat", 10)});
+    const GroundProfile g = BuildGroundProfile({Feature("flat", 10), c.f, Feature("flat", 10)});
     const std::string kind = c.f.kind;
     EXPECT_NEAR(g.length(), 20 + c.length, 1e-3f) << kind;
     EXPECT_NEAR(g.end().y, c.endHeight, 1e-3f) << kind;
@@ -61,13 +50,14 @@ TEST(GroundProfile, EveryKindHasItsShapeAndLevelEnds) {
 }
 
 TEST(GroundProfile, StartsAtTheOriginAndRunsLeftToRight) {
-  const GroundProfile g = BuildGroundProfile({F("hills", 40, 3, 2), F("jump", 20, 1, 1, 8, 2), F("steps", 30, 1, 3)});
+  const GroundProfile g =
+      BuildGroundProfile({Feature("hills", 40, 3, 2), Feature("jump", 20, 1, 1, 8, 2), Feature("steps", 30, 1, 3)});
   EXPECT_EQ(g.points.front(), glm::vec2(0, 0));
   for (size_t i = 1; i < g.points.size(); ++i) EXPECT_GT(g.points[i].x, g.points[i - 1].x) << i;
 }
 
 TEST(GroundProfile, HeightsBetweenPointsAndLevelStretches) {
-  const GroundProfile g = BuildGroundProfile({F("flat", 20), F("rise", 20, 4), F("flat", 20)});
+  const GroundProfile g = BuildGroundProfile({Feature("flat", 20), Feature("rise", 20, 4), Feature("flat", 20)});
   EXPECT_FLOAT_EQ(g.HeightAt(-5), 0);
   EXPECT_FLOAT_EQ(g.HeightAt(10), 0);
   EXPECT_NEAR(g.HeightAt(30), 2, 0.01f);

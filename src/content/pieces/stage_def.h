@@ -24,6 +24,18 @@ struct FeatureDef {
   float drop = 0; // jump: how far the landing falls below the lip
 };
 
+[[nodiscard]] inline FeatureDef Feature(const char* kind, float length, float height = 0, int count = 1, float run = 0,
+                                        float drop = 0) {
+  FeatureDef f;
+  f.kind = kind;
+  f.length = length;
+  f.height = height;
+  f.count = count;
+  f.run = run;
+  f.drop = drop;
+  return f;
+}
+
 /// A row of coins along a piece, in one coin group.
 struct CoinRunDef {
   int group = 0; // 0 shown up to 300 m, 1 from 300 to 500 m, 2 from 500 m

@@ -6,17 +6,6 @@
 
 namespace {
 
-FeatureDef Stretch(const char* kind, float length, float height = 0, int count = 1, float run = 0, float drop = 0) {
-  FeatureDef f;
-  f.kind = kind;
-  f.length = length;
-  f.height = height;
-  f.count = count;
-  f.run = run;
-  f.drop = drop;
-  return f;
-}
-
 /// Coins in each of the three groups: small values early, bigger ones later in the run.
 void StandardCoins(PieceDef& p, float from) {
   const int values[3] = {5, 10, 25};
@@ -42,22 +31,22 @@ PieceDef Piece(const char* name, std::vector<FeatureDef> features, float coinsFr
 
 std::vector<PieceDef> Pieces() {
   std::vector<PieceDef> out;
-  out.push_back(Piece("Rolling", {Stretch("flat", 14), Stretch("hills", 120, 2, 3), Stretch("flat", 16)}, 20));
-  PieceDef dip = Piece("Dip", {Stretch("flat", 16), Stretch("dip", 60, 4), Stretch("flat", 70)}, 10);
+  out.push_back(Piece("Rolling", {Feature("flat", 14), Feature("hills", 120, 2, 3), Feature("flat", 16)}, 20));
+  PieceDef dip = Piece("Dip", {Feature("flat", 16), Feature("dip", 60, 4), Feature("flat", 70)}, 10);
   dip.box = 110;
   out.push_back(dip);
-  out.push_back(Piece("Crest", {Stretch("flat", 14), Stretch("hills", 80, 6), Stretch("flat", 56)}, 20));
-  PieceDef jump = Piece("Jump", {Stretch("flat", 30), Stretch("jump", 26, 1.4f, 1, 10, 3.4f), Stretch("flat", 80)}, 8);
+  out.push_back(Piece("Crest", {Feature("flat", 14), Feature("hills", 80, 6), Feature("flat", 56)}, 20));
+  PieceDef jump = Piece("Jump", {Feature("flat", 30), Feature("jump", 26, 1.4f, 1, 10, 3.4f), Feature("flat", 80)}, 8);
   jump.billet = 100;
   out.push_back(jump);
-  PieceDef pond = Piece("Pond", {Stretch("flat", 24), Stretch("basin", 26, 1.5f, 1, 7), Stretch("flat", 90)}, 60);
+  PieceDef pond = Piece("Pond", {Feature("flat", 24), Feature("basin", 26, 1.5f, 1, 7), Feature("flat", 90)}, 60);
   pond.bridge = true;
   pond.ramp = 95;
   out.push_back(pond);
-  out.push_back(Piece("Steps", {Stretch("flat", 16), Stretch("steps", 48, 1, 3, 5), Stretch("flat", 70)}, 70));
+  out.push_back(Piece("Steps", {Feature("flat", 16), Feature("steps", 48, 1, 3, 5), Feature("flat", 70)}, 70));
   out.push_back(Piece("Climb",
-                      {Stretch("flat", 12), Stretch("rise", 110, 14), Stretch("flat", 20), Stretch("rise", 60, -8),
-                       Stretch("flat", 16)},
+                      {Feature("flat", 12), Feature("rise", 110, 14), Feature("flat", 20), Feature("rise", 60, -8),
+                       Feature("flat", 16)},
                       20));
   return out;
 }
@@ -168,12 +157,12 @@ StageWorldDef BuiltInStageWorldDef(int stage) {
   d.billets = {log};
 
   d.first.name = "ilkseviye";
-  d.first.features = {Stretch("flat", 75), Stretch("hills", 50, 1.2f), Stretch("flat", 15)};
+  d.first.features = {Feature("flat", 75), Feature("hills", 50, 1.2f), Feature("flat", 15)};
   StandardCoins(d.first, 50);
   d.pieces = Pieces();
   d.layouts = DefaultLayouts(d.pieces.size());
   d.finish.name = "FinishPiece";
-  d.finish.features = {Stretch("flat", 120)};
+  d.finish.features = {Feature("flat", 120)};
   d.finishAt = 30;
   return d;
 }
