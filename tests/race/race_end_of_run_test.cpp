@@ -107,7 +107,11 @@ TEST_F(RaceEndOfRun, APanelThatComesUpByItselfTakesNoPressAtOnce) {
       {"fuel offer", [](oyunici&, truckk_yeni& v) { v.Benzin = 0; }, "GasTankPanel/Card/NoThanksButton",
        [](oyunici& r) { return r.noThanks; }},
       {"crash", [](oyunici& r, truckk_yeni&) { r.olme = true; },
-       "SingleModeGameOverPanel/Continue/_selectAndConinuePanel/Revive4WD", [](oyunici& r) { return !r.olme; }},
+       "SingleModeGameOverPanel/Continue/_selectAndConinuePanel/Revive4WD",
+       [](oyunici&) {
+         auto* ads = dynamic_cast<DesktopAds*>(MyMobileAdsController::Instance()->package);
+         return ads->openCard() == DesktopAds::Card::Rewarded;
+       }},
       {"crash, restart", [](oyunici& r, truckk_yeni&) { r.olme = true; },
        "SingleModeGameOverPanel/Results/RestartButton", [](oyunici& r) { return r.loading_screen->activeSelf(); }},
   };
@@ -115,6 +119,7 @@ TEST_F(RaceEndOfRun, APanelThatComesUpByItselfTakesNoPressAtOnce) {
     SCOPED_TRACE(c.name);
     SetUp();
     oyunici& r = Load(1);
+    DesktopAds::showCards = true; // a rewarded continue shows its video
     Go();
     c.bringUp(r, vehicle());
     rl::GameObject* button = scene().FindPath(std::string("Canvas/") + c.button);
@@ -124,6 +129,7 @@ TEST_F(RaceEndOfRun, APanelThatComesUpByItselfTakesNoPressAtOnce) {
       panel = &panel->transform().parent()->gameObject();
     for (int i = 0; i < 480 && !panel->activeInHierarchy(); ++i) Frames(1);
     ASSERT_TRUE(panel->activeInHierarchy());
+    if (ads().openCard() == DesktopAds::Card::Interstitial) ads().CloseCard(); // the crash's advertisement
     const glm::vec4 rect = button->GetComponent<rl::RectTransform>()->rect();
     const glm::vec2 at{rect.x + rect.z / 2, rect.y + rect.w / 2};
     // A tap the moment it appears, and another a little later, still too soon.
