@@ -50,6 +50,7 @@ SceneSteps RaceSceneSteps(int number) {
                                                                 {"panels", race_build::BuildPanels},
                                                                 {"track", race_build::BuildTrack},
                                                                 {"end panels", race_build::BuildEndPanels},
+                                                                {"reward popups", race_build::BuildRewardPopups},
                                                                 {"pause", race_build::BuildPause},
                                                                 {"cover", race_build::BuildCover},
                                                                 {"button sounds", race_build::BindButtonSounds},
