@@ -5,6 +5,7 @@
 
 #include "app/script_runner.h"
 #include "platform/engine.h"
+#include "platform/physics.h"
 #include "platform/scene.h"
 #include "race/oyunici.h"
 #include "world/race_progress/finish.h"
@@ -24,7 +25,8 @@ bool ParseInt(const std::string& s, int& out) {
   }
 }
 
-// What the finish line stores when the player crosses in PLACE; the race is over as 1.5 s later it would be.
+// The player's vehicle crossing the finish line with PLACE - 1 cars ahead of it: the line's own crossing
+// (board, place, end of race 1.5 s later) without driving the whole track.
 ScriptResult CrossFinish(ScriptContext& c, const Args& a) {
   int place = 0;
   if (a.size() != 1 || !ParseInt(a[0], place) || place < 1 || place > 4) {
@@ -33,11 +35,15 @@ ScriptResult CrossFinish(ScriptContext& c, const Args& a) {
   Scene* s = c.engine.activeScene();
   finish* line = s ? s->FindObjectOfType<finish>(true) : nullptr;
   oyunici* race = s ? FindRaceManager(*s) : nullptr;
-  if (!line || !race) return ScriptResult::Fail("a race with a finish line, found none");
-  line->playerPlace = place;
-  line->once = false;
-  line->finishcounter = place;
-  race_fields::finished(*race) = true;
+  GameObject* player = race ? race_fields::player(*race) : nullptr;
+  if (!line || !player) return ScriptResult::Fail("a race with a finish line, found none");
+  Collider* part = nullptr;
+  for (Collider* col : player->GetComponentsInChildren<Collider>(true)) {
+    if (col->gameObject().CompareTag("Player")) part = col;
+  }
+  if (!part) return ScriptResult::Fail("a collider tagged Player on the player's vehicle, found none");
+  line->finishcounter = place - 1;
+  line->OnTriggerEnter(*part);
   return ScriptResult::Ok();
 }
 
