@@ -321,6 +321,7 @@ private:
   bool missionRewardPaid_ = false; // the mission reward is paid once per run
   int missionReward_ = 0;          // "Kazanil_money" once the mission is won, else 0
   int missionOutcome_ = 0;         // a race mission's result: 1 won, 2 lost, decided once
+  bool videosOffered_ = true;      // an ads controller can show rewarded videos
   CoinLedger ledger_;              // what this run has credited to "Money"
   rl::Ref<finish> finishLine_;     // the stage's finish line (none in the tutorial), found once
   bool finishLooked_ = false;

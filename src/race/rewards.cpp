@@ -182,7 +182,8 @@ void oyunici::GasTankOverPanelNoThanksButton() {
 
 // With no ads controller a rewarded button could never pay: it is not offered.
 void oyunici::HideIdleRewardButtons() {
-  if (MyMobileAdsController::Instance()) return;
+  videosOffered_ = MyMobileAdsController::Instance() != nullptr;
+  if (videosOffered_) return;
   for (rl::Button* b : gameObject().GetComponentsInChildren<rl::Button>(true)) {
     if (AsksForVideo(*b)) b->gameObject().SetActive(false);
   }

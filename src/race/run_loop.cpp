@@ -162,7 +162,8 @@ void oyunici::DeclineProcessing() {
 void oyunici::LateUpdate() {
   // 1. double coins are on offer unless a run with nothing earned is over
   if (prefs::GetInt(keys::BonusMap) == 1 && _get2xButton) {
-    _get2xButton->SetActive(!ledger_.doubled() && !(IsActive(SingleModeGameOverPanel) && earnedTotalCoin < 1));
+    _get2xButton->SetActive(videosOffered_ && !ledger_.doubled() &&
+                            !(IsActive(SingleModeGameOverPanel) && earnedTotalCoin < 1));
   }
   // 2.
   if (finished) SetActive(gamePlayPanel, false);

@@ -238,3 +238,39 @@ TEST_F(RaceRewards, WithContinuesLeftTheTwoCardsShareTheScreen) {
 
 } // namespace
 } // namespace race_test
+
+namespace race_test {
+namespace {
+
+using RaceRewardsWithoutAds = RaceFixture;
+
+TEST_F(RaceRewardsWithoutAds, ButtonsOnlyAVideoCouldPayAreNotOffered) {
+  engine_ = std::make_unique<rl::Engine>();
+  engine_->onInput = [] { rl::Input::BeginFrame(); };
+  RegisterRaceScenes(*engine_);
+  ASSERT_TRUE(engine_->LoadSceneNow(1));
+  MyMobileAdsController::_instance = rl::Ref<MyMobileAdsController>(); // no controller to ask
+  race_ = FindRaceManager(scene());
+  prefs::SetInt("Money", 20000);
+  Frames(1);
+  Go();
+  race_->puan = 500;
+  Frames(2);
+  race_->olme = true;
+  Seconds(4);
+  ASSERT_TRUE(race_->SingleModeGameOverPanel->activeInHierarchy());
+  for (const char* path : {"Canvas/playButtonPanel/RewardedAdButton", "Canvas/GasTankPanel/Card/RefuelButton",
+                           "Canvas/SingleModeGameOverPanel/Results/Get2xButton",
+                           "Canvas/SingleModeGameOverPanel/Continue/_selectAndConinuePanel/ReviveNitro"}) {
+    rl::GameObject* button = scene().FindPath(path);
+    ASSERT_NE(button, nullptr) << path;
+    EXPECT_FALSE(button->activeSelf()) << path;
+  }
+  EXPECT_TRUE(scene()
+                  .FindPath("Canvas/SingleModeGameOverPanel/Continue/_selectAndConinuePanel/ReviveCash")
+                  ->activeInHierarchy())
+      << "coins still revive";
+}
+
+} // namespace
+} // namespace race_test
