@@ -58,8 +58,8 @@ rl::Task oyunici::finished1(float seconds) {
         for (rl::Transform* pic : line->res2_vs->transform().children()) pic->gameObject().SetActive(false);
       }
       vsHeadline_ = "YOU LOST !";
-    } else if (benzindip) {
-      vsHeadline_ = "YOU LOST !";
+    } else if (benzindip || missionOutcome_ == 2) {
+      vsHeadline_ = "YOU LOST !"; // dry, or a race mission already decided as lost
     } else {
       // Without a stored place (a race mission counts no places) the positions now decide, as before.
       const bool won = place > 0 ? place == 1 : !(FirstChildX(_2PModeBotCar) > FirstChildX(player));
