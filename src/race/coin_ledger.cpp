@@ -2,12 +2,16 @@
 
 #include "foundation/prefs.h"
 
-long long CoinLedger::Settle(int runCoins) {
+long long CoinLedger::Outstanding(int runCoins) const {
   const long long owed = static_cast<long long>(runCoins > 0 ? runCoins : 0) + bonus_;
-  const long long due = owed - credited_;
+  return owed > credited_ ? owed - credited_ : 0;
+}
+
+long long CoinLedger::Settle(int runCoins) {
+  const long long due = Outstanding(runCoins);
   if (due <= 0) return 0;
   prefs::AddMoney(due);
-  credited_ = owed;
+  credited_ += due;
   return due;
 }
 

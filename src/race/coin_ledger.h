@@ -12,6 +12,8 @@ public:
   /// with whatever else the run is owed. False (and nothing credited) when the run was doubled already.
   bool Double(int runCoins);
 
+  /// What the run is still owed beyond what it was paid, with the doubling bonus once taken.
+  [[nodiscard]] long long Outstanding(int runCoins) const;
   [[nodiscard]] bool doubled() const { return doubled_; }
   /// Coins this run has put into the wallet so far.
   [[nodiscard]] long long credited() const { return credited_; }

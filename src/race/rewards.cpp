@@ -144,6 +144,8 @@ rl::Task oyunici::RewardedCounter(std::string reward) {
 // Doubling pays the run's coins once more, once per run; the leave that follows pays nothing twice.
 void oyunici::Get2xButton() {
   if (!ledger_.Double(earnedTotalCoin)) return;
+  // The coin counter shows the balance and what the run still has to pay, which is now nothing.
+  param = prefs::ClampInt(prefs::GetInt(keys::Money) + ledger_.Outstanding(earnedTotalCoin));
   const std::string doubled = rl::FormatN0(2.0 * earnedTotalCoin);
   SetText(singleModeCollectedCoinsText, doubled);
   SetActive(_get2xButton, false);

@@ -154,8 +154,9 @@ TEST_F(RaceRewards, DoublingPaysOnceAndTheLeaveAfterItPaysNothingMore) {
   ASSERT_TRUE(r._get2xButton->activeInHierarchy());
   NotificationCenter* hub = NotificationCenter::DefaultCenter(scene());
   hub->PostNotification(&r, "OyuniciGet2X");
-  Frames(2);
+  Frames(3);
   EXPECT_EQ(prefs::GetInt("Money"), 100 + 2400);
+  EXPECT_EQ(r.wonCoinText->text(), "2,500") << "the coin counter agrees with the wallet";
   EXPECT_EQ(r.singleModeCollectedCoinsText->text(), "2,400");
   EXPECT_FALSE(r._get2xButton->activeSelf()) << "the offer is used up";
   ASSERT_EQ(Popups("m_Get2XPopup(Clone)"), 1);
