@@ -116,11 +116,26 @@ bool HeightField(const std::vector<glm::vec2>& p) {
   }
   return true;
 }
+
+bool Band(const std::vector<glm::vec2>& p) {
+  const size_t n = p.size();
+  if (n < 4 || n % 2 != 0) return false;
+  for (size_t i = 0; i < n / 2; ++i) {
+    const glm::vec2 top = p[i], under = p[n - 1 - i];
+    if (under.x != top.x || under.y > top.y || (i > 0 && !(top.x > p[i - 1].x))) return false;
+  }
+  return true;
+}
 } // namespace
 
 bool ShapeRenderer::isHeightField() const {
   (void)triangles();
   return heightField_;
+}
+
+bool ShapeRenderer::isBand() const {
+  (void)triangles();
+  return band_;
 }
 
 const std::vector<glm::vec2>& ShapeRenderer::triangles() const {
@@ -134,6 +149,7 @@ const std::vector<glm::vec2>& ShapeRenderer::triangles() const {
   ++builds_;
   tris_.clear();
   heightField_ = kind == ShapeKind::Polygon && HeightField(points);
+  band_ = kind == ShapeKind::Polygon && Band(points);
   switch (kind) {
     case ShapeKind::Polygon:
       TriangulatePolygon(points, tris_);
