@@ -232,6 +232,8 @@ TEST(RenderOcclusion, OnlyTheirOwnOutlinesAreHeightFieldsOrBands) {
       {"terrain", {{0, 1}, {1, 2}, {2, 1.5f}, {2, -5}, {0, -5}}, true, false},
       {"bottom corners past the ends", {{0, 1}, {1, 2}, {2, 1.5f}, {3, -5}, {-1, -5}}, true, false},
       {"bottom corner short of an end", {{0, 1}, {1, 2}, {2, 1.5f}, {1.5f, -5}, {0, -5}}, false, false},
+      {"bottom corners a rounding error short", {{-170, 1}, {0, 2}, {170.00003f, 1.5f}, {170, -5}, {-169.99997f, -5}},
+       true, false},
       {"top edge turning back", {{0, 1}, {1, 2}, {0.5f, 1.5f}, {2, -5}, {0, -5}}, false, false},
       {"top edge below the bottom", {{0, 1}, {1, -6}, {2, 1.5f}, {2, -5}, {0, -5}}, false, false},
       {"sloping bottom", {{0, 1}, {1, 2}, {2, 1.5f}, {2, -5}, {0, -4}}, false, false},

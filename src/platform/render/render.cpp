@@ -110,7 +110,10 @@ bool HeightField(const std::vector<glm::vec2>& p) {
   const size_t n = p.size();
   if (n < 5) return false;
   const glm::vec2 right = p[n - 2], left = p[n - 1];
-  if (right.y != left.y || left.x > p[0].x || right.x < p[n - 3].x) return false;
+  // Outlines built by stepping along x end a rounding error past their bottom corners: a sliver that
+  // thin is drawn as part of the body.
+  const float drift = 1e-5f * std::abs(p[n - 3].x - p[0].x);
+  if (right.y != left.y || left.x > p[0].x + drift || right.x < p[n - 3].x - drift) return false;
   for (size_t i = 0; i + 2 < n; ++i) {
     if (p[i].y < left.y || (i > 0 && !(p[i].x > p[i - 1].x))) return false;
   }
