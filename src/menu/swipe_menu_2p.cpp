@@ -1,0 +1,20 @@
+#include "menu/swipe_menu_2p.h"
+
+#include "menu/carousel_motion.h"
+#include "platform/time.h"
+
+void _2PSwipeMenu::Start() { touch = false; }
+
+void _2PSwipeMenu::FixedUpdate() {
+  carousel::Step({&gameObject(), scrollBar, map, LoadingPanel, scroll_pos, pos, touch}, carousel::Style{},
+                 rl::Time::fixedDeltaTime());
+}
+
+void _2PSwipeMenu::Bind(rl::Binder<_2PSwipeMenu>& b) {
+  b.field("scrollBar", &_2PSwipeMenu::scrollBar)
+      .field("map", &_2PSwipeMenu::map, rl::Null::Allowed)
+      .field("scroll_pos", &_2PSwipeMenu::scroll_pos)
+      .field("pos", &_2PSwipeMenu::pos)
+      .field("LoadingPanel", &_2PSwipeMenu::LoadingPanel)
+      .field("touch", &_2PSwipeMenu::touch);
+}
