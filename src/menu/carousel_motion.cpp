@@ -37,11 +37,18 @@ void Step(Row row, const Style& style, float dt) {
     row.touch = true;
   } else {
     const int stored = style.storedCard >= 0 ? NearestCard(style.storedCard, n) : -1;
+    const bool glide = !row.touch;
+    bool moved = false;
     for (int i = 0; i < n; ++i) {
       if (!InRange(row.scroll_pos, i, n)) continue;
-      const bool glide = !row.touch;
       const int target = glide && stored >= 0 ? stored : i;
       bar->SetValue(Toward(bar->value(), row.pos[static_cast<size_t>(target)], glide ? style.glide : style.snap));
+      row.scroll_pos = bar->value();
+      moved = true;
+    }
+    // A glide that lands exactly between two cards would stop there, short of the stored card.
+    if (glide && stored >= 0 && !moved) {
+      bar->SetValue(Toward(bar->value(), row.pos[static_cast<size_t>(stored)], style.glide));
       row.scroll_pos = bar->value();
     }
   }
