@@ -62,5 +62,7 @@ private:
 void RegisterCoreCommands(ScriptRunner& runner);
 /// Input, clicks, texts and screenshots.
 void RegisterUiCommands(ScriptRunner& runner);
+/// Taps on interface objects through the pointer.
+void RegisterMenuCommands(ScriptRunner& runner);
 
 } // namespace rl::app

@@ -119,6 +119,7 @@ void Registration(Screen& u) {
   kit::Label(u.s, c, "Ask", "Your name goes on the race results.", 20, {0.5f, 1}, {0, -88}, {620, 30},
              rl::TextAlign::Center, {1, 1, 1, 0.75f});
   rl::GameObject& field = kit::Panel(u.s, c, "NameField", {0.5f, 1}, {-90, -150}, {380, 56}, {0, 0, 0, 0.45f}, 14);
+  field.GetComponent<rl::Image>()->raycastTarget = true; // a press on the field starts the typing
   u.menu.oyuncu_adi =
       &kit::AddText(kit::Fill(u.s, &field.transform(), "oyuncu_adi", {-30, 0}), "DRIVER", 26, rl::TextAlign::Left);
   auto& entry = field.AddComponent<rl::InputField>();
