@@ -39,10 +39,10 @@ void MissionCard(Screen& u, Carousel& c, int i) {
   kit::Label(u.s, f, "Number", "MISSION " + std::to_string(i + 1), 26, {0.5f, 1}, {0, -30}, {230, 34});
   rl::GameObject& sign = kit::Rect(u.s, f, "Sign", {0.5f, 1}, {0, -110}, {120, 100});
   menu_art::MissionSign(u.s, &sign.transform(), row.tur);
-  rl::Text& text = kit::Label(u.s, f, "Task", menu_rules::MissionText(i, Rival(i)), 20, {0.5f, 0.5f}, {0, -40},
+  rl::Text& text = kit::Label(u.s, f, "Task", menu_rules::MissionText(i, Rival(i)), 18, {0.5f, 0.5f}, {0, -36},
                               {220, 64}, rl::TextAlign::Center);
   text.wrap = true;
-  kit::Label(u.s, f, "Stage", StageDefOf(MenuDefs().missionScenes[i]).title, 16, {0.5f, 0}, {0, 92}, {220, 24},
+  kit::Label(u.s, f, "Stage", StageDefOf(MenuDefs().missionScenes[i]).title, 16, {0.5f, 0}, {0, 88}, {220, 24},
              rl::TextAlign::Center, {1, 1, 1, 0.6f});
   kit::Label(u.s, f, "Reward", "REWARD " + rl::FormatN0(row.reward), 22, {0.5f, 0}, {0, 56}, {230, 30},
              rl::TextAlign::Center, kit::kGold);

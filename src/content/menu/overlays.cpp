@@ -132,7 +132,7 @@ void Registration(Screen& u) {
   std::vector<rl::GameObject*> marks;
   std::vector<rl::GameObject*> photos;
   for (int i = 0; i < menu_art::kPortraits; ++i) {
-    rl::GameObject& photo = MenuButton(u, c, "Photo" + std::to_string(i), "", {0.5f, 1}, {-290 + 84.0f * i, -286},
+    rl::GameObject& photo = MenuButton(u, c, "Photo" + std::to_string(i), "", {0.5f, 1}, {-210 + 84.0f * i, -286},
                                        {76, 84}, "foto_sec", i, {0.22f, 0.26f, 0.36f, 1});
     photo.GetComponent<rl::Image>()->cornerRadius = 12;
     menu_art::Portrait(u.s, &kit::Fill(u.s, &photo.transform(), "Face", {-8, -8}).transform(), i);
