@@ -47,7 +47,6 @@ void Mainmenu::ShowOnlyChild(rl::GameObject* parent, int index) const {
 }
 
 void Mainmenu::Bind(rl::Binder<Mainmenu>& b) {
-  using rl::Null;
   b.classField("loadingg", &Mainmenu::loadingg);
   b.field("_settingsPanel", &Mainmenu::_settingsPanel)
       .field("_qualityObject", &Mainmenu::_qualityObject)

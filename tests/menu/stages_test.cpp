@@ -4,6 +4,7 @@
 #include "content/data/loader.h"
 #include "menu/lock_rules.h"
 #include "menu/menu_fixture.h"
+#include "services/my_mobile_ads_controller.h"
 
 namespace {
 
@@ -154,6 +155,24 @@ TEST_F(Stages, TheWaitBeforeTheRaceIsWholeSeconds) {
     EXPECT_GE(waited, 3 - 1e-6);
     EXPECT_LE(waited, 8 + 3 * menu_test::kFrame);
   }
+}
+
+// The stage panel and Play each ask the advertising controller, which decides: here, long enough after
+// the last one, the ask shows one. Play asks even when it only prompts for the browsed vehicle.
+TEST_F(Stages, TheStagePanelAndPlayAskForAnInterstitial) {
+  Returning();
+  Mainmenu& m = OpenReady();
+  auto* ads = MyMobileAdsController::Instance();
+  ASSERT_NE(ads, nullptr);
+  Seconds(16);
+  m._StagePanelOpen();
+  EXPECT_NEAR(ads->interstitialAdShownTime, rl::Time::realtimeSinceStartup(), 1e-3);
+  Seconds(16);
+  m.Car_Right_Button();
+  m.PlayButton();
+  EXPECT_TRUE(Active(m._carBuyPanel));
+  EXPECT_FALSE(Active(m.loading_screen));
+  EXPECT_NEAR(ads->interstitialAdShownTime, rl::Time::realtimeSinceStartup(), 1e-3);
 }
 
 } // namespace

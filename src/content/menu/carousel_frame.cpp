@@ -19,7 +19,7 @@ Carousel CarouselPanel(Screen& u, const std::string& name, const std::string& ti
   rl::GameObject& body = kit::Fill(u.s, &panel.transform(), "Body");
   body.AddComponent<gradientKontrol>().speed = kDropSpeed;
   rl::Transform* b = &body.transform();
-  kit::Label(u.s, b, "Title", title, 34, {0.5f, 1}, {0, -96}, {900, 46});
+  kit::Label(u.s, b, "Title", title, 34, {0.5f, 1}, {0, -84}, {900, 46});
   // The backdrop: a faint ridge behind the cards, sliding a little as the row moves.
   rl::GameObject& map = kit::Rect(u.s, b, "Map", {0.5f, 0.5f}, {0, -40}, {1500, 260});
   auto& ridge = kit::Fill(u.s, &map.transform(), "Ridge").AddComponent<rl::UiShape>();
@@ -63,9 +63,9 @@ rl::GameObject& LockOverlay(Screen& u, rl::Transform* card, const std::string& n
   rl::GameObject& overlay = kit::Rect(u.s, card, name, {0.5f, 0.5f}, {0, 0}, size);
   kit::AddImage(overlay, {0.04f, 0.05f, 0.08f, 0.82f}, 22, true);
   rl::Transform* o = &overlay.transform();
-  rl::GameObject& icon = kit::Rect(u.s, o, "Padlock", {0.5f, 0.5f}, {0, size.y * 0.16f}, {64, 74});
+  rl::GameObject& icon = kit::Rect(u.s, o, "Padlock", {0.5f, 0.5f}, {0, size.y * 0.27f}, {64, 74});
   menu_art::Padlock(u.s, &icon.transform(), kit::kGold);
-  kit::Label(u.s, o, "Price", rl::FormatN0(price), 28, {0.5f, 0.5f}, {0, -size.y * 0.06f}, {size.x, 36},
+  kit::Label(u.s, o, "Price", rl::FormatN0(price), 28, {0.5f, 0.5f}, {0, size.y * 0.08f}, {size.x, 36},
              rl::TextAlign::Center, kit::kGold);
   const bool modeOrStage = onBuy.empty();
   rl::GameObject& buy = MenuButton(u, o, "UnlockButton", "UNLOCK", {0.5f, 0}, {0, 44}, {std::min(size.x - 30, 200.0f), 56},

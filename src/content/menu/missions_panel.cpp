@@ -46,7 +46,7 @@ void MissionCard(Screen& u, Carousel& c, int i) {
              rl::TextAlign::Center, {1, 1, 1, 0.6f});
   kit::Label(u.s, f, "Reward", "REWARD " + rl::FormatN0(row.reward), 22, {0.5f, 0}, {0, 56}, {230, 30},
              rl::TextAlign::Center, kit::kGold);
-  rl::GameObject& done = kit::Panel(u.s, f, "Done", {1, 1}, {-44, -30}, {96, 30}, kit::kGreen, 15);
+  rl::GameObject& done = kit::Panel(u.s, f, "Done", {0.5f, 0}, {0, 22}, {110, 28}, kit::kGreen, 14);
   kit::AddText(done, "DONE", 18);
   done.SetActive(false);
   m.missionDoneMarks.push_back(&done);
@@ -72,8 +72,10 @@ void BuildMissionsPanel(rl::Scene& s) {
   row.scrollBar = &c.scrollBar;
   row.map = &c.map;
   Also(c.back, u.camera, "missions_back");
-  if (rl::Transform* face = m.StagePanel->transform().Find("Body/Modes/Missions/Face"))
+  if (rl::Transform* face = m.StagePanel->transform().Find("Body/Modes/Missions/Face")) {
     Toggles(face->gameObject(), {&c.panel}, {m.StagePanel});
+    Also(face->gameObject(), c.cards, "MissionDegis"); // each visit opens on the newest mission
+  }
 }
 
 } // namespace menu_build

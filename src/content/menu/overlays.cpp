@@ -48,7 +48,8 @@ void Popup(Screen& u) {
   auto& close = popup.AddComponent<PopupClose>();
   close.lifetime = 1.6f;
   kit::Button(u.s, &popup.transform(), "OkButton", "OK", {0.5f, 0}, {0, 34}, {140, 46}, popup, "Close", {}, kit::kGrey,
-              22);
+              22)
+      .AddComponent<hoverbutton>();
   popup.SetActive(false);
   u.menu.m_DontHaveMoneyPopup = &popup;
 }

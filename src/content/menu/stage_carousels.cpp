@@ -94,7 +94,7 @@ void StageCarousel(Screen& u, const char* name, const char* title, int mode) {
     row.map = &c.map;
     // Today's rivals: consecutive names from the list, from a random start.
     const int shown = mode == menu_rules::kVs ? 2 : 4;
-    rl::GameObject& grid = kit::Rect(u.s, c.body, "Rivals", {0.5f, 1}, {0, -140}, {900, 30});
+    rl::GameObject& grid = kit::Rect(u.s, c.body, "Rivals", {0.5f, 1}, {0, -122}, {900, 30});
     kit::Label(u.s, &grid.transform(), "Caption", mode == menu_rules::kVs ? "ON THE GRID TODAY:" : "IN THE BATTLE TODAY:",
                18, {0, 0.5f}, {130, 0}, {260, 30}, rl::TextAlign::Right, {1, 1, 1, 0.7f});
     auto& names = c.panel.AddComponent<isim_ac>();
