@@ -39,7 +39,8 @@ ScriptResult Tap(ScriptContext& c, const Args& a) {
   Scene* s = c.engine.activeScene();
   GameObject* under = s ? UiEvents::HandlerAt(*s, centre) : nullptr;
   if (under != o) {
-    return ScriptResult::Fail("'" + a[0] + "' on top at its centre, found " + (under ? "'" + under->path() + "'" : "nothing"));
+    return ScriptResult::Fail("'" + a[0] + "' on top at its centre, found " +
+                              (under ? "'" + under->path() + "'" : "nothing"));
   }
   PointerEdge(c, centre, true);
   PointerEdge(c, centre, false);

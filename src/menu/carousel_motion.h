@@ -9,18 +9,18 @@ namespace carousel {
 
 /// How one carousel differs from the others.
 struct Style {
-  int storedCard = -1;       // before the first drag: glide to and feature this card; -1 the card in range
-  float glide = 0.25f;       // fraction per update toward that card before the first drag
-  float snap = 0.25f;        // fraction per update toward the card in range after a drag
-  float featured = 1.5f;     // scale of the featured card
-  float others = 1.0f;       // scale of the rest
+  int storedCard = -1;   // before the first drag: glide to and feature this card; -1 the card in range
+  float glide = 0.25f;   // fraction per update toward that card before the first drag
+  float snap = 0.25f;    // fraction per update toward the card in range after a drag
+  float featured = 1.5f; // scale of the featured card
+  float others = 1.0f;   // scale of the rest
 };
 
 /// The carousel's state, as its component holds it.
 struct Row {
-  rl::GameObject* cards = nullptr;  // its children are the cards, in order
+  rl::GameObject* cards = nullptr; // its children are the cards, in order
   rl::GameObject* scrollBar = nullptr;
-  rl::GameObject* map = nullptr;    // backdrop sliding with the row
+  rl::GameObject* map = nullptr; // backdrop sliding with the row
   rl::GameObject* loadingPanel = nullptr;
   float& scroll_pos;
   std::vector<float>& pos;

@@ -71,9 +71,9 @@ void Mainmenu::kilit_ac(int i) {
 }
 
 rl::GameObject* Mainmenu::LockOverlay(int n) const {
-  rl::GameObject* const overlays[] = {kilit_vs,       kilit_bat,       kilit_speed_sin, kilit_hills_sin, kilit_snow_sin,
-                                      kilit_city_sin, kilit_speed_vs,  kilit_hills_vs,  kilit_snow_vs,   kilit_city_vs,
-                                      kilit_speed_bat, kilit_hills_bat, kilit_snow_bat,  kilit_city_bat};
+  rl::GameObject* const overlays[] = {
+      kilit_vs,       kilit_bat,     kilit_speed_sin, kilit_hills_sin, kilit_snow_sin,  kilit_city_sin, kilit_speed_vs,
+      kilit_hills_vs, kilit_snow_vs, kilit_city_vs,   kilit_speed_bat, kilit_hills_bat, kilit_snow_bat, kilit_city_bat};
   static_assert(std::size(overlays) == kLocks.size());
   return IsLock(n) ? overlays[n] : nullptr;
 }
@@ -85,8 +85,8 @@ void Mainmenu::kilit_kontrol() {
 }
 
 void Mainmenu::StageLabels() {
-  rl::Text* const best[] = {villageBestDistanceText, desertBestDistanceText, hillBestDistanceText,
-                            snowBestDistanceText, cityBestDistanceText};
+  rl::Text* const best[] = {villageBestDistanceText, desertBestDistanceText, hillBestDistanceText, snowBestDistanceText,
+                            cityBestDistanceText};
   rl::Text* const next[] = {villageTravelDistanceText, desertTravelDistanceText, hillTravelDistanceText,
                             snowTravelDistanceText, cityTravelDistanceText};
   for (int stage = kFirstStage; stage <= kLastStage; ++stage) {

@@ -8,7 +8,8 @@ std::vector<rl::StoreWrite> MissionWrites(int i) {
   if (!IsMission(i)) return {};
   const MissionRow& row = kMissions[static_cast<size_t>(i)];
   std::vector<rl::StoreWrite> out{{prefs::keys::Tur, row.tur}};
-  for (int j = 0; j < row.count; ++j) out.push_back({row.keys[static_cast<size_t>(j)].key, row.keys[static_cast<size_t>(j)].value});
+  for (int j = 0; j < row.count; ++j)
+    out.push_back({row.keys[static_cast<size_t>(j)].key, row.keys[static_cast<size_t>(j)].value});
   out.push_back({prefs::keys::Kazanil_money, row.reward});
   return out;
 }

@@ -12,8 +12,7 @@ void MissionSwipeMenu::Update() {
   style.storedCard = prefs::GetInt(prefs::keys::Completed_mission);
   style.featured = 1.2f;
   style.others = 0.8f;
-  carousel::Step({&gameObject(), scrollBar, map, LoadingPanel, scroll_pos, pos, mission}, style,
-                 rl::Time::deltaTime());
+  carousel::Step({&gameObject(), scrollBar, map, LoadingPanel, scroll_pos, pos, mission}, style, rl::Time::deltaTime());
 }
 
 void MissionSwipeMenu::Bind(rl::Binder<MissionSwipeMenu>& b) {

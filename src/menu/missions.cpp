@@ -64,5 +64,6 @@ void Mainmenu::MissionLocks() {
   for (size_t i = 0; i < MissionsButtonLocket.size(); ++i) {
     safe::SetActive(MissionsButtonLocket[i], completed < static_cast<int>(i));
   }
-  for (size_t i = 0; i < missionDoneMarks.size(); ++i) safe::SetActive(missionDoneMarks[i], completed > static_cast<int>(i));
+  for (size_t i = 0; i < missionDoneMarks.size(); ++i)
+    safe::SetActive(missionDoneMarks[i], completed > static_cast<int>(i));
 }

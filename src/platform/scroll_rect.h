@@ -11,10 +11,10 @@ class Scrollbar;
 
 class ScrollRect final : public Component {
   RL_COMPONENT(ScrollRect)
-  Ref<GameObject> content;         // moved along x by the value
+  Ref<GameObject> content; // moved along x by the value
   Ref<Scrollbar> horizontalScrollbar;
-  float contentTravel = 1000;      // reference pixels the content moves from value 0 to value 1
-  float dragThreshold = 8;         // reference pixels before a press becomes a drag
+  float contentTravel = 1000; // reference pixels the content moves from value 0 to value 1
+  float dragThreshold = 8;    // reference pixels before a press becomes a drag
 
   [[nodiscard]] bool dragging() const { return dragging_; }
   /// The pointer went down at this canvas point on the row or inside it.

@@ -24,7 +24,8 @@ TEST(MenuData, TheShippedTableIsAcceptedAndEachModesStagesCostMoreFurtherOn) {
           << "mode " << mode << " stage " << stage;
     }
   }
-  EXPECT_LT(m.lockPrices[menu_rules::ModeLock(menu_rules::kVs)], m.lockPrices[menu_rules::ModeLock(menu_rules::kBattle)]);
+  EXPECT_LT(m.lockPrices[menu_rules::ModeLock(menu_rules::kVs)],
+            m.lockPrices[menu_rules::ModeLock(menu_rules::kBattle)]);
   for (const int scene : m.missionScenes) EXPECT_TRUE(menu_rules::IsStage(scene)) << scene;
   EXPECT_GE(m.driverNames.size(), 4u);
 }
@@ -32,8 +33,9 @@ TEST(MenuData, TheShippedTableIsAcceptedAndEachModesStagesCostMoreFurtherOn) {
 TEST(MenuData, UnusableValuesKeepTheBuiltInOnesWithALogLine) {
   rl::LogCapture::SetEcho(false);
   app_test::TempDir t;
-  app_test::Write(t / "menu.toml", "[missions]\nscenes = [1, 1, 9, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 5, 5, 5]\n"
-                                   "[names]\ndrivers = [\"Ada\", 7, \"Bo\"]\n");
+  app_test::Write(t / "menu.toml",
+                  "[missions]\nscenes = [1, 1, 9, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 5, 5, 5]\n"
+                  "[names]\ndrivers = [\"Ada\", 7, \"Bo\"]\n");
   (void)rl::LogCapture::Take();
   const MenuDef m = ReadMenuDef(t / "menu.toml");
   const MenuDef builtIn;

@@ -84,7 +84,8 @@ TEST_F(Effects, RivalNamesAreConsecutiveFromARandomStart) {
     std::vector<std::string> names;
     uint64_t seed;
   };
-  const Case cases[] = {{{"A", "B", "C", "D"}, 1}, {{"A", "B", "C", "D"}, 99}, {{"A", "B", "C", "D", "E", "F", "G"}, 3}};
+  const Case cases[] = {
+      {{"A", "B", "C", "D"}, 1}, {{"A", "B", "C", "D"}, 99}, {{"A", "B", "C", "D", "E", "F", "G"}, 3}};
   for (const Case& c : cases) {
     rl::GameObject& panel = s->CreateObject("Names", &canvas->transform());
     panel.SetActive(false);

@@ -23,9 +23,9 @@ TEST(SnapRule, CardsAndTheirRanges) {
     float scroll;
     int n, card;
   };
-  const Row rows[] = {{0.0f, 5, 0},    {0.1f, 5, 0},  {0.124f, 5, 0}, {0.125f, 5, -1}, {0.126f, 5, 1}, {0.49f, 5, 2},
-                      {0.625f, 5, -1}, {1.0f, 5, 4},  {1.2f, 5, -1},  {-0.2f, 5, -1},  {0.5f, 2, -1},  {0.49f, 2, 0},
-                      {0.51f, 2, 1},   {0.99f, 18, 17}, {0.97f, 18, 16}};
+  const Row rows[] = {{0.0f, 5, 0},  {0.1f, 5, 0},    {0.124f, 5, 0}, {0.125f, 5, -1}, {0.126f, 5, 1},
+                      {0.49f, 5, 2}, {0.625f, 5, -1}, {1.0f, 5, 4},   {1.2f, 5, -1},   {-0.2f, 5, -1},
+                      {0.5f, 2, -1}, {0.49f, 2, 0},   {0.51f, 2, 1},  {0.99f, 18, 17}, {0.97f, 18, 16}};
   for (const Row& r : rows) EXPECT_EQ(carousel::CardInRange(r.scroll, r.n), r.card) << r.scroll << " of " << r.n;
   const std::pair<int, int> stored[] = {{-1, 0}, {0, 0}, {4, 4}, {5, 4}, {18, 4}};
   for (const auto& [index, card] : stored) EXPECT_EQ(carousel::NearestCard(index, 5), card) << index;
@@ -56,7 +56,8 @@ protected:
   rl::GameObject& Cards(int n) {
     rl::GameObject& row = s->CreateObject("Cards", &canvas->transform());
     row.AddComponent<rl::RectTransform>();
-    for (int i = 0; i < n; ++i) s->CreateObject("Card" + std::to_string(i), &row.transform()).AddComponent<rl::RectTransform>();
+    for (int i = 0; i < n; ++i)
+      s->CreateObject("Card" + std::to_string(i), &row.transform()).AddComponent<rl::RectTransform>();
     return row;
   }
   template <class T>

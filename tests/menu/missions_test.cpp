@@ -52,12 +52,9 @@ TEST(MissionRules, EachMissionWritesItsRowInOrder) {
 }
 
 TEST(MissionRules, CardsSayWhatToDo) {
-  const std::pair<int, const char*> texts[] = {{0, "Beat the Rover to the finish"},
-                                               {1, "Collect 1,500 coins in 120 s"},
-                                               {2, "Drive 265 m in 40 s"},
-                                               {3, "Collect 10 gems in 150 s"},
-                                               {7, "Collect 20 gems in 200 s"},
-                                               {16, "Collect 8,000 coins in 120 s"}};
+  const std::pair<int, const char*> texts[] = {
+      {0, "Beat the Rover to the finish"}, {1, "Collect 1,500 coins in 120 s"}, {2, "Drive 265 m in 40 s"},
+      {3, "Collect 10 gems in 150 s"},     {7, "Collect 20 gems in 200 s"},     {16, "Collect 8,000 coins in 120 s"}};
   for (const auto& [i, text] : texts) EXPECT_EQ(mr::MissionText(i, "Rover"), text) << i;
   EXPECT_EQ(mr::MissionText(18, "Rover"), "");
 }

@@ -28,8 +28,8 @@ TEST(LockRules, EveryModeAndStageHasItsLockNumber) {
 }
 
 TEST(LockRules, TheCityKeysSayHouseAndTheirOverlaysSayCity) {
-  const std::pair<int, const char*> keys[] = {{0, "kilit_vs"},         {1, "kilit_bat"},        {2, "kilit_speed_sin"},
-                                              {5, "kilit_house_sin"},  {9, "kilit_house_vs"},   {13, "kilit_house_bat"},
+  const std::pair<int, const char*> keys[] = {{0, "kilit_vs"},         {1, "kilit_bat"},      {2, "kilit_speed_sin"},
+                                              {5, "kilit_house_sin"},  {9, "kilit_house_vs"}, {13, "kilit_house_bat"},
                                               {10, "kilit_speed_bat"}, {12, "kilit_snow_bat"}};
   for (const auto& [n, key] : keys) EXPECT_EQ(mr::kLocks[static_cast<size_t>(n)].key, key) << n;
   EXPECT_EQ(mr::kLocks[5].overlay, "kilit_city_sin");
@@ -101,7 +101,11 @@ TEST_F(Stages, PlayStartsOnlyWhatIsOpenInItsMode) {
     int mode;
   };
   const Case cases[] = {
-      {"vs panel, no stage touched: the village", [](Mainmenu& m) { m._2PBattlePanelOpen(); }, {"kilit_vs"}, "Village", 1},
+      {"vs panel, no stage touched: the village",
+       [](Mainmenu& m) { m._2PBattlePanelOpen(); },
+       {"kilit_vs"},
+       "Village",
+       1},
       {"battle panel: the village", [](Mainmenu& m) { m._4PBattlePanelOpen(); }, {"kilit_bat"}, "Village", 2},
       {"vs on a locked mode", [](Mainmenu& m) { m.vs(1); }, {}, nullptr, 1},
       {"battle on the city", [](Mainmenu& m) { m.battle(5); }, {"kilit_bat", "kilit_house_bat"}, "City", 2},
@@ -112,13 +116,17 @@ TEST_F(Stages, PlayStartsOnlyWhatIsOpenInItsMode) {
          m.vs(3);
          m._SinglePlayer2();
        },
-       {"kilit_vs", "kilit_hills_vs"}, nullptr, 0},
+       {"kilit_vs", "kilit_hills_vs"},
+       nullptr,
+       0},
       {"stale stage, open in single too",
        [](Mainmenu& m) {
          m.vs(3);
          m._SinglePlayer2();
        },
-       {"kilit_vs", "kilit_hills_vs", "kilit_hills_sin"}, "Hills", 0},
+       {"kilit_vs", "kilit_hills_vs", "kilit_hills_sin"},
+       "Hills",
+       0},
       {"no such stage", [](Mainmenu& m) { m.single(0); }, {}, nullptr, 0},
   };
   for (const Case& c : cases) {

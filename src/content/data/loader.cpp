@@ -255,20 +255,24 @@ MenuDef Menu(const Loaded& in) {
   if (!in.table) return menu;
   const toml::table& t = *in.table;
   const Reader r(in.file);
-  if (const toml::table* locks = r.Table(t, "", "locks")) r.Numbers(*locks, "locks", "prices", kCoins, menu.lockPrices, 14);
+  if (const toml::table* locks = r.Table(t, "", "locks"))
+    r.Numbers(*locks, "locks", "prices", kCoins, menu.lockPrices, 14);
   if (const toml::table* missions = r.Table(t, "", "missions"))
     r.Numbers(*missions, "missions", "scenes", kStageScene, menu.missionScenes, 18);
   if (const toml::table* names = r.Table(t, "", "names")) {
     const toml::array* list = (*names)["drivers"].as_array();
     std::vector<std::string> read;
     for (const toml::node& n : list ? *list : toml::array{}) {
-      if (const auto* s = n.as_string()) read.push_back(s->get());
-      else r.Note(&n, "names.drivers: a name in double quotes, found something else; left out");
+      if (const auto* s = n.as_string())
+        read.push_back(s->get());
+      else
+        r.Note(&n, "names.drivers: a name in double quotes, found something else; left out");
     }
     if (read.size() >= kLeastNames)
       menu.driverNames = std::move(read);
     else if (list)
-      r.Note(list, "names.drivers: at least 4 names, found " + std::to_string(read.size()) + "; the built-in ones are used");
+      r.Note(list,
+             "names.drivers: at least 4 names, found " + std::to_string(read.size()) + "; the built-in ones are used");
   }
   return menu;
 }

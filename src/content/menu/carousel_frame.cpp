@@ -68,9 +68,9 @@ rl::GameObject& LockOverlay(Screen& u, rl::Transform* card, const std::string& n
   kit::Label(u.s, o, "Price", rl::FormatN0(price), 28, {0.5f, 0.5f}, {0, size.y * 0.08f}, {size.x, 36},
              rl::TextAlign::Center, kit::kGold);
   const bool modeOrStage = onBuy.empty();
-  rl::GameObject& buy = MenuButton(u, o, "UnlockButton", "UNLOCK", {0.5f, 0}, {0, 44}, {std::min(size.x - 30, 200.0f), 56},
-                                   modeOrStage ? "deger_gir" : onBuy, modeOrStage ? rl::MessageArg(lock) : rl::MessageArg{},
-                                   kit::kGreen, 24);
+  rl::GameObject& buy = MenuButton(u, o, "UnlockButton", "UNLOCK", {0.5f, 0}, {0, 44},
+                                   {std::min(size.x - 30, 200.0f), 56}, modeOrStage ? "deger_gir" : onBuy,
+                                   modeOrStage ? rl::MessageArg(lock) : rl::MessageArg{}, kit::kGreen, 24);
   // The purchase acts on the lock number the same press named first.
   if (modeOrStage) Also(buy, u.camera, "kilit_ac", price);
   return overlay;

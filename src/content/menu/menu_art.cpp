@@ -80,17 +80,34 @@ void Tree(rl::Scene& s, rl::Transform* area, float x, float y, float h, rl::Colo
 
 void Cactus(rl::Scene& s, rl::Transform* area, float x, float y, float h, rl::Color c) {
   Shape(s, area, "Cactus", Box(x - 0.018f, y, x + 0.018f, y + h), c);
-  Shape(s, area, "Arm", {{x, y + h * 0.45f}, {x - 0.06f, y + h * 0.45f}, {x - 0.06f, y + h * 0.8f},
-                         {x - 0.035f, y + h * 0.8f}, {x - 0.035f, y + h * 0.55f}, {x, y + h * 0.55f}}, c);
+  Shape(s, area, "Arm",
+        {{x, y + h * 0.45f},
+         {x - 0.06f, y + h * 0.45f},
+         {x - 0.06f, y + h * 0.8f},
+         {x - 0.035f, y + h * 0.8f},
+         {x - 0.035f, y + h * 0.55f},
+         {x, y + h * 0.55f}},
+        c);
 }
 
 void Car(rl::Scene& s, rl::Transform* area, float x, float y, float w, rl::Color body) {
   const float h = w * 0.5f;
-  Shape(s, area, "Body", {{x, y + h * 0.25f}, {x + w, y + h * 0.25f}, {x + w, y + h * 0.6f}, {x + w * 0.72f, y + h * 0.65f},
-                          {x + w * 0.6f, y + h}, {x + w * 0.22f, y + h}, {x + w * 0.12f, y + h * 0.62f}, {x, y + h * 0.58f}},
+  Shape(s, area, "Body",
+        {{x, y + h * 0.25f},
+         {x + w, y + h * 0.25f},
+         {x + w, y + h * 0.6f},
+         {x + w * 0.72f, y + h * 0.65f},
+         {x + w * 0.6f, y + h},
+         {x + w * 0.22f, y + h},
+         {x + w * 0.12f, y + h * 0.62f},
+         {x, y + h * 0.58f}},
         body);
-  Shape(s, area, "Window", {{x + w * 0.25f, y + h * 0.66f}, {x + w * 0.55f, y + h * 0.66f}, {x + w * 0.5f, y + h * 0.9f},
-                            {x + w * 0.28f, y + h * 0.9f}}, {0.75f, 0.9f, 1, 1});
+  Shape(s, area, "Window",
+        {{x + w * 0.25f, y + h * 0.66f},
+         {x + w * 0.55f, y + h * 0.66f},
+         {x + w * 0.5f, y + h * 0.9f},
+         {x + w * 0.28f, y + h * 0.9f}},
+        {0.75f, 0.9f, 1, 1});
   for (const float wx : {0.22f, 0.78f}) {
     Shape(s, area, "Wheel", Circle({x + w * wx, y + h * 0.22f}, w * 0.14f, h * 0.28f, 14), {0.12f, 0.12f, 0.14f, 1});
   }
@@ -104,7 +121,8 @@ void Stage(rl::Scene& s, rl::Transform* area, int stage) {
   Shape(s, area, "Sun", Circle({0.8f, 0.8f}, 0.07f, 0.11f), {1.0f, 0.93f, 0.6f, 1});
   switch (stage) {
     case 4: // snow: white-capped peaks
-      Shape(s, area, "Far", Peaks(0.2f, 0.45f, {{0.2f, 0.9f}, {0.45f, 0.75f}, {0.7f, 0.95f}, {0.95f, 0.7f}}), th.mountain);
+      Shape(s, area, "Far", Peaks(0.2f, 0.45f, {{0.2f, 0.9f}, {0.45f, 0.75f}, {0.7f, 0.95f}, {0.95f, 0.7f}}),
+            th.mountain);
       Shape(s, area, "Caps", Peaks(0.78f, 0.78f, {{0.2f, 0.9f}, {0.7f, 0.95f}}), {1, 1, 1, 1});
       break;
     case 5: // city: towers against the evening
@@ -119,7 +137,8 @@ void Stage(rl::Scene& s, rl::Transform* area, int stage) {
       Shape(s, area, "Far", Ridge(0.2f, 0.55f, 0.08f, 1.3f, 0.5f + static_cast<float>(stage)), th.hillFar);
       break;
   }
-  Shape(s, area, "Near", Ridge(0, 0.38f, stage == 2 ? 0.06f : 0.05f, stage == 2 ? 2.2f : 1.6f, 1.3f * stage), th.hillNear);
+  Shape(s, area, "Near", Ridge(0, 0.38f, stage == 2 ? 0.06f : 0.05f, stage == 2 ? 2.2f : 1.6f, 1.3f * stage),
+        th.hillNear);
   Shape(s, area, "Ground", Ridge(0, 0.2f, 0.025f, 3, 0.7f * stage), th.top);
   Shape(s, area, "Dirt", Box(0, 0, 1, 0.12f), th.dirt);
   switch (stage) {
@@ -133,7 +152,8 @@ void Stage(rl::Scene& s, rl::Transform* area, int stage) {
       Cactus(s, area, 0.68f, 0.24f, 0.16f, th.accent);
       break;
     case 3:
-      for (const float x : {0.15f, 0.3f, 0.62f, 0.85f}) Tree(s, area, x, 0.22f, 0.26f + 0.05f * std::sin(x * 9), th.accent);
+      for (const float x : {0.15f, 0.3f, 0.62f, 0.85f})
+        Tree(s, area, x, 0.22f, 0.26f + 0.05f * std::sin(x * 9), th.accent);
       break;
     case 4:
       for (const float x : {0.2f, 0.75f}) {
@@ -162,7 +182,8 @@ void Padlock(rl::Scene& s, rl::Transform* area, rl::Color color) {
 
 void Cars(rl::Scene& s, rl::Transform* area, int count) {
   Shape(s, area, "Road", Box(0, 0.05f, 1, 0.2f), {0.25f, 0.25f, 0.3f, 1});
-  const rl::Color bodies[4] = {{0.9f, 0.3f, 0.2f, 1}, {0.2f, 0.5f, 0.9f, 1}, {0.95f, 0.75f, 0.2f, 1}, {0.4f, 0.8f, 0.4f, 1}};
+  const rl::Color bodies[4] = {
+      {0.9f, 0.3f, 0.2f, 1}, {0.2f, 0.5f, 0.9f, 1}, {0.95f, 0.75f, 0.2f, 1}, {0.4f, 0.8f, 0.4f, 1}};
   const float w = count == 1 ? 0.6f : count == 2 ? 0.42f : 0.23f;
   for (int i = 0; i < count; ++i) {
     const float x = count == 1 ? 0.2f : 0.04f + (0.92f - w) * static_cast<float>(i) / static_cast<float>(count - 1);
@@ -171,7 +192,8 @@ void Cars(rl::Scene& s, rl::Transform* area, int count) {
 }
 
 void Flag(rl::Scene& s, rl::Transform* area) {
-  Shape(s, area, "Road", {{0.1f, 0}, {0.45f, 0}, {0.62f, 0.35f}, {0.52f, 0.5f}, {0.44f, 0.5f}, {0.5f, 0.35f}}, {0.25f, 0.25f, 0.3f, 1});
+  Shape(s, area, "Road", {{0.1f, 0}, {0.45f, 0}, {0.62f, 0.35f}, {0.52f, 0.5f}, {0.44f, 0.5f}, {0.5f, 0.35f}},
+        {0.25f, 0.25f, 0.3f, 1});
   Shape(s, area, "Pole", Box(0.62f, 0.3f, 0.65f, 0.95f), {0.85f, 0.85f, 0.9f, 1});
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 4; ++col) {
@@ -208,26 +230,36 @@ void MissionSign(rl::Scene& s, rl::Transform* area, int tur) {
 }
 
 void Portrait(rl::Scene& s, rl::Transform* area, int i) {
-  const rl::Color skins[kPortraits] = {{0.96f, 0.8f, 0.66f, 1}, {0.78f, 0.57f, 0.4f, 1}, {0.55f, 0.37f, 0.25f, 1},
+  const rl::Color skins[kPortraits] = {{0.96f, 0.8f, 0.66f, 1},  {0.78f, 0.57f, 0.4f, 1}, {0.55f, 0.37f, 0.25f, 1},
                                        {0.98f, 0.86f, 0.74f, 1}, {0.7f, 0.5f, 0.36f, 1},  {0.88f, 0.7f, 0.55f, 1}};
   const rl::Color hair[kPortraits] = {{0.3f, 0.18f, 0.1f, 1},  {0.1f, 0.08f, 0.08f, 1}, {0.15f, 0.1f, 0.08f, 1},
                                       {0.9f, 0.75f, 0.35f, 1}, {0.6f, 0.25f, 0.12f, 1}, {0.55f, 0.55f, 0.6f, 1}};
   const rl::Color shirts[kPortraits] = {{0.2f, 0.45f, 0.9f, 1}, {0.85f, 0.3f, 0.25f, 1}, {0.3f, 0.7f, 0.4f, 1},
-                                        {0.8f, 0.5f, 0.9f, 1},  {0.95f, 0.7f, 0.2f, 1}, {0.3f, 0.3f, 0.35f, 1}};
+                                        {0.8f, 0.5f, 0.9f, 1},  {0.95f, 0.7f, 0.2f, 1},  {0.3f, 0.3f, 0.35f, 1}};
   const size_t k = static_cast<size_t>(((i % kPortraits) + kPortraits) % kPortraits);
   Shape(s, area, "Backdrop", Circle({0.5f, 0.5f}, 0.5f, 0.5f, 28), {1, 1, 1, 0.12f});
-  Shape(s, area, "Shoulders", {{0.12f, 0.02f}, {0.88f, 0.02f}, {0.8f, 0.25f}, {0.62f, 0.33f}, {0.38f, 0.33f}, {0.2f, 0.25f}},
-        shirts[k]);
+  Shape(s, area, "Shoulders",
+        {{0.12f, 0.02f}, {0.88f, 0.02f}, {0.8f, 0.25f}, {0.62f, 0.33f}, {0.38f, 0.33f}, {0.2f, 0.25f}}, shirts[k]);
   Shape(s, area, "Neck", Box(0.43f, 0.26f, 0.57f, 0.4f), skins[k]);
   const bool longHair = k % 2 == 1;
   if (longHair) Shape(s, area, "HairBack", Box(0.27f, 0.3f, 0.73f, 0.72f), hair[k]);
   Shape(s, area, "Head", Circle({0.5f, 0.56f}, 0.2f, 0.23f), skins[k]);
-  Shape(s, area, "Hair", {{0.29f, 0.6f}, {0.33f, 0.76f}, {0.45f, 0.83f}, {0.6f, 0.82f}, {0.7f, 0.72f}, {0.71f, 0.6f},
-                          {0.62f, 0.7f}, {0.4f, 0.7f}}, hair[k]);
-  for (const float x : {0.43f, 0.57f}) Shape(s, area, "Eye", Circle({x, 0.56f}, 0.022f, 0.026f, 10), {0.1f, 0.1f, 0.12f, 1});
+  Shape(s, area, "Hair",
+        {{0.29f, 0.6f},
+         {0.33f, 0.76f},
+         {0.45f, 0.83f},
+         {0.6f, 0.82f},
+         {0.7f, 0.72f},
+         {0.71f, 0.6f},
+         {0.62f, 0.7f},
+         {0.4f, 0.7f}},
+        hair[k]);
+  for (const float x : {0.43f, 0.57f})
+    Shape(s, area, "Eye", Circle({x, 0.56f}, 0.022f, 0.026f, 10), {0.1f, 0.1f, 0.12f, 1});
   Shape(s, area, "Smile", {{0.44f, 0.46f}, {0.56f, 0.46f}, {0.53f, 0.43f}, {0.47f, 0.43f}}, {0.6f, 0.25f, 0.25f, 1});
-  if (k == 5) Shape(s, area, "Cap", {{0.27f, 0.66f}, {0.8f, 0.66f}, {0.72f, 0.72f}, {0.66f, 0.84f}, {0.34f, 0.84f}},
-                    {0.85f, 0.2f, 0.2f, 1});
+  if (k == 5)
+    Shape(s, area, "Cap", {{0.27f, 0.66f}, {0.8f, 0.66f}, {0.72f, 0.72f}, {0.66f, 0.84f}, {0.34f, 0.84f}},
+          {0.85f, 0.2f, 0.2f, 1});
 }
 
 } // namespace menu_art

@@ -8,8 +8,8 @@
 #include "content/kit/ui_kit.h"
 #include "content/menu/menu_art.h"
 #include "content/menu/menu_build.h"
-#include "menu/hoverbutton.h"
 #include "menu/bar.h"
+#include "menu/hoverbutton.h"
 #include "menu/mainmenu.h"
 #include "menu/menu_focus.h"
 #include "menu/popup_close.h"
@@ -226,9 +226,9 @@ void BuildFocus(rl::Scene& s) {
   u.camera.GetComponent<SmoothCameraMenu>()->_stagePanel = m.StagePanel;
 
   auto& focus = u.root->gameObject().AddComponent<MenuFocus>();
-  focus.modals = {m.kayit_panel,    m.loading_screen, m.Satin_al_emin,  m._carBuyPanel,    m._characterBuyPanel,
-                  m._settingsPanel, m.Single2,        m._2PBattlePanel, m._4PBattlePanel, m.missionsPanel,
-                  m.StagePanel};
+  focus.modals = {m.kayit_panel,        m.loading_screen, m.Satin_al_emin, m._carBuyPanel,
+                  m._characterBuyPanel, m._settingsPanel, m.Single2,       m._2PBattlePanel,
+                  m._4PBattlePanel,     m.missionsPanel,  m.StagePanel};
   const auto backOf = [](rl::GameObject* panel) { return &panel->transform().Find("Body/BackButton")->gameObject(); };
   focus.backButtons = {&m.Satin_al_emin->transform().Find("Card/CancelButton")->gameObject(),
                        &m._carBuyPanel->transform().Find("Card/OkButton")->gameObject(),

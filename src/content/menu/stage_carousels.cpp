@@ -35,8 +35,8 @@ struct Scores {
 
 Scores StageFace(Screen& u, rl::GameObject& slot, int stage, int mode) {
   const char* handlers[3] = {"single", "vs", "battle"};
-  rl::GameObject& face = MenuButton(u, &slot.transform(), "Face", "", {0.5f, 0.5f}, {0, 0}, kCard, handlers[mode],
-                                    stage, kit::kCard);
+  rl::GameObject& face =
+      MenuButton(u, &slot.transform(), "Face", "", {0.5f, 0.5f}, {0, 0}, kCard, handlers[mode], stage, kit::kCard);
   Also(face, u.camera, "PlayButton");
   face.GetComponent<rl::Image>()->cornerRadius = 22;
   rl::Transform* f = &face.transform();
@@ -95,8 +95,9 @@ void StageCarousel(Screen& u, const char* name, const char* title, int mode) {
     // Today's rivals: consecutive names from the list, from a random start.
     const int shown = mode == menu_rules::kVs ? 2 : 4;
     rl::GameObject& grid = kit::Rect(u.s, c.body, "Rivals", {0.5f, 1}, {0, -122}, {900, 30});
-    kit::Label(u.s, &grid.transform(), "Caption", mode == menu_rules::kVs ? "ON THE GRID TODAY:" : "IN THE BATTLE TODAY:",
-               18, {0, 0.5f}, {130, 0}, {260, 30}, rl::TextAlign::Right, {1, 1, 1, 0.7f});
+    kit::Label(u.s, &grid.transform(), "Caption",
+               mode == menu_rules::kVs ? "ON THE GRID TODAY:" : "IN THE BATTLE TODAY:", 18, {0, 0.5f}, {130, 0},
+               {260, 30}, rl::TextAlign::Right, {1, 1, 1, 0.7f});
     auto& names = c.panel.AddComponent<isim_ac>();
     names.isimler = MenuDefs().driverNames;
     for (int i = 0; i < shown; ++i) {

@@ -71,8 +71,8 @@ void BuildStagePanel(rl::Scene& s) {
     rl::GameObject& slot = Mode(u, &row.transform(), i, cards[i]);
     if (i == 1 || i == 2) {
       const int lock = menu_rules::ModeLock(i);
-      rl::GameObject& overlay = LockOverlay(u, &slot.transform(), std::string(menu_rules::kLocks[lock].overlay), kModeCard,
-                                            lock, prices.lockPrices[lock]);
+      rl::GameObject& overlay = LockOverlay(u, &slot.transform(), std::string(menu_rules::kLocks[lock].overlay),
+                                            kModeCard, lock, prices.lockPrices[lock]);
       SetMenuField(m, menu_rules::kLocks[lock].overlay, overlay);
     } else if (i == 3) {
       m.missionsPanelButtoLocket = &LockOverlay(u, &slot.transform(), "missionsPanelButtoLocket", kModeCard, -1,

@@ -19,7 +19,8 @@ bool ScrollRect::PressMovedTo(glm::vec2 p) {
   if (!dragging_ && std::abs(dx) < dragThreshold) return false;
   dragging_ = true;
   // The content follows the finger: dragging left shows the cards further right.
-  if (Scrollbar* bar = horizontalScrollbar.get(); bar && contentTravel > 0) bar->SetValue(valueAtDown_ - dx / contentTravel);
+  if (Scrollbar* bar = horizontalScrollbar.get(); bar && contentTravel > 0)
+    bar->SetValue(valueAtDown_ - dx / contentTravel);
   return true;
 }
 
