@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "platform/game_object.h"
+#include "platform/ref.h"
+
+class MenuFocus;
 
 namespace carousel {
 
@@ -22,12 +25,17 @@ struct Row {
   rl::GameObject* scrollBar = nullptr;
   rl::GameObject* map = nullptr; // backdrop sliding with the row
   rl::GameObject* loadingPanel = nullptr;
+  rl::GameObject* focused = nullptr; // the button holding the keyboard focus, if any
   float& scroll_pos;
   std::vector<float>& pos;
   bool& touch;
 };
 
-/// One update of `dt` seconds.
+/// One update of `dt` seconds. A card whose button holds the keyboard focus is brought to the middle, as
+/// if dragged there, so the keys never move the focus to a card out of sight.
 void Step(Row row, const Style& style, float dt);
+
+/// The object of the button the menu's keyboard focus is on, or null.
+[[nodiscard]] rl::GameObject* FocusedObject(const rl::Ref<MenuFocus>& focus);
 
 } // namespace carousel

@@ -2,9 +2,14 @@
 
 #include "foundation/prefs.h"
 #include "menu/carousel_motion.h"
+#include "menu/menu_focus.h"
+#include "platform/scene.h"
 #include "platform/time.h"
 
-void MissionSwipeMenu::Start() { mission = false; }
+void MissionSwipeMenu::Start() {
+  mission = false;
+  focus_ = scene().FindObjectOfType<MenuFocus>();
+}
 void MissionSwipeMenu::MissionDegis() { mission = false; }
 
 void MissionSwipeMenu::Update() {
@@ -12,7 +17,7 @@ void MissionSwipeMenu::Update() {
   style.storedCard = prefs::GetInt(prefs::keys::Completed_mission);
   style.featured = 1.2f;
   style.others = 0.8f;
-  carousel::Step({&gameObject(), scrollBar, map, LoadingPanel, scroll_pos, pos, mission}, style, rl::Time::deltaTime());
+  carousel::Step({&gameObject(), scrollBar, map, LoadingPanel, carousel::FocusedObject(focus_), scroll_pos, pos, mission}, style, rl::Time::deltaTime());
 }
 
 void MissionSwipeMenu::Bind(rl::Binder<MissionSwipeMenu>& b) {

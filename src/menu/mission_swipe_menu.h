@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "platform/game_object.h"
+#include "platform/ref.h"
+
+class MenuFocus;
 
 class MissionSwipeMenu final : public rl::Component {
   RL_COMPONENT(MissionSwipeMenu)
@@ -19,4 +22,7 @@ class MissionSwipeMenu final : public rl::Component {
   /// Sends the carousel back to the newest open mission.
   void MissionDegis();
   static void Bind(rl::Binder<MissionSwipeMenu>& b);
+
+private:
+  rl::Ref<MenuFocus> focus_; // the menu's keyboard focus, found at first activation
 };

@@ -4,16 +4,21 @@
 
 #include "foundation/prefs.h"
 #include "menu/carousel_motion.h"
+#include "menu/menu_focus.h"
+#include "platform/scene.h"
 #include "platform/time.h"
 
-void SwipeMenu::Start() { touch = false; }
+void SwipeMenu::Start() {
+  touch = false;
+  focus_ = scene().FindObjectOfType<MenuFocus>();
+}
 
 void SwipeMenu::FixedUpdate() {
   carousel::Style style;
   style.storedCard = prefs::GetInt(prefs::keys::SaveMap) - firstStage;
   // After a drag it snaps by twice the step time, a softer pull than the glide.
   style.snap = std::clamp(2 * rl::Time::fixedDeltaTime(), 0.0f, 1.0f);
-  carousel::Step({&gameObject(), scrollBar, map, LoadingPanel, scroll_pos, pos, touch}, style,
+  carousel::Step({&gameObject(), scrollBar, map, LoadingPanel, carousel::FocusedObject(focus_), scroll_pos, pos, touch}, style,
                  rl::Time::fixedDeltaTime());
 }
 

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "platform/game_object.h"
+#include "platform/ref.h"
+
+class MenuFocus;
 
 class SwipeMenu final : public rl::Component {
   RL_COMPONENT(SwipeMenu)
@@ -19,4 +22,7 @@ class SwipeMenu final : public rl::Component {
   void Start();
   void FixedUpdate();
   static void Bind(rl::Binder<SwipeMenu>& b);
+
+private:
+  rl::Ref<MenuFocus> focus_; // the menu's keyboard focus, found at first activation
 };

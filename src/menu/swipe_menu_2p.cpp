@@ -1,12 +1,17 @@
 #include "menu/swipe_menu_2p.h"
 
 #include "menu/carousel_motion.h"
+#include "menu/menu_focus.h"
+#include "platform/scene.h"
 #include "platform/time.h"
 
-void _2PSwipeMenu::Start() { touch = false; }
+void _2PSwipeMenu::Start() {
+  touch = false;
+  focus_ = scene().FindObjectOfType<MenuFocus>();
+}
 
 void _2PSwipeMenu::FixedUpdate() {
-  carousel::Step({&gameObject(), scrollBar, map, LoadingPanel, scroll_pos, pos, touch}, carousel::Style{},
+  carousel::Step({&gameObject(), scrollBar, map, LoadingPanel, carousel::FocusedObject(focus_), scroll_pos, pos, touch}, carousel::Style{},
                  rl::Time::fixedDeltaTime());
 }
 

@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "platform/game_object.h"
+#include "platform/ref.h"
+
+class MenuFocus;
 
 class _2PSwipeMenu final : public rl::Component {
   RL_COMPONENT(_2PSwipeMenu)
@@ -16,4 +19,7 @@ class _2PSwipeMenu final : public rl::Component {
   void Start();
   void FixedUpdate();
   static void Bind(rl::Binder<_2PSwipeMenu>& b);
+
+private:
+  rl::Ref<MenuFocus> focus_; // the menu's keyboard focus, found at first activation
 };

@@ -4,6 +4,7 @@
 #include "content/data/loader.h"
 #include "menu/lock_rules.h"
 #include "menu/menu_fixture.h"
+#include "menu/menu_focus.h"
 #include "services/my_mobile_ads_controller.h"
 
 namespace {
@@ -181,6 +182,32 @@ TEST_F(Stages, TheStagePanelAndPlayAskForAnInterstitial) {
   EXPECT_TRUE(Active(m._carBuyPanel));
   EXPECT_FALSE(Active(m.loading_screen));
   EXPECT_NEAR(ads->interstitialAdShownTime, rl::Time::realtimeSinceStartup(), 1e-3);
+}
+
+// The arrow keys walk the focus along the stage cards; the carousel brings the focused card to the middle,
+// so the focus never sits on a card out of sight.
+TEST_F(Stages, TheKeyboardFocusBringsItsCardIntoView) {
+  Returning();
+  Mainmenu& m = OpenReady();
+  m.Single2->SetActive(true);
+  Seconds(2);
+  auto* focus = scene().FindObjectOfType<MenuFocus>();
+  auto* bar = m.Single2->transform().Find("Body/ScrollBar")->gameObject().GetComponent<rl::Scrollbar>();
+  EXPECT_NEAR(bar->value(), 0, 1e-3);
+  const rl::Transform* cards = m.Single2->transform().Find("Body/Row/Cards");
+  const auto cardOfFocus = [&] {
+    for (const rl::Transform* t = focus->focused() ? &focus->focused()->transform() : nullptr; t; t = t->parent()) {
+      if (t->parent() == cards) return t->siblingIndex();
+    }
+    return -1;
+  };
+  for (int presses = 0; presses < 12 && cardOfFocus() < 3; ++presses) {
+    focus->Move(1, 0);
+    Seconds(1);
+  }
+  ASSERT_EQ(cardOfFocus(), 3);
+  Seconds(3);
+  EXPECT_NEAR(bar->value(), 0.75f, 2e-3);
 }
 
 } // namespace
