@@ -2,6 +2,7 @@
 // in from above, and the rival names filled from a list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "menu/gradient_kontrol.h"

@@ -1,4 +1,5 @@
 // Modes, stages and locks in the real menu scene: the lock table, buying each lock, and what Play starts.
+#include <cmath>
 #include <string>
 
 #include "content/data/loader.h"

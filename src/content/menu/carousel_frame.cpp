@@ -1,5 +1,7 @@
 // The frame every card carousel of the menu shares: a full-screen panel that drops in, a title, a sliding
 // backdrop, the row of cards that drags sideways with its scroll bar, and the way back.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "content/kit/ui_kit.h"
