@@ -46,6 +46,8 @@ void MissionCard(Screen& u, Carousel& c, int i) {
              rl::TextAlign::Center, {1, 1, 1, 0.6f});
   kit::Label(u.s, f, "Reward", "REWARD " + rl::FormatN0(row.reward), 22, {0.5f, 0}, {0, 56}, {230, 30},
              rl::TextAlign::Center, kit::kGold);
+  // PLAY along the foot, covered by the DONE mark once the mission is done.
+  kit::Label(u.s, f, "Play", "PLAY", 20, {0.5f, 0}, {0, 22}, {110, 28}, rl::TextAlign::Center, kit::kGreen);
   rl::GameObject& done = kit::Panel(u.s, f, "Done", {0.5f, 0}, {0, 22}, {110, 28}, kit::kGreen, 14);
   kit::AddText(done, "DONE", 18);
   done.SetActive(false);
