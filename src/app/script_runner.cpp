@@ -68,6 +68,7 @@ ScriptRunner::ScriptRunner() {
   RegisterCoreCommands(*this);
   RegisterUiCommands(*this);
   RegisterRaceCommands(*this);
+  RegisterMenuCommands(*this);
 }
 
 void ScriptRunner::AddCommand(std::string name, ScriptCommand command) {
