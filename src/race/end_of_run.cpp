@@ -225,6 +225,25 @@ void oyunici::Ana_Sahne() {
   StartCoroutine(LeaveToMenu());
 }
 
+// 0 leaves a mission for the menu, 2 for the missions panel, 1 ends the tutorial for good.
+void oyunici::TouchToContunieButton(int i) {
+  if (leaving_) return;
+  leaving_ = true;
+  SetActive(loading_screen, true);
+  if (i == 0) {
+    prefs::SetInt(keys::inmission, 0);
+  } else if (i == 2) {
+    prefs::SetInt(keys::inmission, 1);
+  } else if (i == 1) {
+    tunePanelOpen = false;
+    prefs::SetInt(keys::BonusMap, 1);
+  }
+  SetActive(missionCompletedPanel, false);
+  rl::Time::SetTimeScale(1);
+  StartCoroutine(LeaveToMenu());
+  prefs::AddMoney(earnedTotalCoin);
+}
+
 void oyunici::Restart() {
   if (leaving_) return;
   leaving_ = true;

@@ -240,6 +240,13 @@ void oyunici::Bind(rl::Binder<oyunici>& b) {
       .field("_frontFlipText", &oyunici::_frontFlipText)
       .field("_4PModeGameOverPanel", &oyunici::_4PModeGameOverPanel)
       .field("loading_screen", &oyunici::loading_screen);
+  // the tutorial's hints, buttons and track objects: the stage scenes have none
+  b.field("_ımages", &oyunici::_ımages, rl::Null::Allowed)
+      .field("_tutorialNitroButton", &oyunici::_tutorialNitroButton, rl::Null::Allowed)
+      .field("_tutorialMagnetbutton", &oyunici::_tutorialMagnetbutton, rl::Null::Allowed)
+      .field("_tutorial4WDButton", &oyunici::_tutorial4WDButton, rl::Null::Allowed)
+      .field("_tutorialCoinAndFuelTank", &oyunici::_tutorialCoinAndFuelTank, rl::Null::Allowed)
+      .field("_4wdColliders", &oyunici::_4wdColliders, rl::Null::Allowed);
   BindListEntries<&oyunici::_qualityObject>(b, "_qualityObject", std::make_index_sequence<4>{});
 
   // labels
@@ -320,5 +327,9 @@ void oyunici::Bind(rl::Binder<oyunici>& b) {
       .handler("GasTankOverPanelNoThanksButton", &oyunici::GasTankOverPanelNoThanksButton)
       .handler("ReviveWithCash", &oyunici::ReviveWithCash)
       .handler("Ana_Sahne", &oyunici::Ana_Sahne)
-      .handler("Restart", &oyunici::Restart);
+      .handler("Restart", &oyunici::Restart)
+      .handler("TouchToContunieButton", &oyunici::TouchToContunieButton)
+      .handler("SkipButton", &oyunici::SkipButton)
+      .handler("TutorialMainMenu", &oyunici::TutorialMainMenu)
+      .handler("TutorialPowerButton", &oyunici::TutorialPowerButton);
 }

@@ -151,6 +151,14 @@ class oyunici final : public rl::Component {
   rl::Text* _4PModeResualtText = nullptr;
   rl::GameObject* loading_screen = nullptr;
 
+  // ---- scene references: the tutorial (only the tutorial scene has them) ----
+  rl::GameObject* _ımages = nullptr; // children 0 to 5: the hints of steps 0 to 5, each with a canvas group
+  rl::GameObject* _tutorialNitroButton = nullptr;
+  rl::GameObject* _tutorialMagnetbutton = nullptr;
+  rl::GameObject* _tutorial4WDButton = nullptr;
+  rl::GameObject* _tutorialCoinAndFuelTank = nullptr; // shown once the player brakes in step 3
+  rl::GameObject* _4wdColliders = nullptr;            // the four-wheel-drive step's triggers, shown in step 3
+
   // ---- scene references: labels ----
   rl::Text* wonCoinText = nullptr;
   rl::Text* singleLastDistanceText = nullptr;
@@ -243,6 +251,14 @@ class oyunici final : public rl::Component {
   void ReviveWithCash();
   void Ana_Sahne();
   void Restart();
+  void TouchToContunieButton(int i);
+
+  // ---- tutorial ----
+  void SkipButton();
+  rl::Task TutorialMainMenu();
+  /// The tutorial's own power-up buttons ("Nitro", "Magnet", "_4WD"): they start the power-up without
+  /// needing or spending a saved charge, so a reloaded tutorial can always pass its step.
+  void TutorialPowerButton(std::string whatPower);
 
   [[nodiscard]] truckk_yeni* playerVehicle() const;
   static void Bind(rl::Binder<oyunici>& b);
@@ -281,6 +297,17 @@ private:
   void OnApplicationFocus(int focused);
   void TutorialOverlayFade();
   void TutorialStep();
+  void TutorialWatchdog();
+  void TutorialLaunchHelp();
+  void TutorialGas();
+  void TutorialNitro();
+  void TutorialBackFlip();
+  void TutorialBrake();
+  void Tutorial4WD();
+  void TutorialMagnet();
+  void TutorialEnd();
+  void TutorialTurnVehicle(float degrees);
+  void StartTutorialEnd();
   void Revive(bool clearFlip);
   rl::Task RewardedCounter(std::string reward);
   void DoubleCoins();
@@ -299,4 +326,6 @@ private:
   bool leaving_ = false;       // a scene change has been asked for: one per race
   float runningMass_ = 0;      // the player body's mass as the set-up left it, kg
   float nitroPushLeft_ = 0;    // seconds of nitro push still to give, in physics steps
+  bool tutorialEnding_ = false; // the tutorial's hand-over to the menu has started (end or skip)
+  bool tutorialHeld_ = false;   // this frame the player holds what the tutorial's hint asks for
 };
