@@ -79,7 +79,7 @@ rl::GameObject& RoundFace(rl::Scene& s, rl::Transform* parent, glm::vec2 pos, fl
 }
 
 rl::GameObject& FuelCan(rl::Scene& s, rl::Transform* parent, glm::vec2 pos) {
-  rl::GameObject& can = Panel(s, parent, "FuelCan", {0.5f, 0.5f}, pos, {64, 80}, {0.86f, 0.14f, 0.10f, 1}, 10);
+  rl::GameObject& can = Panel(s, parent, "FuelCanPicture", {0.5f, 0.5f}, pos, {64, 80}, {0.86f, 0.14f, 0.10f, 1}, 10);
   Panel(s, &can.transform(), "Cap", {0.5f, 1}, {14, 6}, {18, 14}, {0.95f, 0.8f, 0.2f, 1}, 3);
   Panel(s, &can.transform(), "Handle", {0.5f, 1}, {-12, 4}, {26, 10}, {0.5f, 0.06f, 0.05f, 1}, 4);
   Label(s, &can.transform(), "Mark", "F", 34, {0.5f, 0.5f}, {0, -4}, {60, 44}, rl::TextAlign::Center,
