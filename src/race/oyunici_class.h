@@ -307,6 +307,7 @@ private:
   void TutorialMagnet();
   void TutorialEnd();
   void TutorialTurnVehicle(float degrees);
+  [[nodiscard]] bool GasControlHeld() const;
   void StartTutorialEnd();
   void Revive(bool clearFlip);
   rl::Task RewardedCounter(std::string reward);

@@ -10,6 +10,7 @@
 #include "platform/time.h"
 #include "race/oyunici_class.h"
 #include "race/race_rules.h"
+#include "race/widgets/pedal_button.h"
 #include "vehicle/truckk_yeni.h"
 
 using namespace safe;
@@ -37,11 +38,12 @@ float AlphaOf(rl::GameObject* o) {
   return g ? g->alpha : 0.0f;
 }
 /// Raises (or lowers, for a negative rate) a canvas group's alpha by rate x frame time.
-void Fade(rl::GameObject* o, float rate) {
-  if (rl::CanvasGroup* g = GroupOf(o)) g->alpha = rl::Clamp01(g->alpha + rate * rl::Time::deltaTime());
+void Fade(rl::GameObject* o, float rate, float frameTime = rl::Time::deltaTime()) {
+  if (rl::CanvasGroup* g = GroupOf(o)) g->alpha = rl::Clamp01(g->alpha + rate * frameTime);
 }
-void FadeIn(rl::GameObject* o, float rate = 2) { Fade(o, rate); }
-void FadeOut(rl::GameObject* o) { Fade(o, -1); }
+// Hints fade by real time: one that comes up in slow motion is as quick to read as any other.
+void FadeIn(rl::GameObject* hint, float rate = 2) { Fade(hint, rate, rl::Time::unscaledDeltaTime()); }
+void FadeOut(rl::GameObject* hint) { Fade(hint, -1, rl::Time::unscaledDeltaTime()); }
 
 void SlowMotion() { rl::Time::SetTimeScale(kSlowMotion); }
 void NormalTime() { rl::Time::SetTimeScale(1); }
@@ -158,6 +160,8 @@ void oyunici::TutorialBackFlip() {
     hull->AddTorque(transform().forward() * (rl::Time::deltaTime() * (v->kuvvet - 20)), rl::ForceMode::Acceleration);
   }
   if (!tutorialcollidertouch) return;
+  // The trigger let go of the pedals; a player who kept holding the gas through it is still holding it.
+  if (!v->gas && GasControlHeld()) GasDown();
   rl::GameObject* hint = ChildObject(_ımages, 2);
   SetActive(hint, true);
   FadeIn(hint);
@@ -178,6 +182,11 @@ void oyunici::TutorialBackFlip() {
     tutorialcollidertouch = false;
     flip = false;
   }
+}
+
+bool oyunici::GasControlHeld() const {
+  const auto* pedal = gas_ust ? gas_ust->GetComponent<PedalButton>() : nullptr;
+  return keyGas_ || padGas_ || (pedal && pedal->held());
 }
 
 // Turns the whole vehicle, wheels with it, about its centre of mass.

@@ -55,9 +55,20 @@ protected:
         << "step " << step << " at x " << race().Chassis->transform().position().x;
   }
   bool Reloaded() { return FindRaceManager(scene()) != race_; }
+  void DriveTheTutorial();
 };
 
 TEST_F(RaceTutorial, ANewPlayerAnsweringEachHintDrivesTheCourseToTheMenu) {
+  // The first tutorial drives vehicle 0; one started again after quitting drives vehicle 10.
+  for (const int vehicleIndex : {0, 10}) {
+    SCOPED_TRACE(vehicleIndex);
+    SetUp();
+    prefs::SetInt("Varsayilan", vehicleIndex);
+    DriveTheTutorial();
+  }
+}
+
+void RaceTutorial::DriveTheTutorial() {
   oyunici& r = LoadTutorial();
   ASSERT_TRUE(Until([&] { return r.isgas; }, 10));
   EXPECT_FALSE(r.gas_ust->activeSelf()) << "no pedals at GO";
@@ -83,11 +94,10 @@ TEST_F(RaceTutorial, ANewPlayerAnsweringEachHintDrivesTheCourseToTheMenu) {
   EXPECT_EQ(prefs::GetInt("TotalNitro"), 1) << "the tutorial's nitro spends no charge";
 
   // Step 2: off the ramp, the gas held turns a back flip, shown on the dial.
+  Gas(true);
   ReachHint(2);
   rl::Image* dial = safe::ChildObject(safe::ChildObject(Hint(2), 0), 3)->GetComponent<rl::Image>();
-  Gas(false);
-  Frames(1);
-  Gas(true);
+  // The gas held through the ramp's trigger, which let go of the pedals, still turns the vehicle.
   ASSERT_TRUE(Until([&] { return dial->fillAmount > 0.4f; }, 3)) << "the dial fills as the vehicle turns";
   ASSERT_TRUE(Until([&] { return r.tutorialcounter == 3; }, 4));
   EXPECT_FALSE(Slow());

@@ -34,7 +34,7 @@ CourseDef MakeCourse() {
       Feature("hills", 50, 1.0f, 2),                // two bumps to get the feel of the gas
       Feature("flat", 45),                          // the nitro's run-up
       Feature("jump", 26, 3.2f, 1, 13, 5),          // ramp to a lip, then a falling landing: the back flip
-      Feature("flat", 24),                          // land, settle
+      Feature("flat", 40),                          // land, settle
       Feature("rise", 42, -11),                     // a slope down to brake on
       Feature("flat", 32),                          // the fuel can at its foot; slippery from here
       Feature("rise", 26, 9),                       // the steep climb for four-wheel drive
@@ -44,14 +44,14 @@ CourseDef MakeCourse() {
       Feature("flat", 110),                         // a long level run-out before the far wall
   };
   d.marks.nitro = 95;
-  d.marks.flip = 140;
-  d.marks.brake = 201;
-  d.marks.fuelCan = 247;
-  d.marks.fourWd = 268;
-  d.marks.magnet = 302;
-  d.marks.coinFieldFrom = 308;
-  d.marks.coinFieldTo = 356;
-  d.marks.end = 372;
+  d.marks.flip = 150;
+  d.marks.brake = 217;
+  d.marks.fuelCan = 263;
+  d.marks.fourWd = 284;
+  d.marks.magnet = 318;
+  d.marks.coinFieldFrom = 326;
+  d.marks.coinFieldTo = 372;
+  d.marks.end = 388;
   return d;
 }
 
@@ -123,7 +123,7 @@ BuiltCourse BuildCourse(rl::Scene& s, const CourseDef& d) {
   // Coins along the way, so the run earns something; the magnet's field is thick with them.
   rl::GameObject& coins = Holder(s, &course.transform(), "Coins");
   Coins(s, coins.transform(), d, 50, 80, 3, 5);
-  Coins(s, coins.transform(), d, 176, 196, 2.5f, 10);
+  Coins(s, coins.transform(), d, 180, 210, 2.5f, 10);
   Coins(s, coins.transform(), d, d.marks.coinFieldFrom, d.marks.coinFieldTo, 1.6f, 25);
 
   const Marks& m = d.marks;

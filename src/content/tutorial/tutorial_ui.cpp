@@ -13,8 +13,8 @@ namespace {
 using namespace kit;
 using race_build::Screen;
 
-constexpr glm::vec2 kCardAt{0, 170}; // from the screen's centre: over the sky, clear of the vehicle
-constexpr glm::vec2 kCardSize{660, 190};
+constexpr glm::vec2 kCardAt{0, 145}; // from the screen's centre: over the sky, clear of the vehicle
+constexpr glm::vec2 kCardSize{660, 180};
 constexpr glm::vec2 kPicture{-220, 0}; // from the card's centre
 constexpr float kArrow = 110;
 // Where the hints point: just above each pedal, and at the tutorial's buttons in the lower middle.
