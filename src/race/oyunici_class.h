@@ -327,6 +327,6 @@ private:
   bool leaving_ = false;       // a scene change has been asked for: one per race
   float runningMass_ = 0;      // the player body's mass as the set-up left it, kg
   float nitroPushLeft_ = 0;    // seconds of nitro push still to give, in physics steps
-  bool tutorialEnding_ = false; // the tutorial's hand-over to the menu has started (end or skip)
-  bool tutorialHeld_ = false;   // this frame the player holds what the tutorial's hint asks for
+  // the tutorial's hand-over to the menu has started (end or skip)
+  bool tutorialEnding_ = false;
 };

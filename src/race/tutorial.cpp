@@ -18,8 +18,8 @@ using namespace safe;
 namespace {
 
 constexpr float kSlowMotion = 0.1f;
-constexpr float kHintRead = 0.8f;        // a hint's alpha past this counts as shown
-constexpr float kWatchdogSeconds = 1;    // of scaled time below half speed: about 10 s of real time
+constexpr float kHintRead = 0.8f;         // a hint's alpha past this counts as shown
+constexpr float kWatchdogSeconds = 1;     // of scaled time below half speed: about 10 s of real time
 constexpr float kFlipTurnPerSecond = 120; // degrees of real time: one degree a frame at 120 frames a second
 constexpr float kFlipFillDegrees = 345;
 // The tank never runs dry in the tutorial: a new player reading a hint or finding the way must not end
@@ -114,7 +114,8 @@ void oyunici::TutorialLaunchHelp() {
                  rl::ForceMode::Acceleration);
   if (rl::AudioSource* engine = SourceOf(v->MovementSound)) {
     const float rate = rl::Clamp01(rl::Time::smoothDeltaTime());
-    const rl::Rigidbody* wheel = v->Wheels.size() > 1 && v->Wheels[1] ? v->Wheels[1]->gameObject().GetComponent<rl::Rigidbody>() : nullptr;
+    const rl::Rigidbody* wheel =
+        v->Wheels.size() > 1 && v->Wheels[1] ? v->Wheels[1]->gameObject().GetComponent<rl::Rigidbody>() : nullptr;
     if (wheel) engine->pitch = rl::Lerp(engine->pitch, wheel->angularVelocity().z / -13, rate);
     engine->volume = rl::Lerp(engine->volume, 1, rate);
   }
@@ -244,7 +245,8 @@ void oyunici::Tutorial4WD() {
   tutorialcounter = 5;
   NormalTime();
   tutorialcollidertouch = false;
-  if (truckk_yeni* v = playerVehicle(); v && v->physicMaterial) v->physicMaterial->SetDynamicFriction(v->dynamicFrictionValue);
+  if (truckk_yeni* v = playerVehicle(); v && v->physicMaterial)
+    v->physicMaterial->SetDynamicFriction(v->dynamicFrictionValue);
 }
 
 void oyunici::TutorialMagnet() {

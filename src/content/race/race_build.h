@@ -52,6 +52,9 @@ void BuildPickups(rl::Scene& s, const RaceBuild& b);     // pickups.cpp: fuel ca
 void BuildClouds(rl::Scene& s, const RaceBuild& b);      // world.cpp
 void BuildCameras(rl::Scene& s, const RaceBuild& b);     // cameras.cpp
 
+/// The tutorial's hints and buttons over the panels (content/tutorial/tutorial_ui.cpp); part of BuildPanels.
+void BuildTutorial(rl::Scene& s, const RaceBuild& b);
+
 /// The fuel can: the template vehicles copy when they run low, and the cans along the track.
 rl::GameObject& BuildFuelCan(rl::Scene& s, const std::string& name, const glm::vec3& at); // pickups.cpp
 

@@ -7,7 +7,6 @@
 #include "content/data/loader.h"
 #include "content/race/race_build.h"
 #include "content/race/world_settings.h"
-#include "content/tutorial/tutorial_ui.h"
 #include "foundation/scene_names.h"
 #include "platform/engine.h"
 #include "race/oyunici_class.h"
@@ -43,7 +42,6 @@ SceneSteps RaceSceneSteps(int number) {
                                                                 {"hud", race_build::BuildHud},
                                                                 {"controls", race_build::BuildControls},
                                                                 {"panels", race_build::BuildPanels},
-                                                                {"tutorial", tutorial_ui::BuildTutorialUi},
                                                                 {"track", race_build::BuildTrack},
                                                                 {"end panels", race_build::BuildEndPanels},
                                                                 {"pause", race_build::BuildPause},

@@ -27,8 +27,9 @@ rl::Image& ImageOn(rl::GameObject& o) { return *o.GetComponent<rl::Image>(); }
 } // namespace
 
 std::vector<glm::vec2> Arrow(float degrees) {
-  return Turned({{0.05f, 0.38f}, {0.55f, 0.38f}, {0.55f, 0.12f}, {0.95f, 0.5f}, {0.55f, 0.88f}, {0.55f, 0.62f}, {0.05f, 0.62f}},
-                degrees);
+  return Turned(
+      {{0.05f, 0.38f}, {0.55f, 0.38f}, {0.55f, 0.12f}, {0.95f, 0.5f}, {0.55f, 0.88f}, {0.55f, 0.62f}, {0.05f, 0.62f}},
+      degrees);
 }
 
 std::vector<glm::vec2> TurnArrow() {
@@ -103,7 +104,8 @@ rl::GameObject& Magnet(rl::Scene& s, rl::Transform* parent, glm::vec2 pos) {
   horseshoe.push_back({0.7f, 0.95f});
   horseshoe.push_back({0.95f, 0.95f});
   rl::GameObject& magnet = Shape(s, parent, "Magnet", {0.5f, 0.5f}, pos, {84, 84}, {0.9f, 0.2f, 0.25f, 1}, horseshoe);
-  for (float x : {-27.3f, 27.3f}) Panel(s, &magnet.transform(), "Tip", {0.5f, 1}, {x, -7}, {21, 14}, {0.85f, 0.88f, 0.92f, 1}, 2);
+  for (float x : {-27.3f, 27.3f})
+    Panel(s, &magnet.transform(), "Tip", {0.5f, 1}, {x, -7}, {21, 14}, {0.85f, 0.88f, 0.92f, 1}, 2);
   return magnet;
 }
 

@@ -23,25 +23,25 @@ namespace {
 
 using namespace world_names;
 
-constexpr float kTriggerHeight = 40;  // reaches a vehicle flying off the ramp
+constexpr float kTriggerHeight = 40;     // reaches a vehicle flying off the ramp
 constexpr float kBelowLowestGround = 30; // a chassis this far below the lowest ground has fallen out
 
 CourseDef MakeCourse() {
   CourseDef d;
   // Local x from the start wall at world x = -20; the vehicle starts at world 0.
   d.ground = {
-      Feature("flat", 60),                          // the start, and room for the launch
-      Feature("hills", 50, 1.0f, 2),                // two bumps to get the feel of the gas
-      Feature("flat", 45),                          // the nitro's run-up
-      Feature("jump", 26, 3.2f, 1, 13, 5),          // ramp to a lip, then a falling landing: the back flip
-      Feature("flat", 40),                          // land, settle
-      Feature("rise", 42, -11),                     // a slope down to brake on
-      Feature("flat", 32),                          // the fuel can at its foot; slippery from here
-      Feature("rise", 26, 9),                       // the steep climb for four-wheel drive
-      Feature("flat", 28),                          // the top: the magnet's hint
-      Feature("dip", 34, 2.2f),                     // the coin field
-      Feature("flat", 26),                          // the end's trigger
-      Feature("flat", 110),                         // a long level run-out before the far wall
+      Feature("flat", 60),                 // the start, and room for the launch
+      Feature("hills", 50, 1.0f, 2),       // two bumps to get the feel of the gas
+      Feature("flat", 45),                 // the nitro's run-up
+      Feature("jump", 26, 3.2f, 1, 13, 5), // ramp to a lip, then a falling landing: the back flip
+      Feature("flat", 40),                 // land, settle
+      Feature("rise", 42, -11),            // a slope down to brake on
+      Feature("flat", 32),                 // the fuel can at its foot; slippery from here
+      Feature("rise", 26, 9),              // the steep climb for four-wheel drive
+      Feature("flat", 28),                 // the top: the magnet's hint
+      Feature("dip", 34, 2.2f),            // the coin field
+      Feature("flat", 26),                 // the end's trigger
+      Feature("flat", 110),                // a long level run-out before the far wall
   };
   d.marks.nitro = 95;
   d.marks.flip = 150;
@@ -142,7 +142,8 @@ BuiltCourse BuildCourse(rl::Scene& s, const CourseDef& d) {
   out.fourWdColliders = &fourWd;
 
   rl::GameObject& tank = Holder(s, &course.transform(), "_tutorialCoinAndFuelTank");
-  rl::GameObject& can = race_build::BuildFuelCan(s, "TutorialFuelCan", {m.fuelCan, GroundHeight(d, m.fuelCan) + 0.5f, 0});
+  rl::GameObject& can =
+      race_build::BuildFuelCan(s, "TutorialFuelCan", {m.fuelCan, GroundHeight(d, m.fuelCan) + 0.5f, 0});
   can.transform().SetParent(&tank.transform());
   Coins(s, tank.transform(), d, m.fuelCan - 12, m.fuelCan - 3, 1.5f, 10);
   tank.SetActive(false);

@@ -18,8 +18,8 @@ constexpr glm::vec2 kCardSize{660, 180};
 constexpr glm::vec2 kPicture{-220, 0}; // from the card's centre
 constexpr float kArrow = 110;
 // Where the hints point: just above each pedal, and at the tutorial's buttons in the lower middle.
-constexpr glm::vec2 kAboveGas{-118, 340};   // from the bottom-right corner
-constexpr glm::vec2 kAboveBrake{118, 340};  // from the bottom-left corner
+constexpr glm::vec2 kAboveGas{-118, 340};     // from the bottom-right corner
+constexpr glm::vec2 kAboveBrake{118, 340};    // from the bottom-left corner
 constexpr glm::vec2 kTutorialButton{0, -150}; // from the centre
 constexpr float kButton = 150;
 
@@ -49,8 +49,8 @@ void Words(Screen& u, const Hint& h, const char* title, const char* line) {
 }
 
 void PointAt(Screen& u, const Hint& h, glm::vec2 anchor, glm::vec2 pos, float degrees) {
-  rl::GameObject& arrow =
-      hint_art::Shape(u.s, &h.root->transform(), "Arrow", anchor, pos, {kArrow, kArrow}, kGold, hint_art::Arrow(degrees));
+  rl::GameObject& arrow = hint_art::Shape(u.s, &h.root->transform(), "Arrow", anchor, pos, {kArrow, kArrow}, kGold,
+                                          hint_art::Arrow(degrees));
   rl::Image* img = arrow.GetComponent<rl::Image>();
   img->outlineColor = {0.3f, 0.2f, 0, 0.9f};
   img->outlineWidth = 3;
@@ -122,11 +122,11 @@ void BuildButtons(Screen& u) {
 
 } // namespace
 
-void BuildTutorialUi(rl::Scene& s, const race_build::RaceBuild& b) {
-  if (!b.tutorial()) return;
-  Screen u = race_build::ScreenOf(s);
-  BuildHints(u);
-  BuildButtons(u);
-}
-
 } // namespace tutorial_ui
+
+void race_build::BuildTutorial(rl::Scene& s, const RaceBuild& b) {
+  if (!b.tutorial()) return;
+  Screen u = ScreenOf(s);
+  tutorial_ui::BuildHints(u);
+  tutorial_ui::BuildButtons(u);
+}
