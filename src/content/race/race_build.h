@@ -20,8 +20,6 @@ struct RaceBuild {
   const StageDef* stage = nullptr;
   TerrainOptions terrain;
   [[nodiscard]] bool tutorial() const { return number == 6; }
-  /// the player's start point, just above the ground at x = 0
-  [[nodiscard]] glm::vec3 start() const;
 };
 [[nodiscard]] RaceBuild ReadRaceBuild(int number);
 

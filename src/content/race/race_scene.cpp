@@ -25,8 +25,6 @@ RaceBuild ReadRaceBuild(int number) {
   return b;
 }
 
-glm::vec3 RaceBuild::start() const { return {0, ProvisionalTerrainHeight(terrain, 0) + 1.2f, 0}; }
-
 Screen ScreenOf(rl::Scene& s) {
   rl::GameObject& canvas = *s.Find(names::Canvas);
   return Screen{s, canvas, *canvas.GetComponent<oyunici>(), &canvas.transform()};
