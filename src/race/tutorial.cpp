@@ -182,6 +182,8 @@ void oyunici::TutorialBackFlip() {
     NormalTime();
     tutorialcollidertouch = false;
     flip = false;
+    // Let go of the gas, as the triggers do: held on, it would lean the vehicle on back past upright.
+    v->gas = false;
   }
 }
 
@@ -190,15 +192,18 @@ bool oyunici::GasControlHeld() const {
   return keyGas_ || padGas_ || (pedal && pedal->held());
 }
 
-// Turns the whole vehicle, wheels with it, about its centre of mass.
+// Turns the whole vehicle, wheels with it, about its centre of mass. The turn stands in for the hull's own
+// spin, and the wheels move with the hull, so nothing is left spinning or tugging at the joints afterwards.
 void oyunici::TutorialTurnVehicle(float degrees) {
   if (!player || degrees == 0) return;
   rl::Transform& root = player->transform();
-  const rl::Rigidbody* body = playerBody();
+  rl::Rigidbody* body = playerBody();
   const glm::vec3 pivot = body ? body->worldCenterOfMass() : root.position();
   const glm::quat turn = glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1));
   root.SetPosition(pivot + turn * (root.position() - pivot));
   root.SetRotation(turn * root.rotation());
+  if (body) body->SetAngularVelocity(glm::vec3(0.0f));
+  const glm::vec3 velocity = body ? body->velocity() : glm::vec3(0.0f);
   // Parts with bodies of their own follow only when touched.
   std::vector<rl::Transform*> parts(root.children().begin(), root.children().end());
   while (!parts.empty()) {
@@ -206,6 +211,7 @@ void oyunici::TutorialTurnVehicle(float degrees) {
     parts.pop_back();
     t->SetLocalPosition(t->localPosition());
     t->SetLocalRotation(t->localRotation());
+    if (auto* part = t->gameObject().GetComponent<rl::Rigidbody>(); part && part != body) part->SetVelocity(velocity);
     for (rl::Transform* c : t->children()) parts.push_back(c);
   }
 }

@@ -105,6 +105,8 @@ void RaceTutorial::DriveTheTutorial() {
 
   // Step 3: brake on the slope; the fuel can shows up and, rolled to, hands over to four-wheel drive.
   ReachHint(3);
+  const float tilt = r.player->transform().eulerAngles().z;
+  EXPECT_TRUE(tilt < 45 || tilt > 315) << "back on its wheels after the flip, at " << tilt;
   EXPECT_TRUE(r.fren_ust->activeSelf()) << "the brake pedal comes with its hint";
   EXPECT_FALSE(r.gas_ust->activeSelf());
   EXPECT_FALSE(r._tutorialCoinAndFuelTank->activeSelf());
@@ -181,6 +183,7 @@ TEST_F(RaceTutorial, TheBackFlipTakesTheSameRealTimeAtAnyFrameRateAndHoldingTheG
     EXPECT_EQ(r.tutorialcounter, 3) << "the flip was completed";
     EXPECT_NEAR(frames * dt, 3.0f, 0.5f) << "real seconds for a whole turn";
     EXPECT_FALSE(r.loading_screen->activeSelf()) << "the watchdog held while the gas did";
+    EXPECT_FLOAT_EQ(body->angularVelocity().z, 0) << "the turn leaves no spin of its own";
   }
 }
 
