@@ -1,5 +1,5 @@
 // The race scenes' worlds: stages 1 to 5 drive on their stage world and race track, the tutorial on the
-// provisional strip; the bounds, start points and the hand-over to the HUD and end panels.
+// its own course; the bounds, start points and the hand-over to the HUD and end panels.
 #include <string>
 
 #include "foundation/scene_names.h"
@@ -72,11 +72,14 @@ TEST_F(RaceWorld, ARaceTrackEndsAfterItsFinishAndTheFinishTakesTheResultBoards) 
   }
 }
 
-TEST_F(RaceWorld, TheTutorialKeepsTheProvisionalStripWithItsCansAndClouds) {
+TEST_F(RaceWorld, TheTutorialDrivesItsOwnCourseWithItsOneCanAndClouds) {
   oyunici& r = Load(6);
   EXPECT_EQ(scene().FindWithTag("ilkseviye"), nullptr) << "no stage world";
-  EXPECT_NE(scene().Find("FuelCan"), nullptr);
-  EXPECT_NE(scene().Find("Clouds"), nullptr);
+  EXPECT_NE(scene().Find("TutorialCourse"), nullptr);
+  EXPECT_EQ(scene().Find("FuelCan"), nullptr) << "no row of cans along it";
+  ASSERT_NE(r._tutorialCoinAndFuelTank, nullptr);
+  EXPECT_FALSE(r._tutorialCoinAndFuelTank->activeSelf()) << "its one can waits for the brake step";
+  EXPECT_FALSE(r._qualityObject.empty()) << "cloud layers for the quality switch";
   EXPECT_LT(r.trackEndX, 5000);
 }
 

@@ -94,6 +94,7 @@ void BuildPanels(rl::Scene& s, const RaceBuild& b) {
   BuildTutorialOverlay(u);
   BuildPreRace(u, b);
   BuildBanners(u);
+  BuildTutorial(s, b);
 }
 
 void BindButtonSounds(rl::Scene& s, const RaceBuild&) {

@@ -2,7 +2,6 @@
 // and the sparkle copied where a coin is taken.
 #include "content/kit/ui_kit.h"
 #include "content/race/race_build.h"
-#include "content/stages/provisional_terrain.h"
 #include "foundation/scene_names.h"
 #include "platform/physics.h"
 #include "platform/render.h"
@@ -51,13 +50,9 @@ rl::GameObject& BuildFuelCan(rl::Scene& s, const std::string& name, const glm::v
   return can;
 }
 
-void BuildPickups(rl::Scene& s, const RaceBuild& b) {
+void BuildPickups(rl::Scene& s, const RaceBuild&) {
   oyunici& race = ScreenOf(s).race;
-  // Only the tutorial strip keeps a row of cans: on a stage, cans come from the vehicles running low.
-  for (float x = b.race->fuelCanSpacing; b.tutorial() && x < b.terrain.length - 40; x += b.race->fuelCanSpacing) {
-    BuildFuelCan(s, "FuelCan", {x, ProvisionalTerrainHeight(b.terrain, x) + 0.5f, 0});
-  }
-
+  // Fuel cans come from the vehicles running low; the tutorial's one can is part of its course.
   // Coin pickup effect: a sparkle copied where a coin is taken, gone a second later.
   rl::GameObject& sparkle = s.CreateObject("CoinSpawnEffect");
   sparkle.transform().SetPosition({-10000, -5000, 0});

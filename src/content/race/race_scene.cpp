@@ -26,8 +26,6 @@ RaceBuild ReadRaceBuild(int number) {
   return b;
 }
 
-glm::vec3 RaceBuild::start() const { return {0, ProvisionalTerrainHeight(terrain, 0) + 1.2f, 0}; }
-
 // The services object is kept from the splash; a race opened first (from the command line or a test)
 // makes its own.
 void BuildRaceServices(rl::Scene& s, const RaceBuild&) { (void)BuildServices(s); }
