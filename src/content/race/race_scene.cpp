@@ -40,6 +40,7 @@ SceneSteps RaceSceneSteps(int number) {
   // end panels, whose result boards its finish line takes.
   static constexpr std::pair<const char*, Region> kRegions[] = {{"manager", race_build::BuildManager},
                                                                 {"hud", race_build::BuildHud},
+                                                                {"stunts", race_build::BuildStunts},
                                                                 {"controls", race_build::BuildControls},
                                                                 {"panels", race_build::BuildPanels},
                                                                 {"track", race_build::BuildTrack},

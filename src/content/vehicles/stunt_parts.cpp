@@ -83,7 +83,8 @@ void Driver(rl::Scene& s, adam_oldu& holder) {
 void AttachStuntParts(rl::Scene& scene, rl::GameObject& root) {
   auto* v = root.GetComponent<truckk_yeni>();
   rl::Transform* chassisT = root.transform().childCount() > 0 ? root.transform().GetChild(0) : nullptr;
-  if (!v || !chassisT) return;
+  // Once per vehicle: a second set would double every reward and sound.
+  if (!v || !chassisT || root.GetComponentInChildren<air_time>(true)) return;
   rl::GameObject& chassis = chassisT->gameObject();
 
   const float r = RearRadius(*v);
