@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "content/kit/sound_kit.h"
 #include "foundation/scene_names.h"
@@ -247,24 +248,30 @@ rl::GameObject& BuildWreckPieces(rl::Scene& scene, rl::Transform& parent) {
 rl::GameObject& BuildWreck(rl::Scene& scene, rl::Transform& parent, glm::vec2 at, rl::GameObject& pieces) {
   rl::GameObject& wreck = Object(scene, &parent, "wreck", at, layers::kSolid);
   auto& body = wreck.AddComponent<rl::Rigidbody>();
-  body.SetMass(300);
-  body.SetCenterOfMass({0, 0.5f, 0});
-  wreck.AddComponent<rl::PolygonCollider>().SetPoints(
-      {{-1.6f, 0.1f}, {1.6f, 0.1f}, {1.6f, 0.9f}, {0.7f, 1.0f}, {0.3f, 1.5f}, {-1.0f, 1.5f}, {-1.6f, 1.0f}});
+  body.SetMass(500);
+  body.SetCenterOfMass({0, 0.3f, 0});
+  // Crushed flat, bonnet first: a vehicle climbs over it as over a bump (a standing car would wall the
+  // track off), or shoves it over onto its roof.
+  const std::vector<glm::vec2> outline = {{-2.0f, 0.05f}, {1.8f, 0.05f}, {1.8f, 0.35f},  {1.2f, 0.55f},
+                                          {0.6f, 0.72f},  {-0.4f, 0.72f}, {-1.1f, 0.52f}, {-2.0f, 0.15f}};
+  wreck.AddComponent<rl::PolygonCollider>().SetPoints(outline);
   rl::GameObject& shell = scene.CreateObject("shell", &wreck.transform());
   shell.SetLayer(wreck.layer());
+  for (float x : {-1.3f, 1.2f}) {
+    Box(scene, shell.transform(), "flat_tyre", {x, 0.16f}, {0.62f, 0.26f}, {0.12f, 0.12f, 0.13f, 1}, kOrder - 1);
+  }
   auto& hull = shell.AddComponent<rl::ShapeRenderer>();
-  hull.SetPolygon(
-      {{-1.6f, 0.1f}, {1.6f, 0.1f}, {1.6f, 0.9f}, {0.7f, 1.0f}, {0.3f, 1.5f}, {-1.0f, 1.5f}, {-1.6f, 1.0f}});
+  hull.SetPolygon(outline);
   hull.color = {0.5f, 0.28f, 0.18f, 1};
   hull.colorBottom = {0.32f, 0.18f, 0.12f, 1};
   hull.sortingOrder = kOrder;
-  Box(scene, shell.transform(), "window", {-0.3f, 1.2f}, {0.9f, 0.4f}, {0.2f, 0.22f, 0.25f, 1}, kOrder + 1);
+  Box(scene, shell.transform(), "window", {0.1f, 0.58f}, {0.8f, 0.14f}, {0.2f, 0.22f, 0.25f, 1}, kOrder + 1, -3);
+  Box(scene, shell.transform(), "dent", {-1.2f, 0.42f}, {0.5f, 0.05f}, {0.32f, 0.18f, 0.12f, 1}, kOrder + 1, 22);
   // The roof: a sensor just above the top, so the wreck breaks when it rolls over or falls onto ground.
   rl::GameObject& roof = scene.CreateObject("roof", &wreck.transform());
   roof.SetLayer(wreck.layer());
-  roof.transform().SetLocalPosition({-0.35f, 1.55f, 0});
-  Volume(roof, {1.2f, 0.2f});
+  roof.transform().SetLocalPosition({0.1f, 0.8f, 0});
+  Volume(roof, {1.0f, 0.15f});
   BodyCracked& b = Breakable(wreck, "CarObject");
   b.SpawnBody = {&pieces};
   b.crackedBody = {&wreck};

@@ -43,5 +43,6 @@ rl::GameObject& BuildLog(rl::Scene& scene, rl::Transform& parent, glm::vec2 at, 
 rl::GameObject& BuildWoodBridge(rl::Scene& scene, rl::Transform& parent, glm::vec2 from, glm::vec2 to);
 /// The broken pieces of a wreck: an inactive template (doors, wheels, panels).
 rl::GameObject& BuildWreckPieces(rl::Scene& scene, rl::Transform& parent);
-/// A car wreck standing on `ground` at x; it falls apart into `pieces` once its roof meets the ground.
+/// A car wreck crushed flat, lying on the ground at `at` (low enough to drive over); it falls apart into
+/// `pieces` once its roof meets the ground.
 rl::GameObject& BuildWreck(rl::Scene& scene, rl::Transform& parent, glm::vec2 at, rl::GameObject& pieces);

@@ -115,7 +115,7 @@ void Look(const Context& c, uint32_t seed) {
   BuildGroundArt(c.s, art.transform(), c.g, stage, seed);
   if (stage.palette.water.a > 0.01f) {
     for (const GroundSpan& span : c.g.spans) {
-      if (span.kind == "basin" && !c.def.frozen)
+      if (span.kind == "basin")
         BuildWater(c.s, art.transform(), c.g, span.x0, span.x1, span.y0 - kWaterBelowRim, stage.palette);
     }
   }
@@ -179,7 +179,7 @@ BuiltPiece BuildPiece(rl::Scene& s, rl::Transform* parent, const PieceDef& def, 
     trigger.GetComponent<spawner>()->_backWallCollider = &wall;
     dressing.spawner = &trigger;
   }
-  BuildPieceHazards(s, bas.transform(), g, def, *kit.stage);
+  BuildPieceHazards(s, bas.transform(), g, def, *kit.stage, kit.ground);
   const uint32_t seed = SeedOf(def.name, static_cast<uint32_t>(kit.stage->stage));
   Look(c, seed);
   dressing.trees = BuildTreeSets(s, Holder(s, bas.transform(), "Trees").transform(), g, *kit.stage, seed + 2);

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "content/hazards/hazards.h"
 #include "content/pieces/shape_kit.h"
 #include "platform/log.h"
+#include "platform/physics.h"
+#include "world/world_names.h"
 
 namespace pieces {
 
@@ -37,21 +40,34 @@ void IceSheet(rl::Scene& s, rl::Transform& holder, const GroundProfile& g, float
   }
 }
 
+/// Water frozen solid at its line: a level sheet of ice from bank to bank, so a vehicle slides straight
+/// across instead of crawling up an icy bank (where the drive model's low-grip boost tips it over).
+void FrozenOver(rl::Scene& s, rl::Transform& holder, float a, float b, float level,
+                const rl::PhysicsMaterialPtr& material) {
+  rl::GameObject& sheet = s.CreateObject("FrozenWater", &holder);
+  sheet.SetLayer(world_names::kTerrainLayer);
+  sheet.SetTag(std::string(world_names::kTerrainTag));
+  auto& deck = sheet.AddComponent<rl::ChainCollider>();
+  deck.points = {{a - 0.2f, level}, {b + 0.2f, level}};
+  deck.SetMaterial(material);
+  BuildIceVolume(s, holder, a, b - a, level - 0.3f, level + kIceHeight);
+  AddShape(s, holder, "IceSheet", {0, 0, kIceDepth}, kIce, 5).SetPolyline({{a, level - 0.04f}, {b, level - 0.04f}}, 0.1f);
+}
+
 void Basin(rl::Scene& s, rl::Transform& holder, const GroundProfile& g, const PieceDef& def,
-           const StageWorldDef& stage) {
+           const StageWorldDef& stage, const rl::PhysicsMaterialPtr& material) {
   const GroundSpan* basin = g.FindSpan("basin");
-  if (!basin) return;
-  if (def.frozen) {
-    IceSheet(s, holder, g, basin->x0, basin->x1);
-    return;
-  }
-  if (stage.palette.water.a <= 0.01f) return; // a dry bed
-  // The volume covers the stretch where the ground lies under the water line, as the water is drawn.
+  if (!basin || stage.palette.water.a <= 0.01f) return; // none, or a dry bed
+  // Where the ground lies under the water line, as the water is drawn.
   const float level = basin->y0 - kWaterBelowRim;
   float a = basin->x0, b = basin->x1;
   while (a < b && g.HeightAt(a) >= level) a += 0.1f;
   while (b > a && g.HeightAt(b) >= level) b -= 0.1f;
   if (b - a < 0.5f) return;
+  if (def.frozen) {
+    FrozenOver(s, holder, a, b, level, material);
+    return;
+  }
   const float bed = std::min(g.HeightAt((a + b) / 2), g.LowestY());
   BuildWaterVolume(s, holder, a, b - a, bed - 0.3f, level);
 }
@@ -59,9 +75,9 @@ void Basin(rl::Scene& s, rl::Transform& holder, const GroundProfile& g, const Pi
 } // namespace
 
 void BuildPieceHazards(rl::Scene& s, rl::Transform& bas, const GroundProfile& g, const PieceDef& def,
-                       const StageWorldDef& stage) {
+                       const StageWorldDef& stage, const rl::PhysicsMaterialPtr& ground) {
   rl::GameObject& holder = s.CreateObject("Hazards", &bas);
-  Basin(s, holder.transform(), g, def, stage);
+  Basin(s, holder.transform(), g, def, stage, ground);
   for (const StretchDef& ice : def.ice) {
     const float x0 = std::clamp(ice.from, 0.0f, g.length());
     const float x1 = std::clamp(ice.from + ice.length, 0.0f, g.length());

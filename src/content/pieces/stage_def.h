@@ -62,8 +62,8 @@ struct PieceDef {
   float box = -1;          // x of the box spawn point; < 0: none
   float billet = -1;       // x of the billet spawn point; < 0: none
   float triggerLead = 45;  // the end trigger stands this far before the end
-  /// Hazards. The basin holds water wherever the stage draws water, unless it is frozen over: then an ice
-  /// sheet lies on its bed instead.
+  /// Hazards. The basin holds water wherever the stage draws water; frozen, that water is a solid level
+  /// sheet of ice.
   bool frozen = false;
   std::vector<StretchDef> ice; // ice lying on the ground
   std::vector<float> wrecks;   // x of each car wreck standing on the ground
