@@ -62,5 +62,7 @@ private:
 void RegisterCoreCommands(ScriptRunner& runner);
 /// Input, clicks, texts and screenshots.
 void RegisterUiCommands(ScriptRunner& runner);
+/// Placing, pushing and spinning objects, copying templates, local scales.
+void RegisterStuntCommands(ScriptRunner& runner);
 
 } // namespace rl::app
