@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render.h"
+#include "platform/rumble.h"
 #include "platform/tween.h"
 #include "vehicle/ground_contact.h"
 #include "vehicle/stunts_fixture.h"
@@ -166,10 +167,15 @@ TEST(Flip, ShowsTheFlipTextAndHidesItASecondLater) {
   text.transform().SetLocalScale(glm::vec3(0.0f));
   r.race.player = &player;
   r.race._backFlipText = &text;
+  prefs::SetString(prefs::keys::Vibrate, "True");
+  rl::Rumble::Reset();
   player.transform().SetEulerAngles({0, 0, 180});
   r.race.FixedUpdate();
+  EXPECT_EQ(rl::Rumble::last().seconds, 0) << "nothing while only upside down";
   player.transform().SetEulerAngles({0, 0, 355});
   r.race.FixedUpdate();
+  EXPECT_GT(rl::Rumble::last().seconds, 0) << "a pulse with the bonus";
+  EXPECT_LT(rl::Rumble::last().low, 0.5f) << "a light one";
   r.race.SetEnabled(true); // for its delayed call
   r.Frames(30);
   EXPECT_NEAR(text.transform().localScale().x, 1, 1e-3f) << "grown in";

@@ -25,32 +25,33 @@ rl::GameObject& Tagged(rl::GameObject& o, const char* tag) {
 /// A badge plate with a headline and, under it, the bonus texts given (each its own child, tagged).
 rl::GameObject& Badge(Screen& u, rl::Transform* hud, const char* tag, const char* headline, glm::vec2 at,
                       rl::Color color) {
-  const glm::vec2 size = glm::vec2(420, 150) / kShown;
-  rl::GameObject& badge = Panel(u.s, hud, tag, {0.5f, 1}, at, size, {0.05f, 0.07f, 0.1f, 0.7f}, 40 / kShown);
+  const glm::vec2 size = glm::vec2(340, 118) / kShown;
+  rl::GameObject& badge = Panel(u.s, hud, tag, {0.5f, 1}, at, size, {0.05f, 0.07f, 0.1f, 0.7f}, 34 / kShown);
   Tagged(badge, tag);
-  Label(u.s, &badge.transform(), "Headline", headline, static_cast<int>(56 / kShown), {0.5f, 0.5f},
-        {0, 22 / kShown}, {size.x, 80 / kShown}, rl::TextAlign::Center, color);
+  Label(u.s, &badge.transform(), "Headline", headline, static_cast<int>(46 / kShown), {0.5f, 0.5f},
+        {0, 18 / kShown}, {size.x, 64 / kShown}, rl::TextAlign::Center, color);
   badge.transform().SetLocalScale(glm::vec3(0.0f));
   return badge;
 }
 
 /// The bonus line of a badge: "+25" under "AIR TIME", and so on.
 rl::GameObject& Bonus(Screen& u, rl::GameObject& badge, const char* tag, const char* text) {
-  rl::Text& t = Label(u.s, &badge.transform(), tag, text, static_cast<int>(44 / kShown), {0.5f, 0.5f},
-                      {0, -40 / kShown}, {400 / kShown, 60 / kShown}, rl::TextAlign::Center, kGold);
+  rl::Text& t = Label(u.s, &badge.transform(), tag, text, static_cast<int>(36 / kShown), {0.5f, 0.5f},
+                      {0, -30 / kShown}, {320 / kShown, 48 / kShown}, rl::TextAlign::Center, kGold);
   return Tagged(t.gameObject(), tag);
 }
 
-// Under the distance, left of centre: "AIR TIME" with the tier-1 and tier-2 bonuses, "BIG AIR!" with the
-// tier-3 one, and the flight time under them. x1 and x2 start active (air_time finds them by tag) inside
+// Right of the middle, below the banners under the distance and clear of the vehicle, which the camera
+// keeps left of centre: "AIR TIME" with the tier-1 and tier-2 bonuses, and in its place past two seconds
+// "BIG AIR!" with the tier-3 one; the flight time under them. x1 and x2 start active (air_time finds them by tag) inside
 // the shrunken badge; the reward step switches between them.
 void AirTime(Screen& u, rl::Transform* hud) {
-  rl::GameObject& airtimex = Badge(u, hud, tags::airtimex, "AIR TIME", {-330, -230}, kSky);
+  rl::GameObject& airtimex = Badge(u, hud, tags::airtimex, "AIR TIME", {330, -300}, kSky);
   Bonus(u, airtimex, tags::x1, "+25");
   Bonus(u, airtimex, tags::x2, "+50");
-  rl::GameObject& bigair = Badge(u, hud, tags::bigair, "BIG AIR!", {330, -230}, {1, 0.55f, 0.2f, 1});
+  rl::GameObject& bigair = Badge(u, hud, tags::bigair, "BIG AIR!", {330, -300}, {1, 0.55f, 0.2f, 1});
   Bonus(u, bigair, tags::x3, "+75");
-  rl::Text& label = Label(u.s, hud, "AirTimeLabel", "", 30, {0.5f, 1}, {-330, -330}, {260, 40}, rl::TextAlign::Center,
+  rl::Text& label = Label(u.s, hud, "AirTimeLabel", "", 30, {0.5f, 1}, {330, -384}, {260, 40}, rl::TextAlign::Center,
                           kSky);
   Tagged(label.gameObject(), tags::air_time);
 }
