@@ -36,7 +36,7 @@ TEST(WheelDust, EachWheelHasItsOwnEmitterFollowingItOnTheGround) {
 
 struct StageCase {
   int scene;
-  rl::Color colour;
+  rl::Color IsGround::*level; // the wheel's colour for that stage; none: the colour stays
 };
 
 void PrintTo(const StageCase& c, std::ostream* os) { *os << "scene " << c.scene; }
@@ -49,15 +49,14 @@ TEST_P(DustColour, TakesTheStagesColourWhenSlow) {
   g.sahne_no = GetParam().scene;
   Dust(g).startColor = {0, 0, 1, 1};
   r.Frames(1);
-  const rl::Color c = Dust(g).startColor;
-  EXPECT_NEAR(glm::length(c - GetParam().colour), 0, 1e-4f) << "scene " << GetParam().scene;
+  const rl::Color want = GetParam().level ? g.*GetParam().level : rl::Color{0, 0, 1, 1};
+  EXPECT_NEAR(glm::length(Dust(g).startColor - want), 0, 1e-4f) << "scene " << GetParam().scene;
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, DustColour,
-                         ::testing::Values(StageCase{1, {1, 1, 1, 1}},
-                                           StageCase{2, {88 / 255.0f, 54 / 255.0f, 12 / 255.0f, 1}},
-                                           StageCase{4, {159 / 255.0f, 154 / 255.0f, 137 / 255.0f, 1}},
-                                           StageCase{6, {0, 0, 1, 1}}));
+                         ::testing::Values(StageCase{1, &IsGround::level1}, StageCase{2, &IsGround::level2},
+                                           StageCase{4, &IsGround::level4}, StageCase{5, &IsGround::level5},
+                                           StageCase{6, nullptr}));
 
 TEST(WheelDust, FastWheelsThrowLongDustAndSlowOnesGrowItWithTheirSpin) {
   test::VehicleRace r;
