@@ -36,7 +36,8 @@ std::vector<Rigidbody*> Bodies(GameObject& o) { return o.GetComponentsInChildren
 // DEGREES about z when given, and stops every body under it.
 ScriptResult Place(ScriptContext& c, const Args& a) {
   std::vector<float> n;
-  if ((a.size() != 3 && a.size() != 4) || !Numbers(a, 1, n)) return ScriptResult::Fail("arguments place PATH DX DY [DEG]");
+  if ((a.size() != 3 && a.size() != 4) || !Numbers(a, 1, n))
+    return ScriptResult::Fail("arguments place PATH DX DY [DEG]");
   std::string error;
   GameObject* o = c.Resolve(a[0], error);
   if (!o) return ScriptResult::Fail(error);
@@ -54,7 +55,8 @@ ScriptResult Place(ScriptContext& c, const Args& a) {
 // per second, turning at SPIN radians per second (positive: nose up) about the object's position.
 ScriptResult Push(ScriptContext& c, const Args& a) {
   std::vector<float> n;
-  if ((a.size() != 3 && a.size() != 4) || !Numbers(a, 1, n)) return ScriptResult::Fail("arguments push PATH VX VY [SPIN]");
+  if ((a.size() != 3 && a.size() != 4) || !Numbers(a, 1, n))
+    return ScriptResult::Fail("arguments push PATH VX VY [SPIN]");
   std::string error;
   GameObject* o = c.Resolve(a[0], error);
   if (!o) return ScriptResult::Fail(error);
@@ -79,8 +81,8 @@ ScriptResult Spawn(ScriptContext& c, const Args& a) {
   GameObject* near = c.Resolve(a[1], error);
   if (!near) return ScriptResult::Fail(error);
   const glm::vec3 at = near->transform().position() + glm::vec3(n[0], n[1], 0);
-  GameObject& copy = near->scene().Instantiate(*tpl, {at.x, at.y, tpl->transform().position().z},
-                                               glm::identity<glm::quat>());
+  GameObject& copy =
+      near->scene().Instantiate(*tpl, {at.x, at.y, tpl->transform().position().z}, glm::identity<glm::quat>());
   copy.SetActive(true);
   return ScriptResult::Ok();
 }

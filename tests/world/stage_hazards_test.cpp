@@ -53,7 +53,7 @@ PieceDef Pond(bool frozen) {
 
 struct BasinCase {
   const char* name;
-  int stage;   // 1 draws water, 2 (the desert) has dry beds
+  int stage; // 1 draws water, 2 (the desert) has dry beds
   bool frozen;
   bool water, ice;
 };
@@ -156,23 +156,23 @@ TEST_P(EarlyHazards, LieOnTheStartPiece) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, EarlyHazards,
-                         ::testing::Values(EarlyCase{1, tags::water}, EarlyCase{4, tags::ice}));
+INSTANTIATE_TEST_SUITE_P(Stages, EarlyHazards, ::testing::Values(EarlyCase{1, tags::water}, EarlyCase{4, tags::ice}));
 
 TEST(StageHazards, EveryStageHasWhatItsThemePromises) {
   struct Promise {
     int stage;
     bool water, ice, wrecks;
   };
-  for (const Promise& p : {Promise{1, true, false, false}, Promise{2, false, false, false},
-                           Promise{3, true, false, false}, Promise{4, false, true, false},
-                           Promise{5, true, false, true}}) {
+  for (const Promise& p :
+       {Promise{1, true, false, false}, Promise{2, false, false, false}, Promise{3, true, false, false},
+        Promise{4, false, true, false}, Promise{5, true, false, true}}) {
     Built b(p.stage, {});
     size_t water = 0, ice = 0, wrecks = 0;
     for (rl::Transform* t : b.world.level->transform().children()) {
       water += Tagged(t->gameObject(), tags::water).size();
       ice += Tagged(t->gameObject(), tags::ice).size();
-      for (BodyCracked* c : t->gameObject().GetComponentsInChildren<BodyCracked>(true)) wrecks += c->_WhatObject == "CarObject";
+      for (BodyCracked* c : t->gameObject().GetComponentsInChildren<BodyCracked>(true))
+        wrecks += c->_WhatObject == "CarObject";
     }
     EXPECT_EQ(water > 0, p.water) << "stage " << p.stage;
     EXPECT_EQ(ice > 0, p.ice) << "stage " << p.stage;

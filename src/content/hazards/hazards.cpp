@@ -252,7 +252,7 @@ rl::GameObject& BuildWreck(rl::Scene& scene, rl::Transform& parent, glm::vec2 at
   body.SetCenterOfMass({0, 0.3f, 0});
   // Crushed flat, bonnet first: a vehicle climbs over it as over a bump (a standing car would wall the
   // track off), or shoves it over onto its roof.
-  const std::vector<glm::vec2> outline = {{-2.0f, 0.05f}, {1.8f, 0.05f}, {1.8f, 0.35f},  {1.2f, 0.55f},
+  const std::vector<glm::vec2> outline = {{-2.0f, 0.05f}, {1.8f, 0.05f},  {1.8f, 0.35f},  {1.2f, 0.55f},
                                           {0.6f, 0.72f},  {-0.4f, 0.72f}, {-1.1f, 0.52f}, {-2.0f, 0.15f}};
   wreck.AddComponent<rl::PolygonCollider>().SetPoints(outline);
   rl::GameObject& shell = scene.CreateObject("shell", &wreck.transform());

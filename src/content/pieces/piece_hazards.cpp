@@ -51,11 +51,12 @@ void FrozenOver(rl::Scene& s, rl::Transform& holder, float a, float b, float lev
   deck.points = {{a - 0.2f, level}, {b + 0.2f, level}};
   deck.SetMaterial(material);
   BuildIceVolume(s, holder, a, b - a, level - 0.3f, level + kIceHeight);
-  AddShape(s, holder, "IceSheet", {0, 0, kIceDepth}, kIce, 5).SetPolyline({{a, level - 0.04f}, {b, level - 0.04f}}, 0.1f);
+  AddShape(s, holder, "IceSheet", {0, 0, kIceDepth}, kIce, 5)
+      .SetPolyline({{a, level - 0.04f}, {b, level - 0.04f}}, 0.1f);
 }
 
-void Basin(rl::Scene& s, rl::Transform& holder, const GroundProfile& g, const PieceDef& def,
-           const StageWorldDef& stage, const rl::PhysicsMaterialPtr& material) {
+void Basin(rl::Scene& s, rl::Transform& holder, const GroundProfile& g, const PieceDef& def, const StageWorldDef& stage,
+           const rl::PhysicsMaterialPtr& material) {
   const GroundSpan* basin = g.FindSpan("basin");
   if (!basin || stage.palette.water.a <= 0.01f) return; // none, or a dry bed
   // Where the ground lies under the water line, as the water is drawn.

@@ -28,8 +28,8 @@ rl::GameObject& Badge(Screen& u, rl::Transform* hud, const char* tag, const char
   const glm::vec2 size = glm::vec2(340, 118) / kShown;
   rl::GameObject& badge = Panel(u.s, hud, tag, {0.5f, 1}, at, size, {0.05f, 0.07f, 0.1f, 0.7f}, 34 / kShown);
   Tagged(badge, tag);
-  Label(u.s, &badge.transform(), "Headline", headline, static_cast<int>(46 / kShown), {0.5f, 0.5f},
-        {0, 18 / kShown}, {size.x, 64 / kShown}, rl::TextAlign::Center, color);
+  Label(u.s, &badge.transform(), "Headline", headline, static_cast<int>(46 / kShown), {0.5f, 0.5f}, {0, 18 / kShown},
+        {size.x, 64 / kShown}, rl::TextAlign::Center, color);
   badge.transform().SetLocalScale(glm::vec3(0.0f));
   return badge;
 }
@@ -43,16 +43,16 @@ rl::GameObject& Bonus(Screen& u, rl::GameObject& badge, const char* tag, const c
 
 // Right of the middle, below the banners under the distance and clear of the vehicle, which the camera
 // keeps left of centre: "AIR TIME" with the tier-1 and tier-2 bonuses, and in its place past two seconds
-// "BIG AIR!" with the tier-3 one; the flight time under them. x1 and x2 start active (air_time finds them by tag) inside
-// the shrunken badge; the reward step switches between them.
+// "BIG AIR!" with the tier-3 one; the flight time under them. x1 and x2 start active (air_time finds them by tag)
+// inside the shrunken badge; the reward step switches between them.
 void AirTime(Screen& u, rl::Transform* hud) {
   rl::GameObject& airtimex = Badge(u, hud, tags::airtimex, "AIR TIME", {330, -300}, kSky);
   Bonus(u, airtimex, tags::x1, "+25");
   Bonus(u, airtimex, tags::x2, "+50");
   rl::GameObject& bigair = Badge(u, hud, tags::bigair, "BIG AIR!", {330, -300}, {1, 0.55f, 0.2f, 1});
   Bonus(u, bigair, tags::x3, "+75");
-  rl::Text& label = Label(u.s, hud, "AirTimeLabel", "", 30, {0.5f, 1}, {330, -384}, {260, 40}, rl::TextAlign::Center,
-                          kSky);
+  rl::Text& label =
+      Label(u.s, hud, "AirTimeLabel", "", 30, {0.5f, 1}, {330, -384}, {260, 40}, rl::TextAlign::Center, kSky);
   Tagged(label.gameObject(), tags::air_time);
 }
 
