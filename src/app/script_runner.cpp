@@ -70,6 +70,7 @@ ScriptRunner::ScriptRunner() {
   RegisterRaceCommands(*this);
   RegisterMenuCommands(*this);
   RegisterFlowCommands(*this);
+  RegisterStuntCommands(*this);
 }
 
 void ScriptRunner::AddCommand(std::string name, ScriptCommand command) {

@@ -71,5 +71,7 @@ void RegisterRaceCommands(ScriptRunner& runner);
 void RegisterMenuCommands(ScriptRunner& runner);
 /// Waiting for a check to hold, and pointer presses on an object.
 void RegisterFlowCommands(ScriptRunner& runner);
+/// Placing, pushing and spinning objects, copying templates, local scales.
+void RegisterStuntCommands(ScriptRunner& runner);
 
 } // namespace rl::app

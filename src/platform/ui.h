@@ -25,6 +25,8 @@ class RectTransform final : public Component {
   [[nodiscard]] glm::vec4 rect() const;
   /// rect() in window pixels (x, y from the bottom-left, width, height).
   [[nodiscard]] glm::vec4 screenRect() const;
+  /// The scale rect() is drawn at: this object's local scale times every parent rectangle's.
+  [[nodiscard]] glm::vec2 lossyScale() const;
   /// true when the canvas point (reference pixels, y up) lies inside rect()
   [[nodiscard]] bool Contains(glm::vec2 canvasPoint) const;
   /// Sets anchors, pivot, position and size in one go.

@@ -44,6 +44,7 @@ SceneSteps RaceSceneSteps(int number) {
   static constexpr std::pair<const char*, Region> kRegions[] = {{"services", race_build::BuildRaceServices},
                                                                 {"manager", race_build::BuildManager},
                                                                 {"hud", race_build::BuildHud},
+                                                                {"stunts", race_build::BuildStunts},
                                                                 {"controls", race_build::BuildControls},
                                                                 {"panels", race_build::BuildPanels},
                                                                 {"track", race_build::BuildTrack},

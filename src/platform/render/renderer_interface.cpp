@@ -244,7 +244,8 @@ void Renderer::DrawLabel(const Text& t, float alpha, RenderStats& stats) {
   const glm::vec4 r = rt->rect();
   const float x0 = std::min(r.x, r.x + r.z) * s, x1 = std::max(r.x, r.x + r.z) * s;
   const float y0 = H - std::max(r.y, r.y + r.w) * s, y1 = H - std::min(r.y, r.y + r.w) * s;
-  const glm::vec3 ls = t.transform().localScale();
+  // A label grows and shrinks with its parents, as its rectangle does (a badge tweened in carries its lines).
+  const glm::vec2 ls = rt->lossyScale();
   const int px = static_cast<int>(std::lround(static_cast<float>(t.fontSize) * s * std::abs(ls.y)));
   if (px <= 0) return;
   TextCache::Key key{
