@@ -52,10 +52,27 @@ void Screen::Reset() {
 
 // ---- Canvas ----
 
-float Canvas::scaleFactor() {
-  return std::min(static_cast<float>(Screen::width()) / kReferenceSize.x,
-                  static_cast<float>(Screen::height()) / kReferenceSize.y);
+namespace {
+
+/// Canvas width a window of this aspect (width / height) is laid out on when the height does not decide:
+/// the reference width down to 4:3, then narrowing with the aspect to the narrowest width at 9:16.
+float CanvasWidthFor(float aspect) {
+  constexpr float kFullWidthAspect = 4.0f / 3.0f, kNarrowestAspect = 9.0f / 16.0f;
+  if (aspect >= kFullWidthAspect) return kReferenceSize.x;
+  // A power law through both ends keeps the width shrinking smoothly, with no kink at either end.
+  static const float k =
+      std::log(kNarrowestCanvasWidth / kReferenceSize.x) / std::log(kNarrowestAspect / kFullWidthAspect);
+  return std::max(kNarrowestCanvasWidth, kReferenceSize.x * std::pow(aspect / kFullWidthAspect, k));
 }
+
+} // namespace
+
+float Canvas::scaleFactor() {
+  const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  return std::min(w / CanvasWidthFor(w / h), h / kReferenceSize.y);
+}
+
+bool Canvas::narrow() { return canvasSize().x < kReferenceSize.x - 0.5f; }
 
 glm::vec2 Canvas::canvasSize() {
   return glm::vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())) / scaleFactor();
@@ -103,6 +120,15 @@ const RectTransform* ParentRect(const RectTransform& r) {
   return nullptr;
 }
 
+/// The largest factor up to 1 by which a rectangle reaching from `lo` to `hi`, scaled about `at` (all from
+/// the parent's corner), stays `margin` inside `room`.
+float FitFactor(float at, float lo, float hi, float room, float margin) {
+  float f = 1;
+  if (lo < at && at - lo > 0) f = std::min(f, std::max(0.0f, at - margin) / (at - lo));
+  if (hi > at && hi - at > 0) f = std::min(f, std::max(0.0f, room - margin - at) / (hi - at));
+  return f;
+}
+
 Resolved Resolve(const RectTransform& r) {
   const RectTransform* parent = ParentRect(r);
   if (!parent) {
@@ -113,14 +139,21 @@ Resolved Resolve(const RectTransform& r) {
   const Resolved p =
       parent ? Resolve(*parent)
              : Resolved{{0, 0, Canvas::canvasSize().x, Canvas::canvasSize().y}, {1, 1}, Canvas::canvasSize()};
+  const RectPlacement pl = r.placement();
   const glm::vec3 ls = r.transform().localScale();
-  const glm::vec2 sc{ls.x, ls.y};
-  const glm::vec2 a0 = r.anchorMin * p.size;
-  const glm::vec2 a1 = r.anchorMax * p.size;
-  const glm::vec2 size = (a1 - a0) + r.sizeDelta;
+  glm::vec2 sc{ls.x, ls.y};
+  const glm::vec2 a0 = pl.anchorMin * p.size;
+  const glm::vec2 a1 = pl.anchorMax * p.size;
+  const glm::vec2 size = (a1 - a0) + pl.sizeDelta;
   const glm::vec3 lp = r.transform().localPosition();
-  const glm::vec2 pivotAt = a0 + (a1 - a0) * r.pivot + r.anchoredPosition + glm::vec2(lp.x, lp.y);
-  const glm::vec2 corner = pivotAt - size * sc * r.pivot;
+  const glm::vec2 pivotAt = a0 + (a1 - a0) * pl.pivot + pl.anchoredPosition + glm::vec2(lp.x, lp.y);
+  if (r.fitMargin >= 0) {
+    const glm::vec2 lo = pivotAt - size * sc * pl.pivot;
+    const glm::vec2 hi = lo + size * sc;
+    sc *= std::min(FitFactor(pivotAt.x, std::min(lo.x, hi.x), std::max(lo.x, hi.x), p.size.x, r.fitMargin),
+                   FitFactor(pivotAt.y, std::min(lo.y, hi.y), std::max(lo.y, hi.y), p.size.y, r.fitMargin));
+  }
+  const glm::vec2 corner = pivotAt - size * sc * pl.pivot;
   const glm::vec2 origin = glm::vec2(p.rect.x, p.rect.y) + corner * p.scale;
   const glm::vec2 extent = size * sc * p.scale;
   return {{origin.x, origin.y, extent.x, extent.y}, p.scale * sc, size};
@@ -147,6 +180,16 @@ RectTransform& RectTransform::Set(glm::vec2 anchor, glm::vec2 position, glm::vec
   sizeDelta = size;
   pivot = pivotAt;
   return *this;
+}
+
+RectTransform& RectTransform::SetNarrow(glm::vec2 anchor, glm::vec2 position, glm::vec2 size, glm::vec2 pivotAt) {
+  narrowPlacement = RectPlacement{anchor, anchor, pivotAt, position, size};
+  return *this;
+}
+
+RectPlacement RectTransform::placement() const {
+  if (narrowPlacement && Canvas::narrow()) return *narrowPlacement;
+  return {anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta};
 }
 
 void RectTransform::Bind(Binder<RectTransform>& b) {
@@ -204,6 +247,7 @@ void Text::Bind(Binder<Text>& b) {
       .field("fontSize", &Text::fontSize)
       .field("bold", &Text::bold)
       .field("wrap", &Text::wrap)
+      .field("fitWidth", &Text::fitWidth)
       .property<float>(
           "alpha", +[](const Text& t) { return t.color.a; }, +[](Text& t, const float& a) { t.color.a = a; })
       .property<glm::vec3>(
