@@ -12,8 +12,18 @@
 namespace rl {
 
 inline constexpr glm::vec2 kReferenceSize{1280, 720};
-/// The canvas is never narrower than this (reference pixels), however tall and thin the window.
+/// The narrowest canvas (reference pixels) a scene laid out for portrait windows asks for.
 inline constexpr float kNarrowestCanvasWidth = 720;
+
+/// How the active scene's interface meets windows narrower than 4:3. A scene starts laid out for landscape
+/// only: the canvas keeps the reference width and grows taller, so everything shrinks with the width. A
+/// scene whose layouts carry narrow placements lowers `narrowestWidth` (to kNarrowestCanvasWidth), and its
+/// canvas then narrows toward it on near-square and portrait windows.
+struct CanvasScaler final : SceneSystem {
+  CanvasScaler() = default;
+  explicit CanvasScaler(Scene&) {}
+  float narrowestWidth = kReferenceSize.x; // reference pixels
+};
 
 /// Where a rectangle sits in its parent: anchors, pivot, position from the anchors and size.
 struct RectPlacement {
@@ -61,9 +71,9 @@ class Canvas final : public Component {
   static void Bind(Binder<Canvas>& b);
   /// Scale from reference pixels to window pixels, and the canvas size in reference pixels.
   /// From 4:3 to the widest windows the scale is min(width / 1280, height / 720): a wider window widens
-  /// the canvas, so anchors stick to the real screen edges; a 4:3 one makes it taller. Narrower windows
-  /// (near-square, portrait) get a canvas that narrows smoothly from 1280 to kNarrowestCanvasWidth at
-  /// 9:16 and stays there, so interface parts keep a usable size instead of shrinking with the width.
+  /// the canvas, so anchors stick to the real screen edges; a 4:3 one makes it taller. On narrower windows
+  /// (near-square, portrait) a scene that allows it (CanvasScaler) gets a canvas narrowing smoothly from
+  /// 1280 to its narrowest width at 9:16 and staying there, so interface parts keep a usable size.
   [[nodiscard]] static float scaleFactor();
   [[nodiscard]] static glm::vec2 canvasSize();
   /// The canvas is narrower than the 1280 reference width: layouts switch to their narrow placements.

@@ -124,8 +124,13 @@ TEST_F(UiTest, AnchorsAndPivotsAtTwoWindowSizes) {
 }
 
 TEST_F(UiTest, CanvasKeepsAUsableSizeAtEveryAspect) {
-  // From 21:9 down to 4:3 the canvas keeps the reference width or height; narrower windows narrow it
-  // smoothly to 720 at 9:16 and no further, so nothing shrinks with the width alone.
+  // A scene laid out for landscape only keeps the whole reference width on a portrait window.
+  rl::Screen::SetSize(400, 900);
+  EXPECT_NEAR(rl::Canvas::canvasSize().x, 1280, 0.5f);
+  EXPECT_FALSE(rl::Canvas::narrow());
+  // One with narrow layouts: from 21:9 down to 4:3 the canvas keeps the reference width or height;
+  // narrower windows narrow it smoothly to 720 at 9:16 and no further, so nothing shrinks with the width.
+  s.system<rl::CanvasScaler>().narrowestWidth = rl::kNarrowestCanvasWidth;
   struct Case {
     int w, h;
     glm::vec2 canvas;
@@ -157,6 +162,7 @@ TEST_F(UiTest, CanvasKeepsAUsableSizeAtEveryAspect) {
 }
 
 TEST_F(UiTest, NarrowPlacementAndFitFollowTheCanvas) {
+  s.system<rl::CanvasScaler>().narrowestWidth = rl::kNarrowestCanvasWidth;
   GameObject& canvas = MakeCanvas();
   // Two cards side by side on a wide canvas; on a narrow one stacked, hanging from the gap at the centre
   // so that both shrink alike toward it when the canvas is short.

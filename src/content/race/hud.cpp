@@ -139,6 +139,9 @@ void Speed(Screen& u, rl::Transform* h) {
 } // namespace
 
 void BuildHud(rl::Scene& s, const RaceBuild&) {
+  // The race screen carries narrow placements (here, in the controls and the pause panel): its canvas may
+  // narrow on portrait windows instead of shrinking everything with the width.
+  s.system<rl::CanvasScaler>().narrowestWidth = rl::kNarrowestCanvasWidth;
   Screen u = ScreenOf(s);
   // The nitro glow over everything, canvas child 0.
   rl::GameObject& nitro = Fill(u.s, u.root, names::NitroVolume);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/mathf.h"
 #include "platform/render/render_registry.h"
@@ -54,22 +55,29 @@ void Screen::Reset() {
 
 namespace {
 
+/// The narrowest canvas the active scene allows.
+float NarrowestWidth() {
+  const Engine* engine = Engine::TryGet();
+  const Scene* scene = engine ? engine->activeScene() : nullptr;
+  const CanvasScaler* scaler = scene ? scene->findSystem<CanvasScaler>() : nullptr;
+  return scaler ? std::clamp(scaler->narrowestWidth, 1.0f, kReferenceSize.x) : kReferenceSize.x;
+}
+
 /// Canvas width a window of this aspect (width / height) is laid out on when the height does not decide:
-/// the reference width down to 4:3, then narrowing with the aspect to the narrowest width at 9:16.
-float CanvasWidthFor(float aspect) {
+/// the reference width down to 4:3, then narrowing with the aspect to `narrowest` at 9:16.
+float CanvasWidthFor(float aspect, float narrowest) {
   constexpr float kFullWidthAspect = 4.0f / 3.0f, kNarrowestAspect = 9.0f / 16.0f;
-  if (aspect >= kFullWidthAspect) return kReferenceSize.x;
-  // A power law through both ends keeps the width shrinking smoothly, with no kink at either end.
-  static const float k =
-      std::log(kNarrowestCanvasWidth / kReferenceSize.x) / std::log(kNarrowestAspect / kFullWidthAspect);
-  return std::max(kNarrowestCanvasWidth, kReferenceSize.x * std::pow(aspect / kFullWidthAspect, k));
+  if (aspect >= kFullWidthAspect || narrowest >= kReferenceSize.x) return kReferenceSize.x;
+  // A power law through both ends keeps the width shrinking smoothly, with no jump at either end.
+  const float k = std::log(narrowest / kReferenceSize.x) / std::log(kNarrowestAspect / kFullWidthAspect);
+  return std::max(narrowest, kReferenceSize.x * std::pow(aspect / kFullWidthAspect, k));
 }
 
 } // namespace
 
 float Canvas::scaleFactor() {
   const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-  return std::min(w / CanvasWidthFor(w / h), h / kReferenceSize.y);
+  return std::min(w / CanvasWidthFor(w / h, NarrowestWidth()), h / kReferenceSize.y);
 }
 
 bool Canvas::narrow() { return canvasSize().x < kReferenceSize.x - 0.5f; }
