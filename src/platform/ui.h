@@ -48,6 +48,10 @@ class RectTransform final : public Component {
   /// Zero or more: a rectangle that would come closer than this (reference pixels) to its parent's
   /// edges shrinks uniformly about its pivot, children and all, until it fits. Negative: never.
   float fitMargin = -1;
+  /// Zero or more: the children, taken together, shrink uniformly about this rectangle's centre until all
+  /// of them lie this far inside it (a full-screen backdrop keeps its dialog whole). The rectangle itself
+  /// keeps its size. Negative: never.
+  float contentFitMargin = -1;
   /// Resolved rectangle in canvas pixels (x, y, width, height), with the object's local scale applied.
   /// The transform's local x-y position adds to anchoredPosition (shakes and slides move it).
   [[nodiscard]] glm::vec4 rect() const;

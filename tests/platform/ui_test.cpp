@@ -203,6 +203,29 @@ TEST_F(UiTest, NarrowPlacementAndFitFollowTheCanvas) {
   ExpectRect(wide.GetComponent<rl::RectTransform>()->rect(), {20, 1570 - 17, 680, 34}, "fit: shrunk in place");
 }
 
+TEST_F(UiTest, BackdropShrinksItsDialogAsOneToFit) {
+  s.system<rl::CanvasScaler>().narrowestWidth = rl::kNarrowestCanvasWidth;
+  GameObject& canvas = MakeCanvas();
+  GameObject& backdrop = MakeRect(canvas, "Backdrop", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  backdrop.GetComponent<rl::RectTransform>()->contentFitMargin = 16;
+  GameObject& a = MakeRect(backdrop, "A", {0.5f, 0.5f}, {0.5f, 0.5f}, {-340, 0}, {400, 520});
+  GameObject& b = MakeRect(backdrop, "B", {0.5f, 0.5f}, {0.5f, 0.5f}, {220, 0}, {640, 520});
+  GameObject& button = MakeRect(b, "Button", {0.5f, 0}, {0.5f, 0}, {0, 40}, {200, 60});
+
+  rl::Screen::SetSize(1280, 720); // it fits: nothing moves
+  ExpectRect(a.GetComponent<rl::RectTransform>()->rect(), {100, 100, 400, 520}, "wide: as placed");
+  ExpectRect(b.GetComponent<rl::RectTransform>()->rect(), {540, 100, 640, 520}, "wide: as placed");
+
+  rl::Screen::SetSize(720, 1280); // canvas 720 x 1280: the pair, 1080 across, shrinks about the centre
+  const float f = (360.0f - 16) / 540;
+  ExpectRect(backdrop.GetComponent<rl::RectTransform>()->rect(), {0, 0, 720, 1280}, "the backdrop keeps its size");
+  ExpectRect(a.GetComponent<rl::RectTransform>()->rect(), {360 - 540 * f, 640 - 260 * f, 400 * f, 520 * f}, "A");
+  ExpectRect(b.GetComponent<rl::RectTransform>()->rect(), {360 - 100 * f, 640 - 260 * f, 640 * f, 520 * f}, "B");
+  ExpectRect(button.GetComponent<rl::RectTransform>()->rect(), {360 + 120 * f, 640 - 260 * f + 10 * f, 200 * f, 60 * f},
+             "B's button follows");
+  EXPECT_TRUE(button.GetComponent<rl::RectTransform>()->Contains({360 + 220 * f, 640 - 200 * f}));
+}
+
 TEST_F(UiTest, ChildrenLayOutInsideScaledAndMovedParents) {
   GameObject& canvas = MakeCanvas();
   GameObject& panel = MakeRect(canvas, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200});

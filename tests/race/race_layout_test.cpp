@@ -126,6 +126,31 @@ TEST_F(RaceLayout, PausePanelAndWarningStayCentredAndWhole) {
   }
 }
 
+TEST_F(RaceLayout, EveryDialogStaysWholeOnScreen) {
+  // Whatever panel the run opens (pause, shop warning, fuel offers, results), its cards stay on screen.
+  Load(1);
+  int dialogs = 0;
+  for (const Shape& shape : kShapes) {
+    rl::Screen::SetSize(shape.w, shape.h);
+    const glm::vec2 canvas = rl::Canvas::canvasSize();
+    for (rl::Transform* panel : scene().Find("Canvas")->transform().children()) {
+      const auto* backdrop = panel->gameObject().GetComponent<rl::RectTransform>();
+      if (!backdrop || backdrop->contentFitMargin < 0) continue;
+      dialogs += shape.w == 400;
+      for (rl::Transform* card : panel->children()) {
+        if (!card->gameObject().GetComponent<rl::RectTransform>()) continue;
+        const glm::vec4 r = RectOf(card->gameObject());
+        const std::string where = Name(shape) + ": " + card->gameObject().path();
+        EXPECT_GE(r.x, -0.5f) << where;
+        EXPECT_GE(r.y, -0.5f) << where;
+        EXPECT_LE(r.x + r.z, canvas.x + 0.5f) << where;
+        EXPECT_LE(r.y + r.w, canvas.y + 0.5f) << where;
+      }
+    }
+  }
+  EXPECT_GE(dialogs, 2) << "the pause panel and the shop warning at least";
+}
+
 TEST_F(RaceLayout, FollowCameraKeepsTheVehicleInView) {
   for (const Shape& shape : kShapes) {
     SetUp();

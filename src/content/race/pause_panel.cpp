@@ -13,14 +13,10 @@ using namespace kit;
 
 namespace {
 
-constexpr float kFitMargin = 16;
-
-// On a narrow canvas a card hangs from the gap at the centre (above or below it), so that shrinking
-// about that edge keeps the stack together.
-void FitStacked(rl::GameObject& card, bool above, glm::vec2 size) {
-  auto* rt = card.GetComponent<rl::RectTransform>();
-  rt->SetNarrow({0.5f, 0.5f}, {0, above ? 10.0f : -10.0f}, size, {0.5f, above ? 0.0f : 1.0f});
-  rt->fitMargin = kFitMargin;
+// On a narrow canvas the cards stand one above the other, either side of a gap at the centre.
+void Stacked(rl::GameObject& card, bool above, glm::vec2 size) {
+  card.GetComponent<rl::RectTransform>()->SetNarrow({0.5f, 0.5f}, {0, above ? 10.0f : -10.0f}, size,
+                                                    {0.5f, above ? 0.0f : 1.0f});
 }
 
 void ShopRow(Screen& u, rl::Transform* card, const char* caption, const char* kind, float y, rl::Color color,
@@ -48,9 +44,9 @@ void BuildPause(rl::Scene& scene, const RaceBuild&) {
   rl::GameObject& c = u.canvas;
   rl::GameObject& panel = DimBackdrop(u, u.root, "pause_panel");
   rl::Transform* p = &panel.transform();
-  // Side by side on a wide canvas, the menu over the shop on a narrow one; both shrink alike to fit.
+  // Side by side on a wide canvas, the menu over the shop on a narrow one.
   rl::GameObject& menu = Card(u, p, "Menu", {-340, 0}, {400, 520}, "PAUSED");
-  FitStacked(menu, true, {400, 520});
+  Stacked(menu, true, {400, 520});
   rl::Transform* m = &menu.transform();
   Button(u.s, m, "ResumeButton", "RESUME", {0.5f, 1}, {0, -130}, {300, 72}, c, "Pause_back", {}, kGreen, 30);
   rl::GameObject& music =
@@ -65,7 +61,7 @@ void BuildPause(rl::Scene& scene, const RaceBuild&) {
   Button(u.s, m, "MenuButton", "MAIN MENU", {0.5f, 1}, {0, -396}, {300, 62}, c, "Ana_Sahne", {}, kGrey, 26);
 
   rl::GameObject& shop = Card(u, p, "Shop", {220, 0}, {640, 520}, "POWER-UPS");
-  FitStacked(shop, false, {640, 520});
+  Stacked(shop, false, {640, 520});
   rl::Transform* s = &shop.transform();
   Label(u.s, s, "BalanceCaption", "COINS", 22, {0.5f, 1}, {-75, -100}, {120, 34}, rl::TextAlign::Right,
         {0.75f, 0.80f, 0.90f, 1});
@@ -85,7 +81,6 @@ void BuildPause(rl::Scene& scene, const RaceBuild&) {
   rl::GameObject& warn = DimBackdrop(u, u.root, "_powerBuyWarningPanel");
   warn.AddComponent<PanelCloser>();
   rl::GameObject& card = Card(u, &warn.transform(), "Card", {0, 0}, {520, 300}, "CAN'T BUY");
-  card.GetComponent<rl::RectTransform>()->fitMargin = kFitMargin;
   rl::Text& why = Label(u.s, &card.transform(), "Why", "Not enough coins.", 24, {0.5f, 0.5f}, {0, 14}, {470, 80},
                         rl::TextAlign::Center, {0.85f, 0.88f, 0.95f, 1});
   why.wrap = true;

@@ -137,6 +137,52 @@ float FitFactor(float at, float lo, float hi, float room, float margin) {
   return f;
 }
 
+/// A rectangle in its parent's units: corner and extent (own scale applied), own scale, unscaled size.
+struct Local {
+  glm::vec2 corner, extent, scale, size;
+};
+
+Local Place(const RectTransform& r, glm::vec2 parentSize) {
+  const RectPlacement pl = r.placement();
+  const glm::vec3 ls = r.transform().localScale();
+  glm::vec2 sc{ls.x, ls.y};
+  const glm::vec2 a0 = pl.anchorMin * parentSize;
+  const glm::vec2 a1 = pl.anchorMax * parentSize;
+  const glm::vec2 size = (a1 - a0) + pl.sizeDelta;
+  const glm::vec3 lp = r.transform().localPosition();
+  const glm::vec2 pivotAt = a0 + (a1 - a0) * pl.pivot + pl.anchoredPosition + glm::vec2(lp.x, lp.y);
+  if (r.fitMargin >= 0) {
+    const glm::vec2 lo = pivotAt - size * sc * pl.pivot;
+    const glm::vec2 hi = lo + size * sc;
+    sc *= std::min(FitFactor(pivotAt.x, std::min(lo.x, hi.x), std::max(lo.x, hi.x), parentSize.x, r.fitMargin),
+                   FitFactor(pivotAt.y, std::min(lo.y, hi.y), std::max(lo.y, hi.y), parentSize.y, r.fitMargin));
+  }
+  return {pivotAt - size * sc * pl.pivot, size * sc, sc, size};
+}
+
+/// `p` (the resolved `parent`) with its children, taken together, shrunk about its centre until they all lie
+/// `parent.contentFitMargin` inside it.
+Resolved ShrinkContent(const RectTransform& parent, Resolved p) {
+  glm::vec2 lo{1e30f}, hi{-1e30f};
+  for (const Transform* t : parent.transform().children()) {
+    const auto* child = t->gameObject().GetComponent<RectTransform>();
+    if (!child) continue;
+    const Local l = Place(*child, p.size);
+    lo = glm::min(lo, glm::min(l.corner, l.corner + l.extent));
+    hi = glm::max(hi, glm::max(l.corner, l.corner + l.extent));
+  }
+  if (lo.x > hi.x) return p;
+  const glm::vec2 mid = p.size * 0.5f;
+  const float m = parent.contentFitMargin;
+  const float f = std::min(FitFactor(mid.x, lo.x, hi.x, p.size.x, m), FitFactor(mid.y, lo.y, hi.y, p.size.y, m));
+  if (f >= 1) return p;
+  const glm::vec2 shift = mid * p.scale * (1 - f);
+  p.rect.x += shift.x;
+  p.rect.y += shift.y;
+  p.scale *= f;
+  return p;
+}
+
 Resolved Resolve(const RectTransform& r) {
   const RectTransform* parent = ParentRect(r);
   if (!parent) {
@@ -144,27 +190,13 @@ Resolved Resolve(const RectTransform& r) {
     // The canvas itself covers the screen; a loose rect is laid out in it.
     if (r.GetComponent<Canvas>()) return {{0, 0, c.x, c.y}, {1, 1}, c};
   }
-  const Resolved p =
-      parent ? Resolve(*parent)
-             : Resolved{{0, 0, Canvas::canvasSize().x, Canvas::canvasSize().y}, {1, 1}, Canvas::canvasSize()};
-  const RectPlacement pl = r.placement();
-  const glm::vec3 ls = r.transform().localScale();
-  glm::vec2 sc{ls.x, ls.y};
-  const glm::vec2 a0 = pl.anchorMin * p.size;
-  const glm::vec2 a1 = pl.anchorMax * p.size;
-  const glm::vec2 size = (a1 - a0) + pl.sizeDelta;
-  const glm::vec3 lp = r.transform().localPosition();
-  const glm::vec2 pivotAt = a0 + (a1 - a0) * pl.pivot + pl.anchoredPosition + glm::vec2(lp.x, lp.y);
-  if (r.fitMargin >= 0) {
-    const glm::vec2 lo = pivotAt - size * sc * pl.pivot;
-    const glm::vec2 hi = lo + size * sc;
-    sc *= std::min(FitFactor(pivotAt.x, std::min(lo.x, hi.x), std::max(lo.x, hi.x), p.size.x, r.fitMargin),
-                   FitFactor(pivotAt.y, std::min(lo.y, hi.y), std::max(lo.y, hi.y), p.size.y, r.fitMargin));
-  }
-  const glm::vec2 corner = pivotAt - size * sc * pl.pivot;
-  const glm::vec2 origin = glm::vec2(p.rect.x, p.rect.y) + corner * p.scale;
-  const glm::vec2 extent = size * sc * p.scale;
-  return {{origin.x, origin.y, extent.x, extent.y}, p.scale * sc, size};
+  Resolved p = parent ? Resolve(*parent)
+                      : Resolved{{0, 0, Canvas::canvasSize().x, Canvas::canvasSize().y}, {1, 1}, Canvas::canvasSize()};
+  if (parent && parent->contentFitMargin >= 0) p = ShrinkContent(*parent, p);
+  const Local l = Place(r, p.size);
+  const glm::vec2 origin = glm::vec2(p.rect.x, p.rect.y) + l.corner * p.scale;
+  const glm::vec2 extent = l.extent * p.scale;
+  return {{origin.x, origin.y, extent.x, extent.y}, p.scale * l.scale, l.size};
 }
 
 glm::vec3 V3(glm::vec2 v) { return {v.x, v.y, 0}; }
