@@ -49,8 +49,8 @@ class RectTransform final : public Component {
   /// edges shrinks uniformly about its pivot, children and all, until it fits. Negative: never.
   float fitMargin = -1;
   /// Zero or more: the children, taken together, shrink uniformly about this rectangle's centre until all
-  /// of them lie this far inside it (a full-screen backdrop keeps its dialog whole). The rectangle itself
-  /// keeps its size. Negative: never.
+  /// the active ones lie this far inside it (a full-screen backdrop keeps its dialog whole). The rectangle
+  /// itself keeps its size. Negative: never.
   float contentFitMargin = -1;
   /// Resolved rectangle in canvas pixels (x, y, width, height), with the object's local scale applied.
   /// The transform's local x-y position adds to anchoredPosition (shakes and slides move it).

@@ -138,7 +138,7 @@ TEST_F(RaceLayout, EveryDialogStaysWholeOnScreen) {
       if (!backdrop || backdrop->contentFitMargin < 0) continue;
       dialogs += shape.w == 400;
       for (rl::Transform* card : panel->children()) {
-        if (!card->gameObject().GetComponent<rl::RectTransform>()) continue;
+        if (!card->gameObject().GetComponent<rl::RectTransform>() || !card->gameObject().activeSelf()) continue;
         const glm::vec4 r = RectOf(card->gameObject());
         const std::string where = Name(shape) + ": " + card->gameObject().path();
         EXPECT_GE(r.x, -0.5f) << where;

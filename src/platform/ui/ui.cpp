@@ -166,7 +166,7 @@ Resolved ShrinkContent(const RectTransform& parent, Resolved p) {
   glm::vec2 lo{1e30f}, hi{-1e30f};
   for (const Transform* t : parent.transform().children()) {
     const auto* child = t->gameObject().GetComponent<RectTransform>();
-    if (!child) continue;
+    if (!child || !t->gameObject().activeSelf()) continue; // what shows decides
     const Local l = Place(*child, p.size);
     lo = glm::min(lo, glm::min(l.corner, l.corner + l.extent));
     hi = glm::max(hi, glm::max(l.corner, l.corner + l.extent));
