@@ -21,8 +21,9 @@ using namespace kit;
 
 namespace {
 
-// A narrow canvas has no room beside the coins and fuel for the centre column: it moves down under them.
-constexpr float kNarrowDrop = -134;
+// A narrow canvas has no room beside the coins and fuel for the centre column: it moves down under them,
+// from the top edge: distance, best, the mission clock or race bar, the mission plate.
+constexpr float kNarrowDistanceY = -180, kNarrowRecordY = -232, kNarrowClockY = -284, kNarrowPlateY = -334;
 
 void Narrow(rl::GameObject& o, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size) {
   o.GetComponent<rl::RectTransform>()->SetNarrow(anchor, pos, size);
@@ -62,21 +63,21 @@ void FuelWarning(Screen& u, rl::Transform* h) {
   u.race.gasTankWarning = &warn;
 }
 
-// Distance and best, top centre: a single run shows the distance against its milestone, with the banner;
-// other modes the plain distance. Races show their progress bars below.
+// Distance and best, top centre under the advertisement banner: a single run shows the distance against its
+// milestone, with the banner; other modes the plain distance. Races show their progress bars below.
 void DistanceAndBest(Screen& u, rl::Transform* h) {
   if (world::IsSingle(world::ReadMode())) {
     race_progress_ui::BuildDistanceDisplay(u.s, *h, u.canvas);
   } else {
-    rl::Text& distance = Label(u.s, h, "Distance", "0 M", 52, {0.5f, 1}, {0, -46}, {420, 64});
+    rl::Text& distance = Label(u.s, h, "Distance", "0 M", 52, {0.5f, 1}, {0, -96}, {420, 64});
     distance.gameObject().AddComponent<DistanceLabel>().canvas = &u.canvas;
-    Narrow(distance.gameObject(), {0.5f, 1}, {0, -46 + kNarrowDrop}, {420, 64});
+    Narrow(distance.gameObject(), {0.5f, 1}, {0, kNarrowDistanceY}, {420, 64});
   }
   const race_progress_ui::ProgressBars bars = race_progress_ui::BuildProgressBars(u.s, *h, u.canvas);
   u.race.yaris_mesafeleri = bars.vs;
   u.race.yaris_mesafeleri_bat = bars.battle;
-  rl::GameObject& record = Panel(u.s, h, "RecordBox", {0.5f, 1}, {0, -96}, {220, 34}, kShade, 17);
-  Narrow(record, {0.5f, 1}, {0, -96 + kNarrowDrop}, {220, 34});
+  rl::GameObject& record = Panel(u.s, h, "RecordBox", {0.5f, 1}, {0, -142}, {220, 34}, kShade, 17);
+  Narrow(record, {0.5f, 1}, {0, kNarrowRecordY}, {220, 34});
   Label(u.s, &record.transform(), "BestCaption", "BEST", 18, {0, 0.5f}, {42, 0}, {70, 30}, rl::TextAlign::Center,
         {1, 0.85f, 0.4f, 1});
   u.race.rekor_text =
@@ -85,8 +86,8 @@ void DistanceAndBest(Screen& u, rl::Transform* h) {
 
 // Mission clock and description.
 void MissionClock(Screen& u, rl::Transform* h) {
-  rl::GameObject& clock = Panel(u.s, h, "missionTimerPanel", {0.5f, 1}, {0, -146}, {230, 52}, kShade, 26);
-  Narrow(clock, {0.5f, 1}, {0, -146 + kNarrowDrop}, {230, 52});
+  rl::GameObject& clock = Panel(u.s, h, "missionTimerPanel", {0.5f, 1}, {0, -190}, {230, 52}, kShade, 26);
+  Narrow(clock, {0.5f, 1}, {0, kNarrowClockY}, {230, 52});
   u.race.panel_dakika = &Label(u.s, &clock.transform(), "panel_dakika", "00", 32, {0.5f, 0.5f}, {-66, 0}, {56, 44});
   Label(u.s, &clock.transform(), "Colon", ":", 32, {0.5f, 0.5f}, {-33, 0}, {20, 44});
   u.race.panel_saniye = &Label(u.s, &clock.transform(), "panel_saniye", "00", 32, {0.5f, 0.5f}, {0, 0}, {56, 44});
@@ -95,9 +96,9 @@ void MissionClock(Screen& u, rl::Transform* h) {
                                rl::TextAlign::Center, {0.8f, 0.85f, 0.95f, 1});
   clock.SetActive(false);
   u.race.missionTimerPanel = &clock;
-  rl::GameObject& plate = Panel(u.s, h, "MissionPlate", {0.5f, 1}, {0, -196}, {760, 38}, kShade, 19);
+  rl::GameObject& plate = Panel(u.s, h, "MissionPlate", {0.5f, 1}, {0, -236}, {760, 38}, kShade, 19);
   plate.GetComponent<rl::RectTransform>()->fitMargin = 10;
-  Narrow(plate, {0.5f, 1}, {0, -196 + kNarrowDrop}, {760, 38});
+  Narrow(plate, {0.5f, 1}, {0, kNarrowPlateY}, {760, 38});
   u.race.missionPropertyText = &Label(u.s, &plate.transform(), "missionPropertyText", "", 22, {0.5f, 0.5f}, {0, 0},
                                       {740, 34}, rl::TextAlign::Center, {1, 0.92f, 0.6f, 1});
   plate.AddComponent<TextPlate>().label = u.race.missionPropertyText;
