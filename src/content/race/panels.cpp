@@ -15,6 +15,8 @@ using namespace kit;
 rl::GameObject& DimBackdrop(Screen& u, rl::Transform* parent, const char* name) {
   rl::GameObject& o = Fill(u.s, parent, name);
   AddImage(o, kShade, 0, true); // swallows taps meant for the controls underneath
+  // Whatever the window's shape, the dialog on it stays whole: it shrinks as one to fit the screen.
+  o.GetComponent<rl::RectTransform>()->contentFitMargin = 16;
   return o;
 }
 
