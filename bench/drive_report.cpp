@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "drive_report_stages.h"
 #include "content/data/loader.h"
 #include "content/race/world_settings.h"
 #include "content/stages/provisional_terrain.h"
@@ -358,6 +359,12 @@ BotResult BotTest(const VehicleDef& def) {
 
 int main(int argc, char** argv) {
   rl::LogCapture::SetEcho(false);
+  if (argc > 1 && std::strcmp(argv[1], "stages") == 0) {
+    const int vehicle = argc > 2 ? std::atoi(argv[2]) : 0;
+    stage_report::PrintSingleTable(vehicle);
+    stage_report::PrintRaceTable(vehicle);
+    return 0;
+  }
   int only = -1;
   if (argc > 1) only = std::atoi(argv[1]);
   const auto& players = PlayerVehicleDefs();

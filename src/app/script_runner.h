@@ -62,5 +62,7 @@ private:
 void RegisterCoreCommands(ScriptRunner& runner);
 /// Input, clicks, texts and screenshots.
 void RegisterUiCommands(ScriptRunner& runner);
+/// Driving a run and watching the world (the balancing driver, the magnet, label numbers).
+void RegisterWorldCommands(ScriptRunner& runner);
 
 } // namespace rl::app

@@ -1,4 +1,5 @@
 // The distance label and the saved distance milestones of each map.
+#include <algorithm>
 #include <string>
 
 #include "content/race_progress/progress_bars.h"
@@ -106,6 +107,30 @@ TEST(ProgressMilestone, PaidOnlyInSingleModeDuringALiveRun) {
     EXPECT_EQ(w.race->distancecoinss, 0);
     EXPECT_EQ(w.m->distanceCompletedText->text(), "");
     EXPECT_EQ(w.Label(), "304 M / 200 M ") << "the label still counts";
+  }
+}
+
+TEST(ProgressMilestone, AStoreWithoutTheFirstRunKeysStartsAtTheMapsFirstMilestone) {
+  // A store that skipped the first-run defaults reads 0 (or holds any value below the first milestone):
+  // the run must not pay a milestone at every step from the start line.
+  struct Case {
+    const char* what;
+    int milestone, bonus;
+    int wantBonusAtFirst; // paid on reaching the map's first milestone
+  };
+  for (const Case c : {Case{"keys never written", 0, 0, 3500}, Case{"negative milestone", -900, 0, 3500},
+                       Case{"just below the first", 199, 0, 3500}, Case{"negative bonus", 200, -70000, 3500},
+                       Case{"a later milestone stays", 700, 7000, 0}}) {
+    SCOPED_TRACE(c.what);
+    Milestones w(1);
+    prefs::SetInt("laspositionmap1", c.milestone);
+    prefs::SetInt("distancecoinmap1", c.bonus);
+    w.DriveTo(5, 3);
+    EXPECT_EQ(w.race->distancecoinss, 0);
+    EXPECT_EQ(w.m->distanceCompletedText->text(), "");
+    EXPECT_EQ(prefs::GetInt("laspositionmap1"), std::max(c.milestone, 200));
+    w.DriveTo(200);
+    EXPECT_EQ(w.race->distancecoinss, c.wantBonusAtFirst);
   }
 }
 
