@@ -104,8 +104,9 @@ SingleRow SingleRun(int stage, int vehicle, float seconds, float limit) {
     if (car) fuel = car->Benzin;
     r.metres = std::max(r.metres, w.x(w.race->player) - x0);
     if (r.to5km < 0 && r.metres >= 5000) r.to5km = static_cast<float>(f + 1) * kStageFrame;
-    if (w.race->olme || w.race->finished) {
-      r.ended = w.race->olme ? "crashed" : "run over";
+    if (w.race->olme || w.race->finished || w.race->benzindip) {
+      r.ended = std::string(w.race->olme ? "crashed" : w.race->benzindip ? "out of fuel" : "run over") + " at " +
+                std::to_string(static_cast<int>(r.metres)) + " m";
       break;
     }
   }

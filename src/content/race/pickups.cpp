@@ -13,6 +13,10 @@
 
 namespace race_build {
 
+namespace {
+constexpr float kCanReach = 7; // metres above the can its trigger reaches
+} // namespace
+
 /// The fuel can copied by vehicles running low. It stays active so vehicles can find it by tag, parked far
 /// below the world where its ground ray finds nothing.
 rl::GameObject& BuildFuelCan(rl::Scene& s, const std::string& name, const glm::vec3& at) {
@@ -23,9 +27,11 @@ rl::GameObject& BuildFuelCan(rl::Scene& s, const std::string& name, const glm::v
   auto& rb = can.AddComponent<rl::Rigidbody>();
   rb.SetKinematic(true);
   rb.SetUseGravity(false);
-  auto& box = can.AddComponent<rl::BoxCollider>();
-  box.SetSize({1.1f, 1.3f});
-  box.SetTrigger(true);
+  // The trigger reaches well above the can: a can that comes to rest just past a jump's lip is still
+  // taken by a vehicle flying over it, rather than ending the run on an empty tank.
+  auto& column = can.AddComponent<rl::PolygonCollider>();
+  column.SetPoints({{-0.55f, -0.65f}, {0.55f, -0.65f}, {0.55f, kCanReach}, {-0.55f, kCanReach}});
+  column.SetTrigger(true);
   can.AddComponent<benzin>();
   auto& body = can.AddComponent<rl::ShapeRenderer>();
   body.SetRoundedBox({0.8f, 1.0f}, 0.12f);
