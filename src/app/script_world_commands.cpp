@@ -61,8 +61,8 @@ ScriptResult Driver(ScriptContext& c, const Args& a) {
   return ScriptResult::Ok();
 }
 
-/// expect-coins-pulled-within RANGE SECONDS: over SECONDS, some coin moves along x (only the magnet moves
-/// coins sideways), and every coin that moves is within RANGE of the player's vehicle when it does.
+/// expect-coins-pulled-within RANGE SECONDS: over SECONDS, some coin moves along x on its piece (only the
+/// magnet moves coins sideways), and every coin that moves is within RANGE of the player's vehicle.
 ScriptResult ExpectCoinsPulled(ScriptContext& c, const Args& a) {
   double range = 0, seconds = 0;
   if (a.size() != 2 || !ParseNumber(a[0], range) || !ParseNumber(a[1], seconds) || seconds < 0)
@@ -77,21 +77,27 @@ ScriptResult ExpectCoinsPulled(ScriptContext& c, const Args& a) {
     if (!race || !race->player) return ScriptResult::Fail("a race with a player vehicle, found none");
     struct Seen {
       Ref<coin> c;
-      float x;
-      float distance;
+      glm::vec3 at;
+      glm::vec3 group; // where the coin's parent was
     };
     std::vector<Seen> before;
-    const glm::vec3 car = race->player->transform().position();
     for (coin* k : s->FindObjectsOfType<coin>()) {
       const glm::vec3 p = k->transform().position();
-      before.push_back({Ref<coin>(k), p.x, glm::distance(p, car)});
+      const Transform* group = k->transform().parent();
+      before.push_back({Ref<coin>(k), p, group ? group->position() : glm::vec3(0)});
     }
     c.StepFrame();
+    // The coin measures from where it stands to the vehicle as this frame has moved it.
+    const glm::vec3 car = race->player->transform().position();
     for (const Seen& b : before) {
       if (!b.c || !b.c->gameObject().activeInHierarchy()) continue;
-      if (b.c->transform().position().x == b.x) continue;
+      // A piece placed anew carries its coins along: that is no pull.
+      const Transform* group = b.c->transform().parent();
+      if (group && group->position() != b.group) continue;
+      if (std::abs(b.c->transform().position().x - b.at.x) < 1e-3f) continue; // rounding, not a pull
       ++pulled;
-      if (b.distance > range && far.empty()) far = std::to_string(b.distance);
+      const float distance = glm::distance(b.at, car);
+      if (distance > range && far.empty()) far = std::to_string(distance);
     }
   }
   if (!far.empty()) return ScriptResult::Fail("coins pulled within " + a[0] + ", found one pulled from " + far);
@@ -99,7 +105,7 @@ ScriptResult ExpectCoinsPulled(ScriptContext& c, const Args& a) {
   return ScriptResult::Pass();
 }
 
-/// expect-label-number PATH OP N: the number a label starts with ("1250", "35 M / 200 M ") compared with N.
+/// expect-label-number PATH OP N: the number a label starts with ("12,500", "35 M / 200 M ") compared with N.
 ScriptResult ExpectLabelNumber(ScriptContext& c, const Args& a) {
   double want = 0;
   if (a.size() != 3 || !ParseNumber(a[2], want)) return Usage("expect-label-number PATH OP N");
@@ -108,7 +114,10 @@ ScriptResult ExpectLabelNumber(ScriptContext& c, const Args& a) {
   if (!o) return ScriptResult::Fail(error);
   const auto* t = o->GetComponent<Text>();
   if (!t) return ScriptResult::Fail("a Text on '" + o->path() + "', found none");
-  const char* text = t->text().c_str();
+  std::string digits; // "12,500" reads 12500
+  for (char ch : t->text())
+    if (ch != ',') digits += ch;
+  const char* text = digits.c_str();
   char* end = nullptr;
   const double found = std::strtod(text, &end);
   if (end == text) return ScriptResult::Fail("a number on '" + a[0] + "', found \"" + t->text() + "\"");

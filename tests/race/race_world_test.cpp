@@ -82,3 +82,30 @@ TEST_F(RaceWorld, TheTutorialKeepsTheProvisionalStripWithItsCansAndClouds) {
 
 } // namespace
 } // namespace race_test
+
+namespace race_test {
+namespace {
+
+TEST_F(RaceWorld, EachCoinSparkleIsRemovedOnceItHasShrunkAwayAndTheTemplateStays) {
+  oyunici& r = Load(1);
+  Go();
+  ASSERT_NE(r.coinSpawnObject, nullptr);
+  // Two coins taken a moment apart, as the coin copies the effect.
+  rl::GameObject& a = scene().Instantiate(*r.coinSpawnObject, {10, 2, 0}, glm::identity<glm::quat>());
+  Seconds(0.3f);
+  rl::GameObject& b = scene().Instantiate(*r.coinSpawnObject, {14, 2, 0}, glm::identity<glm::quat>());
+  const rl::Ref<rl::GameObject> first(&a), second(&b);
+  Seconds(0.2f);
+  EXPECT_TRUE(first && second) << "both still sparkling";
+  Seconds(0.2f);
+  EXPECT_FALSE(first) << "the first has shrunk away and is gone";
+  EXPECT_TRUE(second);
+  Seconds(0.4f);
+  EXPECT_FALSE(second);
+  Seconds(2);
+  ASSERT_NE(r.coinSpawnObject, nullptr) << "the template is never cleaned up";
+  EXPECT_EQ(r.coinSpawnObject->transform().GetChild(0)->localScale(), glm::vec3(1));
+}
+
+} // namespace
+} // namespace race_test

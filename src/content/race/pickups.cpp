@@ -8,7 +8,7 @@
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "race/oyunici_class.h"
-#include "race/widgets/auto_destroy.h"
+#include "world/cleanup/DestroyScript.h"
 #include "world/pickups/benzin.h"
 
 namespace race_build {
@@ -64,8 +64,11 @@ void BuildPickups(rl::Scene& s, const RaceBuild& b) {
     BuildFuelCan(s, "FuelCan", {x, ProvisionalTerrainHeight(b.terrain, x) + 0.5f, 0});
   }
 
-  // Coin pickup effect: a sparkle copied where a coin is taken, gone a second later.
-  rl::GameObject& sparkle = s.CreateObject("CoinSpawnEffect");
+  // Coin pickup effect: a sparkle copied where a coin is taken. The template waits under an inactive
+  // holder, so only its copies run: each one's star shrinks away and DestroyScript then removes the copy.
+  rl::GameObject& templates = s.CreateObject("EffectTemplates");
+  templates.SetActive(false);
+  rl::GameObject& sparkle = s.CreateObject("CoinSpawnEffect", &templates.transform());
   sparkle.transform().SetPosition({-10000, -5000, 0});
   auto& ps = sparkle.AddComponent<rl::ParticleSystem>();
   ps.startSize = 0.25f;
@@ -76,8 +79,13 @@ void BuildPickups(rl::Scene& s, const RaceBuild& b) {
   ps.burstOnPlay = 14;
   ps.spreadDegrees = 180;
   ps.loop = false;
-  sparkle.AddComponent<AutoDestroy>().lifetime = 1;
-  kit::AddAnimation(s.CreateObject("Pulse", &sparkle.transform()), "pulse", 0.3f);
+  sparkle.AddComponent<DestroyScript>().coin = "coin";
+  rl::GameObject& star = s.CreateObject("Star", &sparkle.transform());
+  star.transform().SetLocalPosition({0, 0, -0.05f});
+  auto& starShape = star.AddComponent<rl::ShapeRenderer>();
+  starShape.SetCircle(0.45f);
+  starShape.color = {1, 0.93f, 0.45f, 0.9f};
+  kit::AddAnimation(star, "shrink", 0.6f, true);
   race.coinSpawnObject = &sparkle;
 }
 
