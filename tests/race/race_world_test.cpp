@@ -1,9 +1,14 @@
 // The race scenes' worlds: stages 1 to 5 drive on their stage world and race track, the tutorial on the
 // provisional strip; the bounds, start points and the hand-over to the HUD and end panels.
+#include <algorithm>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "foundation/scene_names.h"
 #include "race_fixture.h"
+#include "world/cleanup/BackroundDestroy.h"
+#include "world/cleanup/rastgele.h"
 #include "world/race_progress/finish.h"
 #include "world/race_progress/mesafe_uzun.h"
 
@@ -105,6 +110,47 @@ TEST_F(RaceWorld, EachCoinSparkleIsRemovedOnceItHasShrunkAwayAndTheTemplateStays
   Seconds(2);
   ASSERT_NE(r.coinSpawnObject, nullptr) << "the template is never cleaned up";
   EXPECT_EQ(r.coinSpawnObject->transform().GetChild(0)->localScale(), glm::vec3(1));
+}
+
+} // namespace
+} // namespace race_test
+
+namespace race_test {
+namespace {
+
+TEST_F(RaceWorld, StartSceneryStandsAtTheCleanedDepthsAndGoesOnceTheRunIsFarPast) {
+  for (int stage = 1; stage <= 5; ++stage) {
+    SCOPED_TRACE("stage " + std::to_string(stage));
+    oyunici& r = Load(stage);
+    std::set<float> depths;
+    std::vector<rl::Ref<rl::GameObject>> scenery;
+    float farthest = -1e9f;
+    for (BackroundDestroy* b : scene().FindObjectsOfType<BackroundDestroy>()) {
+      const glm::vec3 p = b->transform().position();
+      depths.insert(p.z);
+      farthest = std::max(farthest, p.x);
+      scenery.emplace_back(&b->gameObject());
+    }
+    EXPECT_EQ(depths, (std::set<float>{0, 10, 60, 80}));
+    // The balloon floats at one of its spots.
+    rl::GameObject* balloon = scene().FindPath("StartScenery/Balloon");
+    ASSERT_NE(balloon, nullptr);
+    const auto* drift = balloon->GetComponent<rastgele>();
+    ASSERT_EQ(drift->point.size(), 3u);
+    EXPECT_TRUE(std::any_of(drift->point.begin(), drift->point.end(), [&](const rl::GameObject* p) {
+      return p->transform().position() == balloon->transform().position();
+    }));
+    Go();
+    Seconds(0.5f);
+    EXPECT_TRUE(std::all_of(scenery.begin(), scenery.end(), [](const auto& o) { return bool(o); }))
+        << "nothing goes while the vehicle is near";
+    // As if the run had driven on: the distance counter passes 500 m beyond the farthest piece of scenery.
+    r.ilk_pos.x -= farthest + 520;
+    Seconds(0.2f);
+    EXPECT_TRUE(std::none_of(scenery.begin(), scenery.end(), [](const auto& o) { return bool(o); }));
+    EXPECT_NE(scene().FindWithTag("level"), nullptr) << "the world itself stays";
+    EXPECT_NE(scene().FindWithTag("ilkseviye"), nullptr);
+  }
 }
 
 } // namespace
