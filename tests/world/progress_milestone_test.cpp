@@ -4,6 +4,7 @@
 
 #include "content/race_progress/progress_bars.h"
 #include "platform/tween.h"
+#include "platform/ui.h"
 #include "world/race_progress/mesafe_uzun.h"
 #include "world/race_progress/progress_rules.h"
 #include "world/world_fixture.h"
@@ -61,6 +62,22 @@ TEST(ProgressMilestone, MapOneFromAFreshStorePays3500At200And7000At450) {
   EXPECT_EQ(w.Banner(), "Distance Completed! Bonus: +7000 | Travel Distance: 700 mt");
   EXPECT_EQ(w.race->distancecoinss, 10500);
   EXPECT_EQ(prefs::GetInt("distancecoinmap1"), 7000);
+}
+
+TEST(ProgressMilestone, TheBannerShowsEachMilestoneForAFewSecondsThenClearsTheView) {
+  Milestones w(1);
+  const auto* shade = w.display.banner->GetComponent<rl::CanvasGroup>();
+  ASSERT_NE(shade, nullptr);
+  w.DriveTo(100);
+  EXPECT_EQ(shade->alpha, 0) << "nothing to tell yet";
+  w.DriveTo(200);
+  EXPECT_EQ(shade->alpha, 1);
+  w.Steps(120); // 2.4 s
+  EXPECT_EQ(shade->alpha, 1);
+  w.Steps(120);
+  EXPECT_EQ(shade->alpha, 0) << "gone after its hold and fade";
+  w.DriveTo(450);
+  EXPECT_EQ(shade->alpha, 1) << "back for the next milestone";
 }
 
 TEST(ProgressMilestone, EachMapMovesByItsOwnStepAndBonusOneMilestonePerStep) {
