@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "drive_report_stages.h"
 #include "content/data/loader.h"
 #include "content/race/world_settings.h"
 #include "content/stages/provisional_terrain.h"
 #include "content/vehicles/vehicle_builder.h"
+#include "drive_report_stages.h"
 #include "foundation/scene_names.h"
 #include "platform/engine.h"
 #include "platform/log.h"

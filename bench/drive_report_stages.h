@@ -35,7 +35,7 @@ struct StageScene {
   oyunici* race = nullptr;
   balancing_driver* driver = nullptr;
 
-  StageScene(int stage, int mode, int vehicle) {
+  StageScene(int stage, int mode, int vehicle, int seed = 0) {
     prefs::Use(store.get());
     prefs::SetInt("first", 1);
     for (int m = 0; m < 5; ++m) prefs::SetInt(prefs::keys::kLaspositionmap[m], 200 + 50 * m);
@@ -43,7 +43,7 @@ struct StageScene {
     prefs::SetInt(prefs::keys::Oyun_modu, mode);
     prefs::SetInt(prefs::keys::Varsayilan, vehicle);
     prefs::SetString(prefs::keys::OyuncuAdi, "Driver");
-    rl::Random::Seed(static_cast<uint64_t>(100 * stage + 10 * mode + vehicle));
+    rl::Random::Seed(static_cast<uint64_t>(1000 * seed + 100 * stage + 10 * mode + vehicle));
     RegisterAllScenes(engine);
     if (!engine.LoadSceneNow(stage)) return;
     rl::Scene& s = *engine.activeScene();
@@ -62,14 +62,14 @@ struct StageScene {
 
 struct SingleRow {
   float metres = 0;
-  int coins = 0;      // coins taken
-  int coinValue = 0;  // what they paid (puan)
-  int cans = 0;       // fuel cans taken (the tank filled up at once)
-  int pieces = 0;     // pieces the builder placed (an end trigger fired)
-  float stuck = 0;    // longest spell without gaining half a metre, seconds
-  float to5km = -1;   // seconds to 5,000 m, -1 when not reached
+  int coins = 0;        // coins taken
+  int coinValue = 0;    // what they paid (puan)
+  int cans = 0;         // fuel cans taken (the tank filled up at once)
+  int pieces = 0;       // pieces the builder placed (an end trigger fired)
+  float stuck = 0;      // longest spell without gaining half a metre, seconds
+  float to5km = -1;     // seconds to 5,000 m, -1 when not reached
   float stuckTo5km = 0; // longest stuck spell on the way to 5,000 m
-  std::string ended;  // why the run stopped before the time was up, or ""
+  std::string ended;    // why the run stopped before the time was up, or ""
 };
 
 /// The counts cover the first `seconds`; the run goes on (up to `limit` seconds) until 5,000 m.
@@ -105,8 +105,10 @@ SingleRow SingleRun(int stage, int vehicle, float seconds, float limit) {
     r.metres = std::max(r.metres, w.x(w.race->player) - x0);
     if (r.to5km < 0 && r.metres >= 5000) r.to5km = static_cast<float>(f + 1) * kStageFrame;
     if (w.race->olme || w.race->finished || w.race->benzindip) {
-      r.ended = std::string(w.race->olme ? "crashed" : w.race->benzindip ? "out of fuel" : "run over") + " at " +
-                std::to_string(static_cast<int>(r.metres)) + " m";
+      r.ended = std::string(w.race->olme        ? "crashed"
+                            : w.race->benzindip ? "out of fuel"
+                                                : "run over") +
+                " at " + std::to_string(static_cast<int>(r.metres)) + " m";
       break;
     }
   }
@@ -134,12 +136,13 @@ struct RaceRow {
   std::vector<Crossing> crossings; // by time
   std::string times;               // the place timers as shown
   std::string headline;
-  float margin = 0;                // seconds between the player and the nearest car at the line
+  bool board = false; // the player's name and picture are in the row of the true place
+  float margin = 0;   // seconds between the player and the nearest car at the line
   std::string ended;
 };
 
-RaceRow Race(int stage, int mode, int vehicle, float limit) {
-  StageScene w(stage, mode, vehicle);
+RaceRow Race(int stage, int mode, int vehicle, float limit, int seed = 0) {
+  StageScene w(stage, mode, vehicle, seed);
   RaceRow r;
   if (!w.race) return {.ended = "no scene"};
   while (!w.race->isgas) w.Step();
@@ -180,7 +183,19 @@ RaceRow Race(int stage, int mode, int vehicle, float limit) {
   for (size_t i = 1; i < cars.size(); ++i)
     if (crossed[i] >= 0 && crossed[0] >= 0) nearest = std::min(nearest, std::abs(crossed[i] - crossed[0]));
   r.margin = nearest < 1e8f ? nearest : -1;
-  if (const finish* f = w.scene().FindObjectOfType<finish>()) r.place = f->playerPlace;
+  if (const finish* f = w.scene().FindObjectOfType<finish>()) {
+    r.place = f->playerPlace;
+    rl::Text* names[4] = {f->_2PModePlayerName1Text, f->_2PModePlayerName2Text, nullptr, nullptr};
+    rl::GameObject* rows[4] = {f->res1_vs, f->res2_vs, nullptr, nullptr};
+    if (mode == 2) {
+      names[0] = f->_4PModePlayerName1Text, names[1] = f->_4PModePlayerName2Text;
+      names[2] = f->_4PModePlayerName3Text, names[3] = f->_4PModePlayerName4Text;
+      rows[0] = f->res1_bat, rows[1] = f->res2_bat, rows[2] = f->res3_bat, rows[3] = f->res4_bat;
+    }
+    const int p = r.truePlace - 1;
+    if (p >= 0 && p < 4 && names[p] && rows[p] && rows[p]->transform().childCount() > 0)
+      r.board = names[p]->text() == "Driver" && rows[p]->transform().GetChild(0)->gameObject().activeSelf();
+  }
   rl::Text* rows[4] = {w.race->_2PModePlayerResult1Text, w.race->_2PModePlayerResult2Text, nullptr, nullptr};
   if (mode == 2) {
     rows[0] = w.race->_4PModePlayerResult1Text, rows[1] = w.race->_4PModePlayerResult2Text;
@@ -195,8 +210,10 @@ RaceRow Race(int stage, int mode, int vehicle, float limit) {
 inline const char* kStages[] = {"", "Village", "Desert", "Hills", "Snow", "City"};
 
 void PrintSingleTable(int vehicle) {
-  std::printf("single run, balancing driver: the first 240 s, then on to 5,000 m (at most 600 s)\n%-8s %-3s | %7s %6s %6s %5s %6s %8s %8s | %s\n", "stage",
-              "veh", "metres", "coins", "value", "cans", "pieces", "stuck s", "5 km s", "ended");
+  std::printf(
+      "single run, balancing driver: the first 240 s, then on to 5,000 m (at most 600 s)\n%-8s %-3s | %7s %6s %6s %5s "
+      "%6s %8s %8s | %s\n",
+      "stage", "veh", "metres", "coins", "value", "cans", "pieces", "stuck s", "5 km s", "ended");
   for (int stage = 1; stage <= 5; ++stage) {
     const SingleRow r = SingleRun(stage, vehicle, 240, 600);
     std::printf("%-8s %-3d | %7.0f %6d %6d %5d %6d %8.1f | %8.1f %9.1f | %s\n", kStages[stage], vehicle, r.metres,
@@ -205,9 +222,14 @@ void PrintSingleTable(int vehicle) {
   }
 }
 
-void PrintRaceTable(int vehicle) {
-  std::printf("\nraces, balancing driver against the computer cars\n%-8s %-6s | %5s %5s %5s %8s | %-44s | %-38s | %s\n",
-              "stage", "race", "done", "place", "true", "margin s", "crossings (s after GO)", "place timers", "headline");
+/// One race on each stage and mode in full, then how often the player wins over `draws` more races (each
+/// its own draw of computer cars, layouts and tree sets).
+void PrintRaceTable(int vehicle, int draws = 4) {
+  std::printf(
+      "\nraces, balancing driver against the computer cars\n%-8s %-6s | %5s %5s %5s %8s | %-44s | %-38s | "
+      "%-12s | %s\n",
+      "stage", "race", "done", "place", "true", "margin s", "crossings (s after GO)", "place timers", "headline",
+      "player wins / margins s");
   for (int stage = 1; stage <= 5; ++stage) {
     for (int mode : {1, 2}) {
       const RaceRow r = Race(stage, mode, vehicle, 300);
@@ -217,9 +239,23 @@ void PrintRaceTable(int vehicle) {
         std::snprintf(buf, sizeof buf, "%s %.2f ", c.who.c_str(), c.time);
         crossings += buf;
       }
-      std::printf("%-8s %-6s | %5s %5d %5d %8.2f | %-44s | %-38s | %s %s\n", kStages[stage],
-                  mode == 1 ? "vs" : "battle", r.finished ? "yes" : "no", r.place, r.truePlace, r.margin,
-                  crossings.c_str(), r.times.c_str(), r.headline.c_str(), r.ended.c_str());
+      int wins = 0, mismatches = r.place != r.truePlace;
+      std::string margins;
+      for (int seed = 1; seed <= draws; ++seed) {
+        const RaceRow more = Race(stage, mode, vehicle, 300, seed);
+        wins += more.truePlace == 1;
+        mismatches += more.place != more.truePlace || !more.finished || !more.board;
+        char buf[24];
+        if (more.margin < 0)
+          std::snprintf(buf, sizeof buf, " %s", more.truePlace == 1 ? "+alone" : "-alone"); // no other car home
+        else
+          std::snprintf(buf, sizeof buf, " %s%.1f", more.truePlace == 1 ? "+" : "-", more.margin);
+        margins += buf;
+      }
+      std::printf("%-8s %-6s | %5s %5d %5d %5s %8.2f | %-44s | %-38s | %-12s | %d of %d:%s%s %s\n", kStages[stage],
+                  mode == 1 ? "vs" : "battle", r.finished ? "yes" : "no", r.place, r.truePlace,
+                  r.board ? "ok" : "WRONG", r.margin, crossings.c_str(), r.times.c_str(), r.headline.c_str(), wins,
+                  draws, margins.c_str(), mismatches ? " (place mismatch or no finish!)" : "", r.ended.c_str());
       std::fflush(stdout);
     }
   }

@@ -15,8 +15,8 @@ TEST_F(RaceBadStore, ModesAndMissionKindsOutOfRangeStillGiveARun) {
   struct Case {
     int mode, tur;
   };
-  const Case cases[] = {{-1, 0}, {3, 0}, {4, 0}, {5, 0}, {7, 0}, {1000, 0}, {INT_MIN, 0}, {INT_MAX, 0},
-                        {6, -5}, {6, 9},  {6, INT_MAX}, {0, INT_MIN}, {1, 99}, {2, -1}};
+  const Case cases[] = {{-1, 0},      {3, 0},  {4, 0}, {5, 0},       {7, 0},       {1000, 0}, {INT_MIN, 0},
+                        {INT_MAX, 0}, {6, -5}, {6, 9}, {6, INT_MAX}, {0, INT_MIN}, {1, 99},   {2, -1}};
   for (int stage : {1, 4}) {
     for (const Case c : cases) {
       SCOPED_TRACE("stage " + std::to_string(stage) + ", Oyun_modu " + std::to_string(c.mode) + ", Tur " +

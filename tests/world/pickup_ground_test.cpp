@@ -43,10 +43,17 @@ TEST(PickupGround, APickupAtRestFollowsWhateverMovesNext) {
   };
   const Case cases[] = {
       {"nothing moves", [](Ground&, rl::Transform&) {}, 3.5f},
-      {"the ground moves down", [](Ground& w, rl::Transform&) { w.upper->transform().SetPosition({30, 1, 0}); }, 1.5f},
+      {"the ground moves down",
+       [](Ground& w, rl::Transform&) {
+         w.upper->transform().SetPosition({30, 1, 0});
+       },
+       1.5f},
       {"the ground goes away", [](Ground& w, rl::Transform&) { w.upper->SetActive(false); }, 0},
       {"the pickup moves with its piece",
-       [](Ground&, rl::Transform& p) { p.SetPosition({60, p.position().y + 4, 0}); }, 0},
+       [](Ground&, rl::Transform& p) {
+         p.SetPosition({60, p.position().y + 4, 0});
+       },
+       0},
   };
   for (bool gem : {true, false}) {
     for (const Case& c : cases) {

@@ -26,8 +26,8 @@ void AddLoadingTips(rl::Scene& s, rl::GameObject& screen) {
   auto& picker = screen.AddComponent<loading_rastgele>();
   int i = 0;
   for (const char* tip : kTips) {
-    rl::GameObject& card = Panel(s, &tips.transform(), "Tip" + std::to_string(i++), {0.5f, 0.5f}, {0, 0}, {860, 90},
-                                 kShade, 18);
+    rl::GameObject& card =
+        Panel(s, &tips.transform(), "Tip" + std::to_string(i++), {0.5f, 0.5f}, {0, 0}, {860, 90}, kShade, 18);
     Label(s, &card.transform(), "Caption", "TIP", 22, {0, 0.5f}, {56, 0}, {80, 40}, rl::TextAlign::Center, kGold);
     Label(s, &card.transform(), "Text", tip, 24, {0.5f, 0.5f}, {40, 0}, {740, 70});
     card.SetActive(false);

@@ -90,15 +90,14 @@ void Flags(rl::Scene& s, rl::Transform& holder, float from, float to, float y) {
 void Balloon(rl::Scene& s, rl::Transform& holder, glm::vec3 start) {
   rl::GameObject& balloon = Scenery(s, holder, "Balloon", {start.x + 40, start.y + 30, kFarZ});
   auto& drift = balloon.AddComponent<rastgele>();
-  const glm::vec3 spots[] = {{start.x - 30, start.y + 34, kFarZ}, {start.x + 45, start.y + 26, kFarZ},
-                             {start.x + 110, start.y + 38, kFarZ}};
+  const glm::vec3 spots[] = {
+      {start.x - 30, start.y + 34, kFarZ}, {start.x + 45, start.y + 26, kFarZ}, {start.x + 110, start.y + 38, kFarZ}};
   for (int i = 0; i < 3; ++i) {
     rl::GameObject& spot = s.CreateObject("BalloonSpot" + std::to_string(i), &holder);
     spot.transform().SetPosition(spots[i]);
     drift.point.push_back(&spot);
   }
-  AddShape(s, balloon.transform(), "Envelope", {0, 0, 0}, {0.95f, 0.45f, 0.2f, 1}, kBehindEverything)
-      .SetCircle(9);
+  AddShape(s, balloon.transform(), "Envelope", {0, 0, 0}, {0.95f, 0.45f, 0.2f, 1}, kBehindEverything).SetCircle(9);
   AddShape(s, balloon.transform(), "Stripe", {0, 0, -0.01f}, {1, 0.85f, 0.3f, 1}, kBehindEverything + 1)
       .SetRoundedBox({2.4f, 8.6f}, 1.2f);
   AddShape(s, balloon.transform(), "Ropes", {0, -5.2f, 0}, {0.3f, 0.25f, 0.2f, 1}, kBehindEverything)
@@ -123,7 +122,8 @@ void LandmarkFarBack(rl::Scene& s, rl::Transform& holder, glm::vec3 start, int s
     }
   } else if (kind == "tower") { // a water tower on legs
     for (float x : {-3.0f, 3.0f})
-      AddShape(s, o.transform(), "Leg", {x, h * 0.35f, 0}, m.trim, kBehindEverything).SetRoundedBox({0.6f, h * 0.7f}, 0);
+      AddShape(s, o.transform(), "Leg", {x, h * 0.35f, 0}, m.trim, kBehindEverything)
+          .SetRoundedBox({0.6f, h * 0.7f}, 0);
     AddShape(s, o.transform(), "Tank", {0, h * 0.82f, 0}, m.body, kBehindEverything).SetRoundedBox({10, h * 0.36f}, 2);
   } else if (kind == "crane") {
     AddShape(s, o.transform(), "Mast", {0, h / 2, 0}, m.body, kBehindEverything).SetRoundedBox({2, h}, 0);

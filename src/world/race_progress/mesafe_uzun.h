@@ -24,5 +24,4 @@ private:
   void RepairMilestone(int map);
   void PayMilestone(int map);
   bool repaired_ = false; // the map's saved milestone has been checked once
-
 };
