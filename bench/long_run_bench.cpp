@@ -1,17 +1,25 @@
 // A 20-minute headless single run on each asked stage (default 1) with the balancing driver: frame cost
 // and resident memory over the first and the last minute, to show that pooled pieces keep both flat.
-// The tank is kept full, so the run is about the world, not the fuel.
+// The tank is kept full, so the run is about the world, not the fuel. Frame cost is this thread's CPU time,
+// so other work on a busy machine does not count.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
+#include <time.h>
+
 #include "drive_report_stages.h"
 #include "platform/log.h"
 
 namespace {
+
+double ThreadCpuUs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
 
 /// Resident set size of this process now, in kB.
 long RssKb() {
@@ -56,9 +64,9 @@ int main(int argc, char** argv) {
     double total = 0;
     for (int f = 0; f < perMinute; ++f) {
       if (auto* car = w.race->player->GetComponent<truckk_yeni>()) car->Benzin = 100;
-      const auto t0 = std::chrono::steady_clock::now();
+      const double t0 = ThreadCpuUs();
       w.Step();
-      const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+      const double us = ThreadCpuUs() - t0;
       total += us;
       m.worstUs = std::max(m.worstUs, us);
       if (f % 120 == 0) m.peakKb = std::max(m.peakKb, RssKb());
