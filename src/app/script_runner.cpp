@@ -71,6 +71,7 @@ ScriptRunner::ScriptRunner() {
   RegisterMenuCommands(*this);
   RegisterFlowCommands(*this);
   RegisterStuntCommands(*this);
+  RegisterWorldCommands(*this);
 }
 
 void ScriptRunner::AddCommand(std::string name, ScriptCommand command) {

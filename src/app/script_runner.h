@@ -73,5 +73,7 @@ void RegisterMenuCommands(ScriptRunner& runner);
 void RegisterFlowCommands(ScriptRunner& runner);
 /// Placing, pushing and spinning objects, copying templates, local scales.
 void RegisterStuntCommands(ScriptRunner& runner);
+/// Driving a run and watching the world (the balancing driver, the magnet, label numbers).
+void RegisterWorldCommands(ScriptRunner& runner);
 
 } // namespace rl::app
