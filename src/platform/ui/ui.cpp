@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "platform/mathf.h"
 #include "platform/render/render_registry.h"
+#include "platform/replay/replay_tap.h"
 #include "platform/ui_events.h"
 
 namespace rl {
@@ -225,6 +226,7 @@ bool Button::IsInteractable() const {
 
 bool Button::Click() {
   if (!IsInteractable()) return false;
+  const replay_tap::Feed heard({InputEvent::Kind::Click, 0, false, {}, gameObject().path()});
   GameObject& go = gameObject();
   auto life = go.lifeToken();
   go.DispatchPointer(PointerEvent::Down);
