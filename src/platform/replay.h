@@ -113,7 +113,7 @@ class Scene;
 /// whole ticks, so every frame's step is a small whole number a replay stores in a byte or two.
 class FrameTicks {
 public:
-  static constexpr double kTicksPerSecond = 2400;
+  static constexpr double kTicksPerSecond = 1200;
   /// The step for a frame that ends `seconds` after the first one.
   float Step(double seconds);
   [[nodiscard]] static float FromTicks(uint32_t ticks) {

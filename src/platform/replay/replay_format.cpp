@@ -2,10 +2,12 @@
 // (its start, then the frames), each part with its own length and CRC so that a list can read the header
 // alone and a damaged file is told from a truncated one.
 //
-// A frame is one op byte, bits 0-1 saying how its time step is coded: 0 the same as the frame before, 1 a
-// change of at most 15 ticks up or down in bits 3-7, 2 a change as a varint, 3 a raw float. Bit 2 says a
-// count of events follows. A frame with the same step and no events stands for 1 to 32 such frames (bits
-// 3-7 hold the number less one), so a steady run costs a byte per 32 frames.
+// Frames are coded by op bytes. An op of 0x80 or more is three frames without events whose steps each
+// change by -2 to +2 ticks (base-5 digits of op - 0x80): a window's wobbling frame times cost a third of a
+// byte a frame. Below 0x80, bits 0-1 say how one frame's step is coded: 0 the same as the frame before, 1
+// a change of at most 7 ticks up or down in bits 3-6, 2 a change as a varint, 3 a raw float; bit 2 says a
+// count of events follows. A frame with the same step and no events stands for 1 to 16 such frames (bits
+// 3-6 hold the number less one), so a steady run costs a byte per 16 frames.
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -24,8 +26,9 @@ using replay_bytes::Writer;
 namespace fs = std::filesystem;
 
 constexpr char kMagic[8] = {'R', 'L', 'R', 'E', 'P', 'L', 'A', 'Y'};
-constexpr uint8_t kSameDt = 0, kSmallDt = 1, kVarDt = 2, kRawDt = 3, kEvents = 4;
-constexpr int kMaxRun = 32;
+constexpr uint8_t kSameDt = 0, kSmallDt = 1, kVarDt = 2, kRawDt = 3, kEvents = 4, kPack = 0x80;
+constexpr int kMaxRun = 16;
+constexpr int kPackFrames = 3, kPackSpread = 2; // three frames, changes of -2 to +2 ticks
 
 bool Tickable(float dt, int64_t& ticks) {
   const double t = std::round(static_cast<double>(dt) * FrameTicks::kTicksPerSecond);
@@ -169,6 +172,22 @@ bool GetStart(Reader& r, ReplayStart& s) {
 
 // ---- frames ----
 
+/// The op of a pack of three frames from `i`, or 0 when they cannot be packed.
+uint8_t PackOp(const Replay& rp, size_t i, int64_t prevTicks, int64_t& lastTicks) {
+  if (i + kPackFrames > rp.frames.size()) return 0;
+  int code = 0;
+  for (int k = kPackFrames - 1; k >= 0; --k) {
+    const ReplayFrame& f = rp.frames[i + static_cast<size_t>(kPackFrames - 1 - k)];
+    int64_t ticks = 0;
+    if (f.eventCount != 0 || !Tickable(f.dt, ticks) || ticks - prevTicks < -kPackSpread || ticks - prevTicks > kPackSpread)
+      return 0;
+    code = code * (2 * kPackSpread + 1) + static_cast<int>(ticks - prevTicks + kPackSpread);
+    prevTicks = ticks;
+  }
+  lastTicks = prevTicks;
+  return static_cast<uint8_t>(kPack + code);
+}
+
 void PutFrames(Writer& w, const Replay& rp) {
   w.Var(rp.frames.size());
   float prevDt = -1; // no frame before the first
@@ -177,11 +196,21 @@ void PutFrames(Writer& w, const Replay& rp) {
     const ReplayFrame& f = rp.frames[i];
     const auto events = rp.EventsOf(f);
     const bool same = std::bit_cast<uint32_t>(f.dt) == std::bit_cast<uint32_t>(prevDt);
-    if (same && events.empty()) {
-      size_t run = 1;
-      while (run < kMaxRun && i + run < rp.frames.size() && rp.frames[i + run].eventCount == 0 &&
-             std::bit_cast<uint32_t>(rp.frames[i + run].dt) == std::bit_cast<uint32_t>(prevDt))
-        ++run;
+    size_t run = 0;
+    while (same && run < kMaxRun && i + run < rp.frames.size() && rp.frames[i + run].eventCount == 0 &&
+           std::bit_cast<uint32_t>(rp.frames[i + run].dt) == std::bit_cast<uint32_t>(prevDt))
+      ++run;
+    int64_t packedTicks = 0;
+    if (run < kPackFrames) {
+      if (const uint8_t op = PackOp(rp, i, prevTicks, packedTicks)) {
+        w.U8(op);
+        prevTicks = packedTicks;
+        prevDt = rp.frames[i + kPackFrames - 1].dt;
+        i += kPackFrames;
+        continue;
+      }
+    }
+    if (run > 0) {
       w.U8(static_cast<uint8_t>(kSameDt | ((run - 1) << 3)));
       i += run;
       continue;
@@ -192,7 +221,7 @@ void PutFrames(Writer& w, const Replay& rp) {
       w.U8(kSameDt | ev);
     } else if (Tickable(f.dt, ticks)) {
       const uint64_t z = replay_bytes::ZigZag(ticks - prevTicks);
-      if (z < 32) {
+      if (z < 16) {
         w.U8(static_cast<uint8_t>(kSmallDt | ev | (z << 3)));
       } else {
         w.U8(kVarDt | ev);
@@ -218,17 +247,33 @@ bool GetFrames(Reader& r, Replay& rp) {
   while (rp.frames.size() < count) {
     const uint8_t op = r.U8();
     if (r.failed) return false;
+    if (op >= kPack) {
+      int code = op - kPack;
+      if (code >= 125 || rp.frames.size() + kPackFrames > count) return false;
+      int digits[kPackFrames];
+      for (int k = kPackFrames - 1; k >= 0; --k) {
+        digits[k] = code % (2 * kPackSpread + 1) - kPackSpread;
+        code /= 2 * kPackSpread + 1;
+      }
+      for (int d : digits) {
+        prevTicks += d;
+        if (prevTicks < 0 || prevTicks >= 1000000000) return false;
+        prevDt = FrameTicks::FromTicks(static_cast<uint32_t>(prevTicks));
+        rp.frames.push_back({prevDt, static_cast<uint32_t>(rp.events.size()), 0});
+      }
+      continue;
+    }
     const uint8_t kind = op & 3;
     const bool events = op & kEvents;
     if (kind == kSameDt && !events) {
-      const size_t run = (op >> 3) + 1u;
+      const size_t run = ((op >> 3) & 15) + 1u;
       if (prevDt < 0 || rp.frames.size() + run > count) return false;
       for (size_t k = 0; k < run; ++k) rp.frames.push_back({prevDt, static_cast<uint32_t>(rp.events.size()), 0});
       continue;
     }
     float dt = prevDt;
     if (kind == kSmallDt || kind == kVarDt) {
-      const uint64_t z = kind == kSmallDt ? (op >> 3) : r.Var();
+      const uint64_t z = kind == kSmallDt ? ((op >> 3) & 15) : r.Var();
       prevTicks += replay_bytes::UnZigZag(z);
       if (prevTicks < 0 || prevTicks >= 1000000000) return false;
       dt = FrameTicks::FromTicks(static_cast<uint32_t>(prevTicks));
