@@ -67,6 +67,7 @@ GameObject* ScriptContext::Resolve(const std::string& path, std::string& error) 
 ScriptRunner::ScriptRunner() {
   RegisterCoreCommands(*this);
   RegisterUiCommands(*this);
+  RegisterReplayCommands(*this);
 }
 
 void ScriptRunner::AddCommand(std::string name, ScriptCommand command) {

@@ -62,5 +62,7 @@ private:
 void RegisterCoreCommands(ScriptRunner& runner);
 /// Input, clicks, texts and screenshots.
 void RegisterUiCommands(ScriptRunner& runner);
+/// Recording a run and saving it as a replay.
+void RegisterReplayCommands(ScriptRunner& runner);
 
 } // namespace rl::app

@@ -200,6 +200,19 @@ void Input::ReleaseAll() {
   g_queue.clear();
 }
 
+struct Input::Saved {
+  State state;
+  std::vector<Queued> queued;
+};
+
+std::shared_ptr<const Input::Saved> Input::Save() { return std::make_shared<const Saved>(Saved{g, g_queue}); }
+
+void Input::Restore(const std::shared_ptr<const Saved>& saved) {
+  if (!saved) return;
+  g = saved->state;
+  g_queue = saved->queued;
+}
+
 void Input::Reset() {
   g = g_state.startValue();
   g_queue.clear();

@@ -16,7 +16,8 @@ ReplayRecorder::ReplayRecorder(Engine& engine, std::function<SaveStore*()> store
 }
 
 ReplayRecorder::~ReplayRecorder() {
-  if (engine_.recorder() == this) engine_.SetRecorder(nullptr);
+  // The engine may have gone first (a recorder kept by a script outlives the run's engine).
+  if (Engine::TryGet() == &engine_ && engine_.recorder() == this) engine_.SetRecorder(nullptr);
 }
 
 void ReplayRecorder::BuildStarts(std::string_view name, int buildIndex, uint64_t seed) {
