@@ -9,6 +9,7 @@
 #include "content/replay/replay_playback.h"
 #include "content/replay/run_summary.h"
 #include "foundation/prefs.h"
+#include "foundation/replay_hooks.h"
 #include "platform/display.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -202,6 +203,7 @@ bool ViewReplay(Engine& engine, Display& display, const Replay& replay) {
   engine.onRender = nullptr;
   bool open = true;
   {
+    const replay_hooks::Suspended hooksOff;
     const RecordedSettings settings(replay);
     Viewer viewer(engine, display, replay);
     open = viewer.Run();

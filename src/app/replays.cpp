@@ -1,5 +1,7 @@
 #include "app/replays.h"
 
+#include <cstdlib>
+
 #include "content/replay/replay_playback.h"
 #include "content/replay/run_summary.h"
 #include "foundation/prefs.h"
@@ -26,6 +28,19 @@ GameReplays::GameReplays(Engine& engine, std::filesystem::path folder)
   replay_hooks::watchRun = [this] { watchRunAsked_ = true; };
   replay_hooks::watchFile = [this](const std::string& file) { watchFile_ = file; };
   replay_hooks::folder = [this] { return library_.folder().string(); };
+  replay_hooks::list = [this] {
+    std::vector<replay_hooks::Listed> out;
+    for (const ReplayLibrary::Entry& e : library_.List()) {
+      if (!e.head) continue;
+      const Replay& h = *e.head;
+      const bool best = e.file.filename().string().rfind("best-", 0) == 0;
+      out.push_back({std::string(best ? "BEST  " : "") + StageSlug(std::atoi(h.Info("stage").c_str())) + "  " +
+                         ModeSlug(std::atoi(h.Info("mode").c_str())) + "  " + h.Info("distance") + " m  " +
+                         h.Info("date"),
+                     e.file.string()});
+    }
+    return out;
+  };
 }
 
 GameReplays::~GameReplays() {
@@ -33,6 +48,7 @@ GameReplays::~GameReplays() {
   replay_hooks::watchRun = nullptr;
   replay_hooks::watchFile = nullptr;
   replay_hooks::folder = nullptr;
+  replay_hooks::list = nullptr;
 }
 
 void GameReplays::Kept(const Replay& r) {

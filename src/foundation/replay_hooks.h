@@ -4,6 +4,8 @@
 // request is carried out by the program between frames, never inside the frame that asked.
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace replay_hooks {
 
@@ -13,7 +15,35 @@ inline std::function<void()> saveRun;
 inline std::function<void()> watchRun;
 /// Watch a replay file.
 inline std::function<void(const std::string& file)> watchFile;
+/// The replays kept, best runs first: what a list shows of each, and its file.
+struct Listed {
+  std::string label;
+  std::string file;
+};
+inline std::function<std::vector<Listed>()> list;
 /// The folder the replays are kept in ("" when the program keeps none).
 inline std::function<std::string()> folder;
+
+/// While one lives the hooks are off: a replay being played presses its run's buttons again, and those
+/// must not save or watch anything.
+class Suspended {
+public:
+  Suspended() : save_(std::move(saveRun)), watch_(std::move(watchRun)), file_(std::move(watchFile)) {
+    saveRun = nullptr;
+    watchRun = nullptr;
+    watchFile = nullptr;
+  }
+  ~Suspended() {
+    saveRun = std::move(save_);
+    watchRun = std::move(watch_);
+    watchFile = std::move(file_);
+  }
+  Suspended(const Suspended&) = delete;
+  Suspended& operator=(const Suspended&) = delete;
+
+private:
+  std::function<void()> save_, watch_;
+  std::function<void(const std::string&)> file_;
+};
 
 } // namespace replay_hooks

@@ -5,6 +5,7 @@
 #include "content/kit/ui_kit.h"
 #include "content/race/race_build.h"
 #include "content/race_progress/result_boards.h"
+#include "content/replay/replay_panel.h"
 #include "platform/scene.h"
 #include "race/oyunici_class.h"
 #include "race/widgets/arming_delay.h"
@@ -79,6 +80,7 @@ void SingleResults(Screen& u) {
          std::string("Magnet"), kBlue, 22);
   Button(u.s, ct, "Revive4WD", "AD: REVIVE + 4x4", {0.5f, 0.5f}, {0, -144}, {340, 58}, c, "RevivalButton",
          std::string("_4WD"), kBlue, 22);
+  AddReplayButtons(u.s, panel, {-210, 36});
   panel.SetActive(false);
   u.race.SingleModeGameOverPanel = &panel;
   u.race._selectAndConinuePanel = &choices;
@@ -98,6 +100,7 @@ race_progress_ui::ResultBoard VsResults(Screen& u) {
       &Label(u.s, t, "_2PModePlayerResult2Text", "0:0.00", 30, {0.5f, 1}, {150, -180}, {200, 40}, rl::TextAlign::Right);
   Button(u.s, t, "MenuButton", "MENU", {0.5f, 0}, {-140, 56}, {220, 64}, c, "Ana_Sahne", {}, kGrey, 26);
   Button(u.s, t, "RestartButton", "RACE AGAIN", {0.5f, 0}, {140, 56}, {220, 64}, c, "Restart", {}, kBlue, 26);
+  AddReplayButtons(u.s, panel, {0, 80});
   panel.SetActive(false);
   u.race._2PModeGameOverPanel = &panel;
   return race_progress_ui::BuildResultBoard(u.s, *t, 2, {-40, -130}, {0, -50});
@@ -121,6 +124,7 @@ race_progress_ui::ResultBoard BattleResults(Screen& u) {
   }
   Button(u.s, t, "MenuButton", "MENU", {0.5f, 0}, {-140, 56}, {220, 64}, c, "Ana_Sahne", {}, kGrey, 26);
   Button(u.s, t, "RestartButton", "RACE AGAIN", {0.5f, 0}, {140, 56}, {220, 64}, c, "Restart", {}, kBlue, 26);
+  AddReplayButtons(u.s, panel, {0, 40});
   panel.SetActive(false);
   u.race._4PModeGameOverPanel = &panel;
   return race_progress_ui::BuildResultBoard(u.s, *t, 4, {-40, -130}, {0, -52});

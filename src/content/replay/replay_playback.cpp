@@ -4,6 +4,7 @@
 #include "content/scenes.h"
 #include "foundation/dev_mode.h"
 #include "foundation/prefs.h"
+#include "foundation/replay_hooks.h"
 #include "foundation/scene_names.h"
 #include "platform/engine.h"
 #include "platform/replay_recorder.h"
@@ -58,6 +59,7 @@ std::optional<PlaybackResult> PlayHeadless(const rl::Replay& replay, std::string
   prefs::Use(store.get());
   std::optional<PlaybackResult> out;
   {
+    const replay_hooks::Suspended hooksOff;
     rl::Engine engine;
     RegisterAllScenes(engine);
     const RecordedSettings settings(replay); // after the engine, which puts class-wide fields back
