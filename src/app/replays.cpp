@@ -28,6 +28,12 @@ GameReplays::GameReplays(Engine& engine, std::filesystem::path folder)
   replay_hooks::watchRun = [this] { watchRunAsked_ = true; };
   replay_hooks::watchFile = [this](const std::string& file) { watchFile_ = file; };
   replay_hooks::folder = [this] { return library_.folder().string(); };
+  replay_hooks::bestTrack = [this](int stage) -> std::string {
+    if (prefs::GetString(prefs::keys::GhostStatus) == "False") return {};
+    ReplayError error;
+    const auto best = PeekReplayFile(library_.BestOf(stage), error);
+    return best ? best->Info("track") : std::string();
+  };
   replay_hooks::list = [this] {
     std::vector<replay_hooks::Listed> out;
     for (const ReplayLibrary::Entry& e : library_.List()) {
@@ -49,6 +55,7 @@ GameReplays::~GameReplays() {
   replay_hooks::watchFile = nullptr;
   replay_hooks::folder = nullptr;
   replay_hooks::list = nullptr;
+  replay_hooks::bestTrack = nullptr;
 }
 
 void GameReplays::Kept(const Replay& r) {

@@ -21,6 +21,9 @@ struct Listed {
   std::string file;
 };
 inline std::function<std::vector<Listed>()> list;
+/// The ghost's track on a stage (1 to 5): the best single run's, as ghost_track codes it; "" for none (no
+/// best run yet, or the ghost turned off).
+inline std::function<std::string(int stage)> bestTrack;
 /// The folder the replays are kept in ("" when the program keeps none).
 inline std::function<std::string()> folder;
 
@@ -28,15 +31,19 @@ inline std::function<std::string()> folder;
 /// must not save or watch anything.
 class Suspended {
 public:
-  Suspended() : save_(std::move(saveRun)), watch_(std::move(watchRun)), file_(std::move(watchFile)) {
+  Suspended()
+      : save_(std::move(saveRun)), watch_(std::move(watchRun)), file_(std::move(watchFile)),
+        track_(std::move(bestTrack)) {
     saveRun = nullptr;
     watchRun = nullptr;
     watchFile = nullptr;
+    bestTrack = nullptr;
   }
   ~Suspended() {
     saveRun = std::move(save_);
     watchRun = std::move(watch_);
     watchFile = std::move(file_);
+    bestTrack = std::move(track_);
   }
   Suspended(const Suspended&) = delete;
   Suspended& operator=(const Suspended&) = delete;
@@ -44,6 +51,7 @@ public:
 private:
   std::function<void()> save_, watch_;
   std::function<void(const std::string&)> file_;
+  std::function<std::string(int)> track_;
 };
 
 } // namespace replay_hooks

@@ -50,7 +50,8 @@ TEST(ReplayCommand, BadFilesAreRefusedByNameAndReason) {
     const char* reason;
   };
   const Case cases[] = {
-      {"cut.rlr", {good.begin(), good.begin() + static_cast<long>(good.size() / 2)}, "ends inside its run"},
+      {"cut.rlr", {good.begin(), good.end() - 9}, "ends inside its run"},
+      {"stub.rlr", {good.begin(), good.begin() + 20}, "ends inside its header"},
       {"damaged.rlr", damaged, "is damaged"},
       {"old.rlr", rl::EncodeReplay(oldGame), "recorded by Ridgeline 0.0.1"},
       {"lost.rlr", rl::EncodeReplay(lostVehicle), "vehicle 40, which this game does not have"},

@@ -2,6 +2,7 @@
 
 #include "content/kit/ui_kit.h"
 #include "platform/scene.h"
+#include "menu/ghost_setting.h"
 #include "menu/replay_list.h"
 #include "race/widgets/replay_buttons.h"
 
@@ -31,4 +32,11 @@ void AddReplaysMenu(rl::Scene& s, rl::GameObject& parent, glm::vec2 at) {
   kit::Button(s, t, "CloseButton", "CLOSE", {0.5f, 0}, {0, 40}, {200, 52}, panel, "Close", {}, kit::kGrey, 22);
   panel.SetActive(false);
   kit::Button(s, p, "ReplaysButton", "REPLAYS", {0, 1}, at, {150, 52}, panel, "Open", {}, kit::kGrey, 20);
+}
+
+void AddGhostSetting(rl::Scene& s, rl::GameObject& card, glm::vec2 at) {
+  rl::GameObject& button = kit::Button(s, &card.transform(), "GhostSwitch", "", {0.5f, 1}, at, {220, 38}, card,
+                                       "Toggle", {}, kit::kBlue, 20);
+  auto& setting = card.AddComponent<ghost_setting>();
+  setting.label = &kit::AddText(button, "GHOST: ON", 20);
 }

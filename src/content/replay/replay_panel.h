@@ -11,3 +11,5 @@ class Scene;
 void AddReplayButtons(rl::Scene& s, rl::GameObject& panel, glm::vec2 at);
 /// The main menu's REPLAYS button (on `parent`, at `at` from its top-left) and the list it opens.
 void AddReplaysMenu(rl::Scene& s, rl::GameObject& parent, glm::vec2 at);
+/// The settings card's ghost switch, at `at` from the card's top edge.
+void AddGhostSetting(rl::Scene& s, rl::GameObject& card, glm::vec2 at);

@@ -5,6 +5,7 @@
 
 #include "foundation/prefs.h"
 #include "platform/replay.h"
+#include "race/ghost.h"
 #include "race/oyunici_class.h"
 #include "vehicle/truckk_yeni.h"
 
@@ -82,4 +83,6 @@ void DescribeReplay(rl::Replay& replay, rl::Scene& scene) {
   replay.SetInfo("coins", std::to_string(s->coins));
   replay.SetInfo("crashed", s->crashed ? "yes" : "no");
   replay.SetInfo("finished", s->finished ? "yes" : "no");
+  if (const ghost* g = scene.FindObjectOfType<ghost>(true); g && !g->driven.empty())
+    replay.SetInfo("track", ghost_track::Encode(g->driven));
 }
