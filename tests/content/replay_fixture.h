@@ -54,9 +54,10 @@ public:
   bool reckless = false;
 
   /// Plays `seconds` of the run: start, then gas with the odd brake, nitro when it can, revival after a crash.
-  void Drive(double seconds, Recorded& out) {
-    const long frames = static_cast<long>(seconds * 120);
-    for (long f = 0; f < frames; ++f) {
+  /// `from` is the frame of the run the drive goes on from (0: the run's first).
+  void Drive(double seconds, Recorded& out, long from = 0) {
+    const long frames = from + static_cast<long>(seconds * 120);
+    for (long f = from; f < frames; ++f) {
       Decide(f, out);
       engine_.Frame(NextStep());
     }

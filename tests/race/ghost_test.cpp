@@ -93,4 +93,26 @@ TEST_F(Ghost, ARunAgainstAGhostReplaysExactlyWithoutOne) {
   EXPECT_TRUE(played->SameEnd(run.replay));
 }
 
+// Raced again with the same hands, the best run's ghost keeps pace with the player all the way.
+TEST_F(Ghost, TheSameRunAgainDrivesInStepWithItsGhost) {
+  const replay_test::Recorded best = replay_test::Record(1, 0, 31, 10);
+  const std::string track = best.replay.Info("track");
+  replay_hooks::bestTrack = [&](int) { return track; };
+  replay_test::SetUpStore(0);
+  rl::Random::Seed(31);
+  rl::Engine engine;
+  engine.onInput = [] { rl::Input::BeginFrame(); };
+  RegisterAllScenes(engine);
+  ASSERT_TRUE(engine.LoadSceneNow(1));
+  replay_test::Driver driver(engine, 31);
+  replay_test::Recorded ignored;
+  for (int second = 0; second < 10; ++second) {
+    driver.Drive(1, ignored, second * 120L);
+    const auto* model = engine.activeScene()->Find("GhostModel");
+    const auto* race = FindRaceManager(*engine.activeScene());
+    ASSERT_TRUE(model && race);
+    EXPECT_NEAR(model->transform().position().x, race->Chassis->transform().position().x, 0.6f) << second << " s";
+  }
+}
+
 } // namespace
