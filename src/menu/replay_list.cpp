@@ -3,7 +3,7 @@
 #include "foundation/replay_hooks.h"
 
 void replay_list::Open() {
-  gameObject().SetActive(true);
+  if (panel) panel->SetActive(true);
   const std::vector<replay_hooks::Listed> kept = replay_hooks::list ? replay_hooks::list() : std::vector<replay_hooks::Listed>{};
   files_.clear();
   for (size_t i = 0; i < rows.size(); ++i) {
@@ -17,7 +17,9 @@ void replay_list::Open() {
   if (emptyText) emptyText->gameObject().SetActive(kept.empty());
 }
 
-void replay_list::Close() { gameObject().SetActive(false); }
+void replay_list::Close() {
+  if (panel) panel->SetActive(false);
+}
 
 void replay_list::WatchRow(int index) {
   if (index < 0 || static_cast<size_t>(index) >= files_.size() || !replay_hooks::watchFile) return;
@@ -25,7 +27,8 @@ void replay_list::WatchRow(int index) {
 }
 
 void replay_list::Bind(rl::Binder<replay_list>& b) {
-  b.field("rows", &replay_list::rows)
+  b.field("panel", &replay_list::panel)
+      .field("rows", &replay_list::rows)
       .field("emptyText", &replay_list::emptyText)
       .handler("Open", &replay_list::Open)
       .handler("Close", &replay_list::Close)

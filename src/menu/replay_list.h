@@ -6,8 +6,10 @@
 #include "platform/game_object.h"
 #include "platform/ui.h"
 
+/// On the button that opens the list (the list panel itself is hidden, and hears nothing while it is).
 class replay_list final : public rl::Component {
   RL_COMPONENT(replay_list)
+  rl::GameObject* panel = nullptr;
   /// the row buttons, top first; each has a Text child
   std::vector<rl::GameObject*> rows;
   rl::Text* emptyText = nullptr; // shown when there is nothing to watch
