@@ -51,8 +51,8 @@ void SetCarAt(oyunici& o, rl::GameObject* const& v) {
 template <class V, size_t... I>
 void BindArray(rl::Binder<oyunici>& b, const char* name, std::index_sequence<I...>,
                rl::GameObject* (*const* getters)(const oyunici&),
-               void (*const* setters)(oyunici&, rl::GameObject* const&)) {
-  (b.property<rl::GameObject*>(std::string(name) + "[" + std::to_string(I) + "]", getters[I], setters[I]), ...);
+               void (*const* setters)(oyunici&, rl::GameObject* const&), rl::Null null) {
+  (b.property<rl::GameObject*>(std::string(name) + "[" + std::to_string(I) + "]", getters[I], setters[I], null), ...);
 }
 
 /// Read-only entries of a list field: "name[i]" for the first few, and "name.size".
@@ -68,7 +68,7 @@ void BindListEntries(rl::Binder<oyunici>& b, const std::string& name, std::index
          else
            return &list[I]->gameObject();
        },
-       nullptr),
+       nullptr, rl::Null::Allowed),
    ...);
   b.property<int>(
       name + ".size", +[](const oyunici& o) { return static_cast<int>((o.*Member).size()); }, nullptr);
@@ -80,9 +80,9 @@ void oyunici::Bind(rl::Binder<oyunici>& b) {
   // run state
   b.field("Oyun_modu", &oyunici::Oyun_modu)
       .field("varsayilan_arac", &oyunici::varsayilan_arac)
-      .field("player", &oyunici::player)
-      .field("Chassis", &oyunici::Chassis)
-      .field("arac_karakteri", &oyunici::arac_karakteri)
+      .field("player", &oyunici::player, rl::Null::Allowed)
+      .field("Chassis", &oyunici::Chassis, rl::Null::Allowed)
+      .field("arac_karakteri", &oyunici::arac_karakteri, rl::Null::Allowed)
       .field("Scene_val", &oyunici::Scene_val)
       .field("tur", &oyunici::tur)
       .field("mission_deger", &oyunici::mission_deger)
@@ -132,7 +132,7 @@ void oyunici::Bind(rl::Binder<oyunici>& b) {
       .field("seconds2", &oyunici::seconds2)
       .field("seconds3", &oyunici::seconds3)
       .field("seconds4", &oyunici::seconds4)
-      .field("gecici", &oyunici::gecici)
+      .field("gecici", &oyunici::gecici, rl::Null::Allowed)
       .field("nitroNumber", &oyunici::nitroNumber)
       .field("magnetNumber", &oyunici::magnetNumber)
       .field("_4WDNumber", &oyunici::_4WDNumber)
@@ -173,10 +173,10 @@ void oyunici::Bind(rl::Binder<oyunici>& b) {
   // vehicles and start points
   b.field("Araba", &oyunici::Araba)
       .field("araclar_yapay", &oyunici::araclar_yapay)
-      .field("spawn_single", &oyunici::spawn_single)
-      .field("spawn_vs_1", &oyunici::spawn_vs_1)
-      .field("spawn_vs_2", &oyunici::spawn_vs_2)
-      .field("_2PModeBotCar", &oyunici::_2PModeBotCar);
+      .field("spawn_single", &oyunici::spawn_single, rl::Null::Allowed)
+      .field("spawn_vs_1", &oyunici::spawn_vs_1, rl::Null::Allowed)
+      .field("spawn_vs_2", &oyunici::spawn_vs_2, rl::Null::Allowed)
+      .field("_2PModeBotCar", &oyunici::_2PModeBotCar, rl::Null::Allowed);
   static constexpr rl::GameObject* (*spawnGet[4])(const oyunici&) = {SpawnBattleAt<0>, SpawnBattleAt<1>,
                                                                      SpawnBattleAt<2>, SpawnBattleAt<3>};
   static constexpr void (*spawnSet[4])(oyunici&, rl::GameObject* const&) = {SetSpawnBattleAt<0>, SetSpawnBattleAt<1>,
@@ -184,8 +184,8 @@ void oyunici::Bind(rl::Binder<oyunici>& b) {
   static constexpr rl::GameObject* (*carGet[4])(const oyunici&) = {CarAt<0>, CarAt<1>, CarAt<2>, CarAt<3>};
   static constexpr void (*carSet[4])(oyunici&, rl::GameObject* const&) = {SetCarAt<0>, SetCarAt<1>, SetCarAt<2>,
                                                                           SetCarAt<3>};
-  BindArray<rl::GameObject*>(b, "spawn_battle", std::make_index_sequence<4>{}, spawnGet, spawnSet);
-  BindArray<rl::GameObject*>(b, "_4PModeCars", std::make_index_sequence<4>{}, carGet, carSet);
+  BindArray<rl::GameObject*>(b, "spawn_battle", std::make_index_sequence<4>{}, spawnGet, spawnSet, rl::Null::Reported);
+  BindArray<rl::GameObject*>(b, "_4PModeCars", std::make_index_sequence<4>{}, carGet, carSet, rl::Null::Allowed);
   b.property<float>(
       "darbe_deneme", +[](const oyunici& o) { return o.darbe_deneme ? o.darbe_deneme->dynamicFriction() : 0.0f; },
       +[](oyunici& o, const float& v) {
@@ -193,12 +193,12 @@ void oyunici::Bind(rl::Binder<oyunici>& b) {
       });
 
   // sounds
-  b.field("ses3", &oyunici::ses3)
-      .field("ses2", &oyunici::ses2)
-      .field("ses1", &oyunici::ses1)
-      .field("sesgo", &oyunici::sesgo)
-      .field("NitroVolume", &oyunici::NitroVolume)
-      .field("BackroundGameSounds", &oyunici::BackroundGameSounds)
+  b.field("ses3", &oyunici::ses3, rl::Null::Allowed)
+      .field("ses2", &oyunici::ses2, rl::Null::Allowed)
+      .field("ses1", &oyunici::ses1, rl::Null::Allowed)
+      .field("sesgo", &oyunici::sesgo, rl::Null::Allowed)
+      .field("NitroVolume", &oyunici::NitroVolume, rl::Null::Allowed)
+      .field("BackroundGameSounds", &oyunici::BackroundGameSounds, rl::Null::Allowed)
       .field("NitroSound", &oyunici::NitroSound)
       .field("MagnetSound", &oyunici::MagnetSound)
       .field("_4WDSound", &oyunici::_4WDSound)
