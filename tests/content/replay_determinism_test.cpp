@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "content/replay/replay_playback.h"
+#include "content/splash/loading_screen.h"
 #include "platform/save_store.h"
 #include "replay_fixture.h"
 
@@ -107,6 +108,59 @@ TEST(ReplayDeterminismCheck, LosingOneInputEndsElsewhere) {
   const auto played = PlayHeadless(run.replay, error);
   ASSERT_TRUE(played) << error;
   EXPECT_FALSE(played->SameEnd(run.replay));
+}
+
+} // namespace
+
+namespace {
+
+/// Draws from the random source every frame, as the screen before a race may.
+class Restless final : public rl::Component {
+  RL_COMPONENT(Restless)
+  void Update() { (void)rl::Random::Range(0, 100); }
+};
+
+// The way a player reaches a race: the loading screen builds the stage a step a frame while its own
+// scene goes on drawing. Replayed (built at once), the run is the same.
+TEST(ReplayDeterminismLoading, ARaceReachedThroughTheLoadingScreenReplaysExactly) {
+  rl::LogCapture::SetEcho(false);
+  replay_test::SetUpStore(0);
+  prefs::SetInt("oyun_modu", 1);
+  prefs::SetInt("Seviye", 1);
+  rl::Random::Seed(5);
+  std::optional<rl::Replay> kept;
+  {
+    rl::Engine engine;
+    engine.onInput = [] { rl::Input::BeginFrame(); };
+    RegisterAllScenes(engine);
+    engine.RegisterScene("Lobby", [](rl::Scene& s) {
+      rl::GameObject& canvas = s.CreateObject("Canvas");
+      canvas.AddComponent<rl::RectTransform>().Set({0.5f, 0.5f}, {0, 0}, rl::Canvas::canvasSize());
+      canvas.AddComponent<rl::Canvas>();
+      canvas.AddComponent<Restless>();
+      BuildLoadingScreen(s, &canvas.transform(), "loading_screen").SetActive(true);
+    });
+    rl::ReplayRecorder recorder(engine, [] { return prefs::Current(); });
+    recorder.wants = [](std::string_view, int n) { return n >= 1 && n <= 5; };
+    recorder.onFinished = [&](rl::Replay& r, rl::Scene& s) {
+      DescribeReplay(r, s);
+      kept = r;
+    };
+    ASSERT_TRUE(engine.LoadSceneNow("Lobby"));
+    for (int i = 0; i < 200 && !FindRaceManager(*engine.activeScene()); ++i) engine.Frame(1.0f / 120);
+    ASSERT_TRUE(FindRaceManager(*engine.activeScene())) << "the loading screen never reached the stage";
+    replay_test::Driver driver(engine, 5);
+    Recorded ignored;
+    driver.Drive(10, ignored);
+    recorder.Finish();
+  }
+  ASSERT_TRUE(kept);
+  std::string error;
+  const auto played = PlayHeadless(*kept, error);
+  ASSERT_TRUE(played) << error;
+  EXPECT_TRUE(played->SameEnd(*kept));
+  EXPECT_EQ(std::to_string(played->summary->distance), kept->Info("distance"));
+  rl::Input::Reset();
 }
 
 } // namespace
