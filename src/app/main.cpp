@@ -200,8 +200,8 @@ int main(int argc, char** argv) {
     if (o.scene) engine.LoadSceneNow(start);
     return runner.RunFile(*o.script, context);
   }
-  rl::app::GameReplays replays(engine, rl::app::ReplaysFolder(store->file().empty() ? rl::SaveStore::DefaultPath()
-                                                                                   : store->file()));
+  rl::app::GameReplays replays(
+      engine, rl::app::ReplaysFolder(store->file().empty() ? rl::SaveStore::DefaultPath() : store->file()));
   engine.LoadSceneNow(start);
   const int status = RunLoop(engine, display.get(), o, &replays);
   replays.Finish();

@@ -48,7 +48,8 @@ struct Controls {
 Controls ReadControls() {
   using rl::Input;
   Controls c;
-  c.leave = Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::Backspace) || Input::GetPadButtonDown(PadButton::B);
+  c.leave =
+      Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::Backspace) || Input::GetPadButtonDown(PadButton::B);
   c.pause = Input::GetKeyDown(Key::Space) || Input::GetKeyDown(Key::P) || Input::GetPadButtonDown(PadButton::A);
   c.faster = Input::GetKeyDown(Key::Up) || Input::GetPadButtonDown(PadButton::DPadUp) ||
              Input::GetPadButtonDown(PadButton::RightShoulder);

@@ -60,7 +60,8 @@ GameReplays::~GameReplays() {
 
 void GameReplays::Kept(const Replay& r) {
   std::string error;
-  if (const auto best = library_.KeepIfBest(r, error)) Log("Replays: the stage's best run is kept in " + best->string());
+  if (const auto best = library_.KeepIfBest(r, error))
+    Log("Replays: the stage's best run is kept in " + best->string());
   if (!error.empty()) Log("Replays: cannot keep the best run: " + error);
 }
 
@@ -80,11 +81,15 @@ std::optional<Replay> GameReplays::AfterFrame() {
     saveAsked_ = false;
     std::string error;
     if (auto r = RunSoFar()) {
-      if (const auto file = library_.Save(*r, error)) Log("Replays: saved " + file->string());
-      else Log("Replays: cannot save the run: " + error);
+      if (const auto file = library_.Save(*r, error))
+        Log("Replays: saved " + file->string());
+      else
+        Log("Replays: cannot save the run: " + error);
     } else if (lastRun_) {
-      if (const auto file = library_.Save(*lastRun_, error)) Log("Replays: saved " + file->string());
-      else Log("Replays: cannot save the run: " + error);
+      if (const auto file = library_.Save(*lastRun_, error))
+        Log("Replays: saved " + file->string());
+      else
+        Log("Replays: cannot save the run: " + error);
     }
   }
   if (watchRunAsked_) {

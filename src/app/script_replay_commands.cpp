@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "app/script_runner.h"
-#include "content/replay/run_summary.h"
 #include "content/replay/replay_playback.h"
+#include "content/replay/run_summary.h"
 #include "foundation/prefs.h"
 #include "platform/class_field.h"
 #include "platform/engine.h"

@@ -32,7 +32,9 @@ inline std::function<std::string()> folder;
 class Suspended {
 public:
   Suspended()
-      : save_(std::move(saveRun)), watch_(std::move(watchRun)), file_(std::move(watchFile)),
+      : save_(std::move(saveRun)),
+        watch_(std::move(watchRun)),
+        file_(std::move(watchFile)),
         track_(std::move(bestTrack)) {
     saveRun = nullptr;
     watchRun = nullptr;

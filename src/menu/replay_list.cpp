@@ -4,7 +4,8 @@
 
 void replay_list::Open() {
   if (panel) panel->SetActive(true);
-  const std::vector<replay_hooks::Listed> kept = replay_hooks::list ? replay_hooks::list() : std::vector<replay_hooks::Listed>{};
+  const std::vector<replay_hooks::Listed> kept =
+      replay_hooks::list ? replay_hooks::list() : std::vector<replay_hooks::Listed>{};
   files_.clear();
   for (size_t i = 0; i < rows.size(); ++i) {
     rl::GameObject* row = rows[i];

@@ -10,12 +10,12 @@
 
 class ghost final : public rl::Component {
   RL_COMPONENT(ghost)
-  rl::GameObject* Canvass = nullptr;    // the race manager's object
-  rl::GameObject* model = nullptr;      // the translucent vehicle, moved along the track
-  std::vector<rl::Transform*> wheels;   // spun by the distance covered
-  float wheelRadius = 0.5f;             // metres
-  rl::Text* gapText = nullptr;          // "GHOST +12 M"
-  std::vector<GhostPose> driven;        // this run's path, every kSampleSeconds from GO
+  rl::GameObject* Canvass = nullptr;  // the race manager's object
+  rl::GameObject* model = nullptr;    // the translucent vehicle, moved along the track
+  std::vector<rl::Transform*> wheels; // spun by the distance covered
+  float wheelRadius = 0.5f;           // metres
+  rl::Text* gapText = nullptr;        // "GHOST +12 M"
+  std::vector<GhostPose> driven;      // this run's path, every kSampleSeconds from GO
 
   void Start();
   void Update();

@@ -65,8 +65,8 @@ TEST(ReplayCommand, BadFilesAreRefusedByNameAndReason) {
     const fs::path file = home / c.file;
     WriteBytes(file, c.bytes);
     for (const char* mode : {"--headless ", ""}) {
-      const auto r = RunGame("XDG_DATA_HOME=" + home.path().string(),
-                             std::string(mode) + "--replay '" + file.string() + "'");
+      const auto r =
+          RunGame("XDG_DATA_HOME=" + home.path().string(), std::string(mode) + "--replay '" + file.string() + "'");
       EXPECT_EQ(r.status, 1) << r.output;
       EXPECT_NE(r.output.find(file.string()), std::string::npos) << r.output;
       EXPECT_NE(r.output.find(c.reason), std::string::npos) << r.output;

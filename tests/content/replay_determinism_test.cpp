@@ -49,7 +49,8 @@ void ExpectSameEnd(const Recorded& run) {
   ASSERT_TRUE(played) << error;
   EXPECT_EQ(prefs::GetInt("Money"), 1) << "playing back wrote to the store it was handed back";
   ASSERT_TRUE(played->summary);
-  EXPECT_EQ(*played->summary, run.summary) << "recorded:\n" << run.summary.Describe() << "played:\n"
+  EXPECT_EQ(*played->summary, run.summary) << "recorded:\n"
+                                           << run.summary.Describe() << "played:\n"
                                            << played->summary->Describe();
   EXPECT_EQ(played->bodies, run.replay.finalBodies);
   EXPECT_TRUE(played->SameEnd(*back)) << "a body ended elsewhere";
@@ -66,7 +67,8 @@ TEST_P(ReplayDeterminism, ReplayEndsWhereTheRunEnded) {
 std::vector<Case> Cases() {
   std::vector<Case> out;
   for (int stage = 1; stage <= 5; ++stage) {
-    for (int mode = 0; mode <= 2; ++mode) out.push_back({stage, mode, 11u + static_cast<uint64_t>(stage * 3 + mode), false});
+    for (int mode = 0; mode <= 2; ++mode)
+      out.push_back({stage, mode, 11u + static_cast<uint64_t>(stage * 3 + mode), false});
   }
   // More seeds in single runs, and runs recorded after a first run of the session was restarted.
   for (uint64_t seed : {101u, 202u, 303u}) out.push_back({1 + static_cast<int>(seed % 5), 0, seed, true});
@@ -99,9 +101,10 @@ TEST(ReplayDeterminismCheck, LosingOneInputEndsElsewhere) {
   rl::LogCapture::SetEcho(false);
   Recorded run = Record(2, 0, 77, 16);
   auto& events = run.replay.events;
-  const auto brake = std::find_if(events.begin() + static_cast<long>(events.size() / 2), events.end(), [](const rl::InputEvent& e) {
-    return e.kind == rl::InputEvent::Kind::Key && e.code == static_cast<uint8_t>(rl::Key::Left) && e.on;
-  });
+  const auto brake =
+      std::find_if(events.begin() + static_cast<long>(events.size() / 2), events.end(), [](const rl::InputEvent& e) {
+        return e.kind == rl::InputEvent::Kind::Key && e.code == static_cast<uint8_t>(rl::Key::Left) && e.on;
+      });
   ASSERT_NE(brake, events.end()) << "the driver never braked";
   brake->code = static_cast<uint8_t>(rl::Key::Right); // gas held on instead
   std::string error;

@@ -106,8 +106,9 @@ private:
     // Runs of gas, a short brake now and then, and nitro when the button offers it.
     if (--phase_ <= 0) {
       braking_ = !reckless && rng_() % 5 == 0;
-      phase_ = reckless ? (braking_ ? 12 : 90) + static_cast<int>(rng_() % 30)
-                        : braking_ ? 40 + static_cast<int>(rng_() % 60) : 200 + static_cast<int>(rng_() % 400);
+      phase_ = reckless   ? (braking_ ? 12 : 90) + static_cast<int>(rng_() % 30)
+               : braking_ ? 40 + static_cast<int>(rng_() % 60)
+                          : 200 + static_cast<int>(rng_() % 400);
     }
     Key(rl::Key::Right, !braking_);
     Key(rl::Key::Left, braking_);
@@ -129,8 +130,7 @@ private:
 
 /// Records `seconds` of a run on stage `stage` in `mode`; with `warmUp` the recorded run is the second one
 /// of the session, after a first run of the stage was driven and restarted.
-inline Recorded Record(int stage, int mode, uint64_t seed, double seconds, bool warmUp = false,
-                       bool reckless = false) {
+inline Recorded Record(int stage, int mode, uint64_t seed, double seconds, bool warmUp = false, bool reckless = false) {
   SetUpStore(mode);
   rl::Random::Seed(seed);
   Recorded out;

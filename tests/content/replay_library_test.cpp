@@ -53,8 +53,8 @@ TEST_F(ReplayLibraryTest, TheBestSingleRunOfAStageIsKept) {
     int best; // stage 2's kept distance after it
   };
   const Step steps[] = {
-      {Drove(2, 0, 300), true, 300}, {Drove(2, 0, 250), false, 300}, {Drove(2, 0, 300), false, 300},
-      {Drove(2, 1, 900), false, 300}, {Drove(2, 0, 410), true, 410}, {Drove(3, 0, 10), true, 410},
+      {Drove(2, 0, 300), true, 300},  {Drove(2, 0, 250), false, 300}, {Drove(2, 0, 300), false, 300},
+      {Drove(2, 1, 900), false, 300}, {Drove(2, 0, 410), true, 410},  {Drove(3, 0, 10), true, 410},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.run.Info("distance") + " m, mode " + s.run.Info("mode") + ", stage " + s.run.Info("stage"));

@@ -37,16 +37,30 @@ Replay Sample() {
   r.start.strings = {{"OyuncuAdi", "Zoë"}};
   r.finalDigest = 0x1234;
   r.finalBodies = 17;
-  r.events = {{K::Key, 4, true},       {K::Pointer, 0, true, {1.5f, -2}}, {K::PointerMove, 0, false, {3, 4}},
-              {K::PadConnected, 0, true}, {K::PadButton, 2, true},       {K::PadAxis, 3, false, {0.25f, 0}},
-              {K::Text, 0, false, {}, "ab"}, {K::Focus, 0, false},        {K::UiDown, 0, false, {10, 20}},
-              {K::UiUp, 0, false, {11, 21}}, {K::UiMove, 0, false, {12, 22}}, {K::Click, 0, false, {}, "Canvas/Go"}};
-  const float steps[] = {FrameTicks::FromTicks(10), FrameTicks::FromTicks(10), FrameTicks::FromTicks(11),
-                         FrameTicks::FromTicks(30), 0.0123456f,                0.0123456f,
-                         FrameTicks::FromTicks(10), 0};
+  r.events = {{K::Key, 4, true},
+              {K::Pointer, 0, true, {1.5f, -2}},
+              {K::PointerMove, 0, false, {3, 4}},
+              {K::PadConnected, 0, true},
+              {K::PadButton, 2, true},
+              {K::PadAxis, 3, false, {0.25f, 0}},
+              {K::Text, 0, false, {}, "ab"},
+              {K::Focus, 0, false},
+              {K::UiDown, 0, false, {10, 20}},
+              {K::UiUp, 0, false, {11, 21}},
+              {K::UiMove, 0, false, {12, 22}},
+              {K::Click, 0, false, {}, "Canvas/Go"}};
+  const float steps[] = {FrameTicks::FromTicks(10),
+                         FrameTicks::FromTicks(10),
+                         FrameTicks::FromTicks(11),
+                         FrameTicks::FromTicks(30),
+                         0.0123456f,
+                         0.0123456f,
+                         FrameTicks::FromTicks(10),
+                         0};
   uint32_t e = 0;
   for (size_t i = 0; i < 40; ++i) {
-    const uint32_t n = i % 5 == 1 && e < r.events.size() ? std::min<uint32_t>(3, static_cast<uint32_t>(r.events.size()) - e) : 0;
+    const uint32_t n =
+        i % 5 == 1 && e < r.events.size() ? std::min<uint32_t>(3, static_cast<uint32_t>(r.events.size()) - e) : 0;
     r.frames.push_back({steps[i % std::size(steps)], e, n});
     e += n;
   }
@@ -96,10 +110,10 @@ TEST(ReplayFormat, TenMinutesOfAWindowsFramesStayWellUnder100KB) {
     bool paced;    // frames end on a beat (vsync, pacing) rather than each adding its own wobble
     size_t most;   // bytes
   };
-  for (const Case c : {Case{"headless", 120, 0, true, 12000}, Case{"vsync 60", 60, 0.001, true, 30000},
-                       Case{"paced 120", 120, 0.0005, true, 40000}, Case{"vsync 144", 144, 0.0005, true, 50000},
-                       Case{"free-running 120", 120, 0.0003, false, 40000},
-                       Case{"rough 120", 120, 0.0015, true, 70000}}) {
+  for (const Case c :
+       {Case{"headless", 120, 0, true, 12000}, Case{"vsync 60", 60, 0.001, true, 30000},
+        Case{"paced 120", 120, 0.0005, true, 40000}, Case{"vsync 144", 144, 0.0005, true, 50000},
+        Case{"free-running 120", 120, 0.0003, false, 40000}, Case{"rough 120", 120, 0.0015, true, 70000}}) {
     SCOPED_TRACE(c.name);
     Replay r = Sample();
     r.frames.clear();
@@ -217,11 +231,21 @@ TEST(ReplayFormat, FuzzedFilesAreReadOrRefused) {
     for (int e = 0; e < edits && !b.empty(); ++e) {
       const size_t at = rng() % b.size();
       switch (rng() % 5) {
-        case 0: b[at] ^= static_cast<uint8_t>(1u << (rng() % 8)); break;
-        case 1: b[at] = static_cast<uint8_t>(rng()); break;
-        case 2: b.insert(b.begin() + static_cast<long>(at), static_cast<uint8_t>(rng())); break;
-        case 3: b.erase(b.begin() + static_cast<long>(at)); break;
-        case 4: b.resize(at); break;
+        case 0:
+          b[at] ^= static_cast<uint8_t>(1u << (rng() % 8));
+          break;
+        case 1:
+          b[at] = static_cast<uint8_t>(rng());
+          break;
+        case 2:
+          b.insert(b.begin() + static_cast<long>(at), static_cast<uint8_t>(rng()));
+          break;
+        case 3:
+          b.erase(b.begin() + static_cast<long>(at));
+          break;
+        case 4:
+          b.resize(at);
+          break;
       }
     }
     if (rng() % 8 != 0) b = Resealed(std::move(b));

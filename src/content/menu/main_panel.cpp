@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "content/replay/replay_panel.h"
 #include "content/kit/ui_kit.h"
 #include "content/menu/menu_build.h"
+#include "content/replay/replay_panel.h"
 #include "foundation/scene_names.h"
 #include "menu/mainmenu.h"
 #include "platform/scene.h"

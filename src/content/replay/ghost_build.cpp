@@ -41,11 +41,12 @@ void BuildGhost(rl::Scene& s, const RaceBuild& b) {
   const struct {
     float x, r;
     bool far;
-  } wheels[4] = {{-hw, def.wheelRadius, true}, {hw, def.frontRadius(), true}, {-hw, def.wheelRadius, false},
+  } wheels[4] = {{-hw, def.wheelRadius, true},
+                 {hw, def.frontRadius(), true},
+                 {-hw, def.wheelRadius, false},
                  {hw, def.frontRadius(), false}};
   for (const auto& w : wheels) {
-    rl::GameObject& wheel =
-        Child(s, model.transform(), "wheel", {w.x, w.r - def.wheelRadius, w.far ? 0.45f : -0.45f});
+    rl::GameObject& wheel = Child(s, model.transform(), "wheel", {w.x, w.r - def.wheelRadius, w.far ? 0.45f : -0.45f});
     DrawWheel(s, wheel.transform(), w.r, def, w.far);
     g.wheels.push_back(&wheel.transform());
   }

@@ -45,7 +45,8 @@ std::optional<fs::path> ReplayLibrary::KeepIfBest(const rl::Replay& replay, std:
   if (stage < 1 || stage > 5 || InfoInt(replay, "mode") != 0 || replay.frames.empty()) return std::nullopt;
   const fs::path best = BestOf(stage);
   rl::ReplayError readError;
-  if (const auto kept = rl::PeekReplayFile(best, readError); kept && InfoInt(*kept, "distance") >= InfoInt(replay, "distance"))
+  if (const auto kept = rl::PeekReplayFile(best, readError);
+      kept && InfoInt(*kept, "distance") >= InfoInt(replay, "distance"))
     return std::nullopt;
   if (!rl::SaveReplayFile(best, replay, error)) return std::nullopt;
   return best;

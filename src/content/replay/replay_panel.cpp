@@ -1,9 +1,9 @@
 #include "content/replay/replay_panel.h"
 
 #include "content/kit/ui_kit.h"
-#include "platform/scene.h"
 #include "menu/ghost_setting.h"
 #include "menu/replay_list.h"
+#include "platform/scene.h"
 #include "race/widgets/replay_buttons.h"
 
 void AddReplayButtons(rl::Scene& s, rl::GameObject& panel, glm::vec2 at) {
@@ -38,8 +38,8 @@ void AddReplaysMenu(rl::Scene& s, rl::GameObject& parent, glm::vec2 at) {
   }
   kit::Button(s, t, "CloseButton", "CLOSE", {0.5f, 0}, {0, 40}, {200, 52}, opener, "Close", {}, kit::kGrey, 22);
   panel.SetActive(false);
-  kit::Button(s, &opener.transform(), "ReplaysButton", "REPLAYS", {0.5f, 0.5f}, {0, 0}, {150, 52}, opener, "Open",
-              {}, kit::kGrey, 20);
+  kit::Button(s, &opener.transform(), "ReplaysButton", "REPLAYS", {0.5f, 0.5f}, {0, 0}, {150, 52}, opener, "Open", {},
+              kit::kGrey, 20);
 }
 
 void AddGhostSetting(rl::Scene& s, rl::GameObject& card, glm::vec2 at) {

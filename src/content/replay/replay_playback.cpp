@@ -32,7 +32,8 @@ std::unique_ptr<rl::SaveStore> StoreOf(const rl::Replay& replay) {
   return store;
 }
 
-RecordedSettings::RecordedSettings(const rl::Replay& replay) : dev_(dev_mode::Enabled()), cards_(DesktopAds::showCards) {
+RecordedSettings::RecordedSettings(const rl::Replay& replay)
+    : dev_(dev_mode::Enabled()), cards_(DesktopAds::showCards) {
   dev_mode::Set(replay.Info("dev") == "yes");
   DesktopAds::showCards = replay.Info("ad_cards") == "yes";
 }

@@ -11,8 +11,8 @@ struct Replay;
 } // namespace rl
 
 struct RunSummary {
-  int stage = 0; // 1 to 5
-  int mode = 0;  // 0 single, 1 against one, 2 against three
+  int stage = 0;    // 1 to 5
+  int mode = 0;     // 0 single, 1 against one, 2 against three
   int distance = 0; // metres
   int coins = 0;
   float frontFlips = 0, backFlips = 0;

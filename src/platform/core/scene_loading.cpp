@@ -3,9 +3,9 @@
 
 #include "platform/dispatch.h"
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "platform/random.h"
 #include "platform/replay_recorder.h"
-#include "platform/log.h"
 
 namespace rl {
 

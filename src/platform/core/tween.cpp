@@ -21,7 +21,6 @@ float OutBack(float u) {
   return 1 + c3 * v * v * v + c1 * v * v;
 }
 
-
 struct Item {
   Ref<Transform> target;
   TweenProperty property = TweenProperty::Scale;

@@ -112,7 +112,8 @@ void PhysicsWorld::Dispatch() {
   for (auto& [key, p] : pairs_) {
     if (p.trigger && p.reported) staying.push_back(&p);
   }
-  std::sort(staying.begin(), staying.end(), [](const Pair* x, const Pair* y) { return Earlier(x->a.get(), x->b.get(), y->a.get(), y->b.get()); });
+  std::sort(staying.begin(), staying.end(),
+            [](const Pair* x, const Pair* y) { return Earlier(x->a.get(), x->b.get(), y->a.get(), y->b.get()); });
   for (const Pair* p : staying) events_.push_back(Event{Kind::TriggerStay, p->a, p->b, p->point, p->relVel});
   if (events_.empty()) return;
   dispatching_ = true;

@@ -94,8 +94,8 @@ bool GetEvents(Reader& r, std::vector<InputEvent>& out) {
 // ---- start ----
 
 void PutClock(Writer& w, const Time::State& c) {
-  for (float f : {c.deltaTime, c.unscaledDeltaTime, c.smoothDeltaTime, c.fixedDeltaTime, c.maximumDeltaTime,
-                  c.timeScale})
+  for (float f :
+       {c.deltaTime, c.unscaledDeltaTime, c.smoothDeltaTime, c.fixedDeltaTime, c.maximumDeltaTime, c.timeScale})
     w.F32(f);
   w.F64(c.time);
   w.F64(c.realTime);
@@ -105,8 +105,8 @@ void PutClock(Writer& w, const Time::State& c) {
 }
 
 void GetClock(Reader& r, Time::State& c) {
-  for (float* f : {&c.deltaTime, &c.unscaledDeltaTime, &c.smoothDeltaTime, &c.fixedDeltaTime, &c.maximumDeltaTime,
-                   &c.timeScale})
+  for (float* f :
+       {&c.deltaTime, &c.unscaledDeltaTime, &c.smoothDeltaTime, &c.fixedDeltaTime, &c.maximumDeltaTime, &c.timeScale})
     *f = r.F32();
   c.time = r.F64();
   c.realTime = r.F64();
@@ -121,8 +121,7 @@ bool SaneClock(const Time::State& c) {
                       std::isfinite(c.smoothDeltaTime) && std::isfinite(c.time) && std::isfinite(c.realTime) &&
                       std::isfinite(c.fixedTime) && std::isfinite(c.maximumDeltaTime);
   // A fixed step that is not positive would never end the frame's loop of steps.
-  return finite && c.fixedDeltaTime >= 1e-4f && c.fixedDeltaTime <= 1 && c.timeScale >= 0 &&
-         std::isfinite(c.timeScale);
+  return finite && c.fixedDeltaTime >= 1e-4f && c.fixedDeltaTime <= 1 && c.timeScale >= 0 && std::isfinite(c.timeScale);
 }
 
 void PutStart(Writer& w, const ReplayStart& s) {
@@ -166,8 +165,8 @@ bool GetStart(Reader& r, ReplayStart& s) {
     std::string k = r.Str();
     s.strings.emplace_back(std::move(k), r.Str());
   }
-  return !r.failed && !s.scene.empty() && SaneClock(s.clock) && std::isfinite(s.accumulator) &&
-         s.accumulator >= 0 && s.accumulator < 1;
+  return !r.failed && !s.scene.empty() && SaneClock(s.clock) && std::isfinite(s.accumulator) && s.accumulator >= 0 &&
+         s.accumulator < 1;
 }
 
 // ---- frames ----
@@ -179,7 +178,8 @@ uint8_t PackOp(const Replay& rp, size_t i, int64_t prevTicks, int64_t& lastTicks
   for (int k = kPackFrames - 1; k >= 0; --k) {
     const ReplayFrame& f = rp.frames[i + static_cast<size_t>(kPackFrames - 1 - k)];
     int64_t ticks = 0;
-    if (f.eventCount != 0 || !Tickable(f.dt, ticks) || ticks - prevTicks < -kPackSpread || ticks - prevTicks > kPackSpread)
+    if (f.eventCount != 0 || !Tickable(f.dt, ticks) || ticks - prevTicks < -kPackSpread ||
+        ticks - prevTicks > kPackSpread)
       return 0;
     code = code * (2 * kPackSpread + 1) + static_cast<int>(ticks - prevTicks + kPackSpread);
     prevTicks = ticks;
@@ -341,7 +341,8 @@ bool GetSection(Reader& r, std::span<const uint8_t>& out, std::string_view name,
   out = r.Bytes(size);
   const uint32_t crc = r.Fixed32();
   if (r.failed) return Fail(error, Reason::Truncated, name, "the file ends inside its " + std::string(part));
-  if (replay_bytes::Crc32(out) != crc) return Fail(error, Reason::Damaged, name, "its " + std::string(part) + " is damaged");
+  if (replay_bytes::Crc32(out) != crc)
+    return Fail(error, Reason::Damaged, name, "its " + std::string(part) + " is damaged");
   return true;
 }
 
@@ -386,11 +387,13 @@ std::optional<Replay> Decode(std::span<const uint8_t> bytes, std::string_view na
     return std::nullopt;
   }
   Reader rr(run);
-  const bool ok = GetStart(rr, rp.start) && [&] {
-    rp.finalDigest = rr.Fixed64();
-    rp.finalBodies = static_cast<uint32_t>(rr.Var());
-    return !rr.failed;
-  }() && GetFrames(rr, rp) && rr.left() == 0;
+  const bool ok = GetStart(rr, rp.start) &&
+                  [&] {
+                    rp.finalDigest = rr.Fixed64();
+                    rp.finalBodies = static_cast<uint32_t>(rr.Var());
+                    return !rr.failed;
+                  }() &&
+                  GetFrames(rr, rp) && rr.left() == 0;
   if (!ok) {
     Fail(error, Reason::Damaged, name, "its run does not read as one");
     return std::nullopt;
