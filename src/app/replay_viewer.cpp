@@ -39,15 +39,9 @@ namespace {
 constexpr std::array<float, 5> kSpeeds = {0.25f, 0.5f, 1.0f, 2.0f, 4.0f};
 constexpr double kSeekSeconds = 5;
 
-/// What the player asked of the viewer this frame.
-struct Controls {
-  bool leave = false, pause = false, faster = false, slower = false, restart = false;
-  int seek = 0; // -1 back, +1 forward
-};
-
-Controls ReadControls() {
+ViewerControls ReadControls() {
   using rl::Input;
-  Controls c;
+  ViewerControls c;
   c.leave =
       Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::Backspace) || Input::GetPadButtonDown(PadButton::B);
   c.pause = Input::GetKeyDown(Key::Space) || Input::GetKeyDown(Key::P) || Input::GetPadButtonDown(PadButton::A);
@@ -103,72 +97,82 @@ Text& ViewerBand(Scene& scene) {
   return t;
 }
 
-class Viewer {
-public:
-  Viewer(Engine& engine, Display& display, const Replay& replay)
-      : engine_(engine), display_(display), replay_(replay) {}
+} // namespace
 
-  bool Run() {
-    if (!Restart()) return true;
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    std::shared_ptr<const Input::Saved> mine = Input::Save();
-    while (true) {
-      const auto now = Clock::now();
-      const double real = std::min(0.25, std::chrono::duration<double>(now - last).count());
-      last = now;
-      // The viewer's own controls, read apart from the run's input.
-      const auto run = Input::Save();
-      Input::Restore(mine);
-      display_.feedsGame = false;
-      const bool open = display_.PumpEvents();
-      display_.feedsGame = true;
-      const Controls c = ReadControls();
-      mine = Input::Save();
-      Input::Restore(run);
-      if (!open) return false;
-      if (c.leave) return true;
-      Apply(c);
-      if (!paused_) owed_ += real * kSpeeds[speed_];
-      while (owed_ > 0 && !player_->finished()) {
-        owed_ -= replay_.frames[player_->frame()].dt;
-        player_->Step();
-      }
-      if (player_->finished()) owed_ = 0;
-      Show();
-      display_.Render(*engine_.activeScene());
-      display_.UpdateAudio(*engine_.activeScene());
-      display_.PaceFrame();
-    }
+ReplayViewer::ReplayViewer(Engine& engine, const Replay& replay) : engine_(engine), replay_(replay) {}
+ReplayViewer::~ReplayViewer() = default;
+
+float ReplayViewer::speed() const { return kSpeeds[speed_]; }
+double ReplayViewer::elapsed() const { return player_ ? player_->elapsed() : 0; }
+bool ReplayViewer::finished() const { return !player_ || player_->finished(); }
+
+bool ReplayViewer::Begin() { return Restart(); }
+
+void ReplayViewer::Advance(double realSeconds) {
+  if (!player_) return;
+  if (!paused_) owed_ += realSeconds * kSpeeds[speed_];
+  while (owed_ > 0 && !player_->finished()) {
+    owed_ -= replay_.frames[player_->frame()].dt;
+    player_->Step();
   }
+  if (player_->finished()) owed_ = 0;
+  Show();
+}
 
-private:
-  bool Restart() {
+bool ReplayViewer::Run(Display& display) {
+  if (!player_ && !Restart()) return true;
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  std::shared_ptr<const Input::Saved> mine = Input::Save();
+  while (true) {
+    const auto now = Clock::now();
+    const double real = std::min(0.25, std::chrono::duration<double>(now - last).count());
+    last = now;
+    // The viewer's own controls, read apart from the run's input.
+    const auto run = Input::Save();
+    Input::Restore(mine);
+    display.feedsGame = false;
+    const bool open = display.PumpEvents();
+    display.feedsGame = true;
+    const ViewerControls c = ReadControls();
+    mine = Input::Save();
+    Input::Restore(run);
+    if (!open) return false;
+    if (c.leave) return true;
+    Apply(c);
+    Advance(real);
+    display.Render(*engine_.activeScene());
+    display.UpdateAudio(*engine_.activeScene());
+    display.PaceFrame();
+  }
+}
+
+bool ReplayViewer::Restart() {
     player_ = std::make_unique<ReplayPlayer>(engine_, replay_);
     std::string error;
     if (!player_->Begin(error)) return false;
     band_ = &ViewerBand(*engine_.activeScene());
     owed_ = 0;
     return true;
-  }
+}
 
-  /// Re-simulates from the start to `seconds` into the run (nothing drawn on the way).
-  void SeekTo(double seconds) {
+void ReplayViewer::SeekTo(double seconds) {
     seconds = std::clamp(seconds, 0.0, replay_.Duration());
     if (seconds < player_->elapsed() && !Restart()) return;
     while (!player_->finished() && player_->elapsed() + replay_.frames[player_->frame()].dt <= seconds) player_->Step();
     owed_ = 0;
-  }
+}
 
-  void Apply(const Controls& c) {
+void ReplayViewer::Apply(const ViewerControls& c) {
+  if (!player_) return;
     if (c.pause) paused_ = !paused_;
     if (c.faster) speed_ = std::min(speed_ + 1, kSpeeds.size() - 1);
     if (c.slower && speed_ > 0) --speed_;
     if (c.restart) SeekTo(0);
     if (c.seek != 0) SeekTo(player_->elapsed() + c.seek * kSeekSeconds);
-  }
+}
 
-  void Show() {
+void ReplayViewer::Show() {
     if (!band_) return;
     std::string line = player_->finished() ? "END" : paused_ ? "PAUSED" : "PLAYING";
     char speed[16];
@@ -181,19 +185,7 @@ private:
     }
     line += "     Space pause   Up/Down speed   Left/Right 5 s   R start   Esc back";
     band_->SetText(line);
-  }
-
-  Engine& engine_;
-  Display& display_;
-  const Replay& replay_;
-  std::unique_ptr<ReplayPlayer> player_;
-  Text* band_ = nullptr;
-  size_t speed_ = 2;
-  bool paused_ = false;
-  double owed_ = 0; // seconds of the run due to be played
-};
-
-} // namespace
+}
 
 bool ViewReplay(Engine& engine, Display& display, const Replay& replay) {
   SaveStore* before = prefs::Current();
@@ -206,8 +198,8 @@ bool ViewReplay(Engine& engine, Display& display, const Replay& replay) {
   {
     const replay_hooks::Suspended hooksOff;
     const RecordedSettings settings(replay);
-    Viewer viewer(engine, display, replay);
-    open = viewer.Run();
+    ReplayViewer viewer(engine, replay);
+    open = viewer.Run(display);
   }
   Input::Reset();
   engine.onRender = std::move(onRender);
