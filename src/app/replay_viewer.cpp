@@ -189,6 +189,8 @@ void ReplayViewer::Show() {
 
 bool ViewReplay(Engine& engine, Display& display, const Replay& replay) {
   SaveStore* before = prefs::Current();
+  const glm::ivec2 screen{Screen::width(), Screen::height()};
+  const glm::vec4 safeArea = Screen::safeArea();
   const std::unique_ptr<SaveStore> store = StoreOf(replay);
   prefs::Use(store.get());
   auto onRender = std::move(engine.onRender);
@@ -209,6 +211,8 @@ bool ViewReplay(Engine& engine, Display& display, const Replay& replay) {
   engine.SetSceneLocked(false);
   engine.NewEmptyScene("AfterReplay");
   prefs::Use(before);
+  Screen::SetSize(screen.x, screen.y); // the run was laid out for its own window, the menu is for this one
+  Screen::SetSafeArea(safeArea);
   return open;
 }
 

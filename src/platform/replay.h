@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include "platform/time.h"
 
@@ -32,6 +33,7 @@ struct InputEvent {
     UiUp,         // v: canvas point of a release
     UiMove,       // v: canvas point the pointer moved to
     Click,        // text: path of a button clicked directly
+    ScreenSize,   // v: the window's new size in pixels (the interface lays itself out by it)
     Count
   };
   InputEvent() = default;
@@ -64,6 +66,8 @@ struct ReplayStart {
   bool focused = true;
   bool focusHeard = true;
   std::vector<InputEvent> heldInput; // what was held as the scene became active
+  glm::vec2 screen{1280, 720};       // window pixels: where the interface put its buttons
+  glm::vec4 safeArea{0.0f};          // window pixels (x, y from the bottom, width, height)
   std::vector<std::pair<std::string, int>> ints;
   std::vector<std::pair<std::string, std::string>> strings;
 };

@@ -33,6 +33,8 @@ Replay Sample() {
   r.start.accumulator = 0.013;
   r.start.focused = false;
   r.start.heldInput = {{K::Key, 3, true}, {K::Pointer, 0, true, {640, 360}}};
+  r.start.screen = {1920, 1200};
+  r.start.safeArea = {40, 0, 1840, 1200};
   r.start.ints = {{"Money", -5}, {"Varsayilan", 4}};
   r.start.strings = {{"OyuncuAdi", "Zoë"}};
   r.finalDigest = 0x1234;
@@ -48,7 +50,8 @@ Replay Sample() {
               {K::UiDown, 0, false, {10, 20}},
               {K::UiUp, 0, false, {11, 21}},
               {K::UiMove, 0, false, {12, 22}},
-              {K::Click, 0, false, {}, "Canvas/Go"}};
+              {K::Click, 0, false, {}, "Canvas/Go"},
+              {K::ScreenSize, 0, false, {1600, 900}}};
   const float steps[] = {FrameTicks::FromTicks(10),
                          FrameTicks::FromTicks(10),
                          FrameTicks::FromTicks(11),
@@ -95,6 +98,8 @@ TEST(ReplayFormat, EveryFieldComesBackAsWritten) {
   EXPECT_EQ(back->start.accumulator, 0.013);
   EXPECT_FALSE(back->start.focused);
   EXPECT_EQ(back->start.heldInput, r.start.heldInput);
+  EXPECT_EQ(back->start.screen, r.start.screen);
+  EXPECT_EQ(back->start.safeArea, r.start.safeArea);
   EXPECT_EQ(back->start.ints, r.start.ints);
   EXPECT_EQ(back->start.strings, r.start.strings);
   EXPECT_EQ(back->finalDigest, 0x1234u);

@@ -9,6 +9,7 @@
 #include "platform/engine.h"
 #include "platform/replay_recorder.h"
 #include "platform/save_store.h"
+#include "platform/ui.h"
 #include "services/desktop_ads.h"
 
 std::string ReplayUnplayable(const rl::Replay& replay, std::string_view name) {
@@ -56,6 +57,8 @@ std::optional<PlaybackResult> PlayHeadless(const rl::Replay& replay, std::string
     return std::nullopt;
   }
   rl::SaveStore* before = prefs::Current();
+  const glm::ivec2 screen{rl::Screen::width(), rl::Screen::height()};
+  const glm::vec4 safeArea = rl::Screen::safeArea();
   const std::unique_ptr<rl::SaveStore> store = StoreOf(replay);
   prefs::Use(store.get());
   std::optional<PlaybackResult> out;
@@ -74,5 +77,7 @@ std::optional<PlaybackResult> PlayHeadless(const rl::Replay& replay, std::string
     }
   }
   prefs::Use(before);
+  rl::Screen::SetSize(screen.x, screen.y); // the run was laid out for its own window
+  rl::Screen::SetSafeArea(safeArea);
   return out;
 }

@@ -45,7 +45,8 @@ bool HasCode(InputEvent::Kind k) {
 }
 bool HasPoint(InputEvent::Kind k) {
   using K = InputEvent::Kind;
-  return k == K::Pointer || k == K::PointerMove || k == K::UiDown || k == K::UiUp || k == K::UiMove;
+  return k == K::Pointer || k == K::PointerMove || k == K::UiDown || k == K::UiUp || k == K::UiMove ||
+         k == K::ScreenSize;
 }
 bool HasText(InputEvent::Kind k) { return k == InputEvent::Kind::Text || k == InputEvent::Kind::Click; }
 
@@ -131,6 +132,7 @@ void PutStart(Writer& w, const ReplayStart& s) {
   w.F64(s.accumulator);
   w.U8(static_cast<uint8_t>((s.firstFrame ? 1 : 0) | (s.focused ? 2 : 0) | (s.focusHeard ? 4 : 0)));
   PutEvents(w, s.heldInput);
+  for (float f : {s.screen.x, s.screen.y, s.safeArea.x, s.safeArea.y, s.safeArea.z, s.safeArea.w}) w.F32(f);
   w.Var(s.ints.size());
   for (const auto& [k, v] : s.ints) {
     w.Str(k);
@@ -153,6 +155,7 @@ bool GetStart(Reader& r, ReplayStart& s) {
   s.focused = flags & 2;
   s.focusHeard = flags & 4;
   if (!GetEvents(r, s.heldInput)) return false;
+  for (float* f : {&s.screen.x, &s.screen.y, &s.safeArea.x, &s.safeArea.y, &s.safeArea.z, &s.safeArea.w}) *f = r.F32();
   const uint64_t ints = r.Count(2);
   for (uint64_t i = 0; i < ints && !r.failed; ++i) {
     std::string k = r.Str();
@@ -165,7 +168,9 @@ bool GetStart(Reader& r, ReplayStart& s) {
     std::string k = r.Str();
     s.strings.emplace_back(std::move(k), r.Str());
   }
-  return !r.failed && !s.scene.empty() && SaneClock(s.clock) && std::isfinite(s.accumulator) && s.accumulator >= 0 &&
+  const bool sizes = s.screen.x >= 1 && s.screen.x <= 16384 && s.screen.y >= 1 && s.screen.y <= 16384 &&
+                     std::isfinite(s.safeArea.x + s.safeArea.y + s.safeArea.z + s.safeArea.w);
+  return !r.failed && sizes && !s.scene.empty() && SaneClock(s.clock) && std::isfinite(s.accumulator) && s.accumulator >= 0 &&
          s.accumulator < 1;
 }
 

@@ -33,6 +33,8 @@ bool ReplayPlayer::Begin(std::string& error) {
   Input::Reset();
   for (const InputEvent& e : s.heldInput) ApplyInputEvent(engine_, e);
   Input::BeginFrame(); // held, not just pressed
+  Screen::SetSize(static_cast<int>(s.screen.x), static_cast<int>(s.screen.y));
+  Screen::SetSafeArea(s.safeArea);
   Time::Restore(s.clock);
   engine_.RestoreLoopState({s.accumulator, s.firstFrame, s.focused, s.focusHeard});
   engine_.SetNextBuildSeed(s.buildSeed);
@@ -107,6 +109,9 @@ void ApplyInputEvent(Engine& engine, const InputEvent& e) {
       if (GameObject* o = scene ? scene->FindPath(e.text) : nullptr) {
         if (auto* b = o->GetComponent<Button>()) b->Click();
       }
+      break;
+    case K::ScreenSize:
+      Screen::SetSize(static_cast<int>(e.v.x), static_cast<int>(e.v.y));
       break;
     case K::Count:
       break;

@@ -6,6 +6,7 @@
 #include "platform/log.h"
 #include "platform/save_store.h"
 #include "platform/scene.h"
+#include "platform/ui.h"
 
 namespace rl {
 
@@ -47,6 +48,8 @@ void ReplayRecorder::Activated(Scene& scene) {
   s.focused = loop.focused;
   s.focusHeard = loop.focusHeard;
   s.heldInput = HeldInput();
+  s.screen = {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+  s.safeArea = Screen::safeArea();
 }
 
 void ReplayRecorder::Leaving(Scene& scene) {

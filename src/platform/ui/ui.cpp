@@ -35,6 +35,8 @@ void Screen::SetSize(int width, int height) {
   width = std::max(width, 1);
   height = std::max(height, 1);
   if (width == g_width && height == g_height) return;
+  const replay_tap::Feed heard({InputEvent::Kind::ScreenSize, 0, false,
+                                {static_cast<float>(width), static_cast<float>(height)}});
   g_width = width;
   g_height = height;
   g_safeSet = false;
