@@ -67,6 +67,8 @@ GameObject* ScriptContext::Resolve(const std::string& path, std::string& error) 
 ScriptRunner::ScriptRunner() {
   RegisterCoreCommands(*this);
   RegisterUiCommands(*this);
+  RegisterRaceCommands(*this);
+  RegisterMenuCommands(*this);
   RegisterFlowCommands(*this);
 }
 

@@ -65,6 +65,10 @@ private:
 void RegisterCoreCommands(ScriptRunner& runner);
 /// Input, clicks, texts and screenshots.
 void RegisterUiCommands(ScriptRunner& runner);
+/// The end of a race: crossing the finish line in a place, cars driving past (script_race_commands.cpp).
+void RegisterRaceCommands(ScriptRunner& runner);
+/// Taps on interface objects through the pointer.
+void RegisterMenuCommands(ScriptRunner& runner);
 /// Waiting for a check to hold, and pointer presses on an object.
 void RegisterFlowCommands(ScriptRunner& runner);
 

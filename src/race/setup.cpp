@@ -81,7 +81,10 @@ int CheckedIndex(std::string_view key, int value, int count) {
 void oyunici::Awake() {
   // 1. reward messages of the hub
   NotificationCenter* hub = NotificationCenter::DefaultCenter(scene());
-  for (const char* name : {"OyuniciNitro", "OyuniciMagnet", "Oyunici4WD", "OyuniciGet2X"}) hub->AddObserver(this, name);
+  // The fuel offer and the pre-race bonus are paid by a video too, and a video not watched to its end says so.
+  for (const char* name : {"OyuniciNitro", "OyuniciMagnet", "Oyunici4WD", "OyuniciGet2X", "OyuniciBenzin",
+                           "OyuniciRandomReward", "OnFailedAd"})
+    hub->AddObserver(this, name);
 
   // 2. scene lookups
   rl::Scene& s = scene();
@@ -379,6 +382,7 @@ void oyunici::Start() {
     ResetWheels(*v);
   }
   if (Scene_val == 1) InvokeRepeating("TreeCounter", 1, 60);
+  HideIdleRewardButtons();
 }
 
 void oyunici::baslangic() {

@@ -512,15 +512,15 @@ TEST_F(RaceRunLoop, PlaceTimersShowMinutesAndSeconds) {
   Frames(1);
   EXPECT_EQ(r.minutes1 + ":" + r.seconds1, "1:15.50");
   EXPECT_EQ(r._4PModePlayerResult1Text->text(), "1:15.50");
-  EXPECT_EQ(r._4PModePlayerResult2Text->text(), "0:9.25");
-  EXPECT_EQ(r._4PModePlayerResult3Text->text(), "0:0.00");
+  EXPECT_EQ(r._4PModePlayerResult2Text->text(), "0:09.25");
+  EXPECT_EQ(r._4PModePlayerResult3Text->text(), "0:00.00");
   EXPECT_EQ(r._4PModePlayerResult4Text->text(), "2:10.00");
-  // A time far out of range is held at the store's range, never wrapped.
+  // A time far out of range is held at the store's range, never wrapped; a negative one reads zero.
   r.t1 = 3e38f;
   r.t2 = -3e38f;
   Frames(1);
-  EXPECT_EQ(r._4PModePlayerResult1Text->text(), "35791392:0.00");
-  EXPECT_EQ(r._4PModePlayerResult2Text->text(), "-35791392:0.00");
+  EXPECT_EQ(r._4PModePlayerResult1Text->text(), "35791392:00.00");
+  EXPECT_EQ(r._4PModePlayerResult2Text->text(), "0:00.00");
 }
 
 } // namespace

@@ -55,19 +55,19 @@ void FuelWarning(Screen& u, rl::Transform* h) {
   u.race.gasTankWarning = &warn;
 }
 
-// Distance and best, top centre: a single run shows the distance against its milestone, with the banner;
-// other modes the plain distance. Races show their progress bars below.
+// Distance and best, top centre under the advertisement banner: a single run shows the distance against its
+// milestone, with the banner; other modes the plain distance. Races show their progress bars below.
 void DistanceAndBest(Screen& u, rl::Transform* h) {
   if (world::IsSingle(world::ReadMode())) {
     race_progress_ui::BuildDistanceDisplay(u.s, *h, u.canvas);
   } else {
-    rl::Text& distance = Label(u.s, h, "Distance", "0 M", 52, {0.5f, 1}, {0, -46}, {420, 64});
+    rl::Text& distance = Label(u.s, h, "Distance", "0 M", 52, {0.5f, 1}, {0, -96}, {420, 64});
     distance.gameObject().AddComponent<DistanceLabel>().canvas = &u.canvas;
   }
   const race_progress_ui::ProgressBars bars = race_progress_ui::BuildProgressBars(u.s, *h, u.canvas);
   u.race.yaris_mesafeleri = bars.vs;
   u.race.yaris_mesafeleri_bat = bars.battle;
-  rl::GameObject& record = Panel(u.s, h, "RecordBox", {0.5f, 1}, {0, -96}, {220, 34}, kShade, 17);
+  rl::GameObject& record = Panel(u.s, h, "RecordBox", {0.5f, 1}, {0, -142}, {220, 34}, kShade, 17);
   Label(u.s, &record.transform(), "BestCaption", "BEST", 18, {0, 0.5f}, {42, 0}, {70, 30}, rl::TextAlign::Center,
         {1, 0.85f, 0.4f, 1});
   u.race.rekor_text =
@@ -76,7 +76,7 @@ void DistanceAndBest(Screen& u, rl::Transform* h) {
 
 // Mission clock and description.
 void MissionClock(Screen& u, rl::Transform* h) {
-  rl::GameObject& clock = Panel(u.s, h, "missionTimerPanel", {0.5f, 1}, {0, -146}, {230, 52}, kShade, 26);
+  rl::GameObject& clock = Panel(u.s, h, "missionTimerPanel", {0.5f, 1}, {0, -190}, {230, 52}, kShade, 26);
   u.race.panel_dakika = &Label(u.s, &clock.transform(), "panel_dakika", "00", 32, {0.5f, 0.5f}, {-66, 0}, {56, 44});
   Label(u.s, &clock.transform(), "Colon", ":", 32, {0.5f, 0.5f}, {-33, 0}, {20, 44});
   u.race.panel_saniye = &Label(u.s, &clock.transform(), "panel_saniye", "00", 32, {0.5f, 0.5f}, {0, 0}, {56, 44});
@@ -85,7 +85,7 @@ void MissionClock(Screen& u, rl::Transform* h) {
                                rl::TextAlign::Center, {0.8f, 0.85f, 0.95f, 1});
   clock.SetActive(false);
   u.race.missionTimerPanel = &clock;
-  rl::GameObject& plate = Panel(u.s, h, "MissionPlate", {0.5f, 1}, {0, -196}, {760, 38}, kShade, 19);
+  rl::GameObject& plate = Panel(u.s, h, "MissionPlate", {0.5f, 1}, {0, -236}, {760, 38}, kShade, 19);
   u.race.missionPropertyText = &Label(u.s, &plate.transform(), "missionPropertyText", "", 22, {0.5f, 0.5f}, {0, 0},
                                       {740, 34}, rl::TextAlign::Center, {1, 0.92f, 0.6f, 1});
   plate.AddComponent<TextPlate>().label = u.race.missionPropertyText;

@@ -40,6 +40,7 @@ void BuildHud(rl::Scene& s, const RaceBuild& b);         // hud.cpp
 void BuildControls(rl::Scene& s, const RaceBuild& b);    // controls.cpp: pedals, power-ups, pause button
 void BuildPanels(rl::Scene& s, const RaceBuild& b);      // panels.cpp: tutorial overlay, pre-race, banners
 void BuildEndPanels(rl::Scene& s, const RaceBuild& b);   // end_panels.cpp: fuel offer and results
+void BuildRewardPopups(rl::Scene& s, const RaceBuild& b); // reward_popups.cpp: reward pop-ups and badges
 void BuildPause(rl::Scene& s, const RaceBuild& b);       // pause_panel.cpp: pause, shop, buy warning
 void BuildCover(rl::Scene& s, const RaceBuild& b);       // panels.cpp: the loading cover, the last child
 void BindButtonSounds(rl::Scene& s, const RaceBuild& b); // panels.cpp: every race button clicks

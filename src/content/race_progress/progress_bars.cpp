@@ -19,7 +19,7 @@ constexpr float kBarHeight = 32;
 constexpr rl::Color kOpponent{0.9f, 0.35f, 0.3f, 1};
 
 rl::GameObject& Bar(rl::Scene& s, rl::Transform& hud, const char* name, int markers) {
-  rl::GameObject& bar = kit::Panel(s, &hud, name, {0.5f, 1}, {0, -150}, {race_progress::kBarLength, kBarHeight},
+  rl::GameObject& bar = kit::Panel(s, &hud, name, {0.5f, 1}, {0, -190}, {race_progress::kBarLength, kBarHeight},
                                    {0, 0, 0, 0.35f}, kBarHeight / 2);
   // The markers are the bar's first children, in the order the bar components name them.
   for (int m = 0; m < markers; ++m) {
@@ -48,11 +48,11 @@ ProgressBars BuildProgressBars(rl::Scene& s, rl::Transform& hud, rl::GameObject&
 
 DistanceDisplay BuildDistanceDisplay(rl::Scene& s, rl::Transform& hud, rl::GameObject& canvas) {
   DistanceDisplay d;
-  rl::Text& label = kit::Label(s, &hud, "Distance", "0 M", 44, {0.5f, 1}, {0, -46}, {520, 60});
+  rl::Text& label = kit::Label(s, &hud, "Distance", "0 M", 44, {0.5f, 1}, {0, -96}, {520, 60});
   auto& distance = label.gameObject().AddComponent<mesafe_uzun>();
   distance.canvas = &canvas;
   d.label = &label.gameObject();
-  rl::GameObject& banner = kit::Rect(s, &hud, "MilestoneBanner", {0.5f, 0.5f}, {0, 170}, {700, 110});
+  rl::GameObject& banner = kit::Rect(s, &hud, "MilestoneBanner", {0.5f, 0.5f}, {0, 120}, {700, 110});
   distance.distanceCompletedText = &kit::Label(s, &banner.transform(), "distanceCompletedText", "", 36, {0.5f, 0.5f},
                                                {0, 22}, {700, 50}, rl::TextAlign::Center, kit::kGold);
   distance.travelDistanceText =

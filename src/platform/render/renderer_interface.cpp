@@ -10,6 +10,7 @@
 #include "platform/render/text_cache.h"
 #include "platform/render/triangulate.h"
 #include "platform/ui.h"
+#include "platform/ui_shape.h"
 
 namespace rl {
 using namespace paint;
@@ -73,6 +74,8 @@ void Renderer::DrawInterfaceTree(const GameObject& o, float alpha, RenderStats& 
         DrawImage(static_cast<const Image&>(*c), alpha);
       else if (&c->type() == &TypeOf<Text>())
         DrawLabel(static_cast<const Text&>(*c), alpha, stats);
+      else if (&c->type() == &TypeOf<UiShape>())
+        DrawUiShape(static_cast<const UiShape&>(*c), alpha);
     }
   }
   for (const Transform* child : o.transform().children()) DrawInterfaceTree(child->gameObject(), alpha, stats);
