@@ -70,6 +70,9 @@ ScriptRunner::ScriptRunner() {
   RegisterRaceCommands(*this);
   RegisterMenuCommands(*this);
   RegisterFlowCommands(*this);
+  RegisterStuntCommands(*this);
+  RegisterWorldCommands(*this);
+  RegisterReplayCommands(*this);
 }
 
 void ScriptRunner::AddCommand(std::string name, ScriptCommand command) {

@@ -71,5 +71,11 @@ void RegisterRaceCommands(ScriptRunner& runner);
 void RegisterMenuCommands(ScriptRunner& runner);
 /// Waiting for a check to hold, and pointer presses on an object.
 void RegisterFlowCommands(ScriptRunner& runner);
+/// Placing, pushing and spinning objects, copying templates, local scales.
+void RegisterStuntCommands(ScriptRunner& runner);
+/// Driving a run and watching the world (the balancing driver, the magnet, label numbers).
+void RegisterWorldCommands(ScriptRunner& runner);
+/// Recording a run and saving it as a replay.
+void RegisterReplayCommands(ScriptRunner& runner);
 
 } // namespace rl::app

@@ -353,11 +353,14 @@ void oyunici::ApplyUpgrades() {
     return prefs::GetInt(prefs::Indexed(keys::kCurrentUpg[static_cast<size_t>(track - 1)], index));
   };
   v->MaxAngularVel += race::UpgradeAmount(1, level(1));
-  if (const float damper = race::UpgradeAmount(2, level(2)); damper != 0) {
+  if (level(2) != 0) {
+    // Each joint carries an equal share of its hull.
+    const float share = 1.0f / static_cast<float>(v->suspansion.size());
     for (rl::WheelJoint* j : v->suspansion) {
-      if (!j) continue;
+      if (!j || !j->connectedBody) continue;
       rl::JointDrive d = j->yDrive();
-      d.positionDamper += damper;
+      d.positionDamper +=
+          race::SuspensionDamperStep(level(2), race::CriticalDamping(d.positionSpring, j->connectedBody->mass() * share));
       j->SetYDrive(d);
     }
   }

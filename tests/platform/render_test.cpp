@@ -396,6 +396,41 @@ TEST_F(RenderTest, ImageFillAmountsCoverTheirShare) {
   EXPECT_NEAR(int(Rgb(f, 1000, bottom - 100) & 0xFF), 64, 2);
 }
 
+TEST_F(RenderTest, LabelsGrowAndShrinkWithTheirParents) {
+  GameObject& canvas = s.CreateObject("Canvas");
+  canvas.AddComponent<rl::RectTransform>();
+  canvas.AddComponent<rl::Canvas>();
+  // The same line in a plain panel on the left and in a panel at half scale on the right.
+  auto line = [&](float x, float scale) {
+    GameObject& panel = s.CreateObject("Panel", &canvas.transform());
+    panel.AddComponent<rl::RectTransform>().Set({0, 0.5f}, {x, 0}, {560, 200});
+    panel.transform().SetLocalScale({scale, scale, 1});
+    GameObject& label = s.CreateObject("Label", &panel.transform());
+    label.AddComponent<rl::RectTransform>().Set({0.5f, 0.5f}, {0, 0}, {560, 200});
+    auto& t = label.AddComponent<rl::Text>();
+    t.SetText("WWWW");
+    t.fontSize = 80;
+    t.color = {1, 1, 1, 1};
+  };
+  line(320, 1);
+  line(960, 0.5f);
+  const rl::FrameCapture f = Frame();
+  auto width = [&](int from, int to) {
+    int lo = to, hi = from;
+    for (int y = 200; y < 520; ++y) {
+      for (int x = from; x < to; ++x) {
+        if (Rgb(f, x, y) == 0) continue;
+        lo = std::min(lo, x);
+        hi = std::max(hi, x);
+      }
+    }
+    return hi - lo;
+  };
+  const int plain = width(0, 640), half = width(640, 1280);
+  ASSERT_GT(plain, 100);
+  EXPECT_NEAR(static_cast<float>(half) / static_cast<float>(plain), 0.5f, 0.1f);
+}
+
 TEST_F(RenderTest, ButtonImagesShowPressedAndDisabledStates) {
   GameObject& canvas = s.CreateObject("Canvas");
   canvas.AddComponent<rl::RectTransform>();

@@ -260,8 +260,10 @@ TEST_F(RaceRunLoop, StuckCountdownLosesTheRunAfterFiveSecondsUnlessTheWheelMoves
       Frames(1);
       EXPECT_FALSE(r.takildi);
       second.SetAngularVelocity({0, 0, 0});
+      // Both rear wheels roll on together: one held back would tip the vehicle onto the driver's head.
       for (int i = 0; i < 240; ++i) {
         first.SetVelocity({1.0f, 0, 0});
+        second.SetVelocity({1.0f, 0, 0});
         Frames(1);
       }
       EXPECT_FALSE(r.olme) << "a cancelled countdown never fires";

@@ -37,6 +37,7 @@ struct Screen {
 // gamePlayPanel, then the tutorial overlay as child 3, then the panels.
 void BuildManager(rl::Scene& s, const RaceBuild& b);     // manager.cpp: the canvas and its race manager
 void BuildHud(rl::Scene& s, const RaceBuild& b);         // hud.cpp
+void BuildStunts(rl::Scene& s, const RaceBuild& b);      // stunts.cpp: air-time badges, flip bonuses, hazard sounds
 void BuildControls(rl::Scene& s, const RaceBuild& b);    // controls.cpp: pedals, power-ups, pause button
 void BuildPanels(rl::Scene& s, const RaceBuild& b);      // panels.cpp: tutorial overlay, pre-race, banners
 void BuildEndPanels(rl::Scene& s, const RaceBuild& b);   // end_panels.cpp: fuel offer and results

@@ -8,6 +8,8 @@
 #include "content/pieces/race_track.h"
 #include "content/race/race_build.h"
 #include "content/tutorial/tutorial_course.h"
+#include "content/race/start_scenery.h"
+#include "content/stages/provisional_terrain.h"
 #include "foundation/scene_names.h"
 #include "platform/render.h"
 #include "platform/scene.h"
@@ -95,6 +97,7 @@ void BuildStageTrack(rl::Scene& s, const RaceBuild& b) {
   const StageWorld world = BuildStageWorld(s, def, laneDepth);
   const RaceTrack track = BuildRaceTrack(s, world, def, laneDepth);
   (void)track;
+  BuildStartScenery(s, world, def);
   SetStageBounds(race, world, def);
   SetSpawns(s, race, world.start + glm::vec3(0, 1.2f, 0), laneDepth, world.start.y + 1.2f);
   race._qualityObject.insert(race._qualityObject.end(), world.cloudLayers.begin(), world.cloudLayers.end());

@@ -15,18 +15,12 @@ namespace {
 
 float OutQuad(float u) { return 1 - (1 - u) * (1 - u); }
 float OutCubic(float u) { return 1 - (1 - u) * (1 - u) * (1 - u); }
+float InCubic(float u) { return u * u * u; }
 float OutBack(float u) {
   constexpr float c1 = 1.70158f, c3 = c1 + 1;
   const float v = u - 1;
   return 1 + c3 * v * v * v + c1 * v * v;
 }
-
-// Shakes draw from their own source so that cosmetic motion never shifts the game's random draws.
-std::mt19937& ShakeRandom() {
-  static std::mt19937 rng(0x5eed);
-  return rng;
-}
-float Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(ShakeRandom()); }
 
 struct Item {
   Ref<Transform> target;
@@ -44,6 +38,10 @@ struct Item {
 class TweenSystem final : public SceneSystem {
 public:
   explicit TweenSystem(Scene&) {}
+
+  // Shakes draw from their own source so that cosmetic motion never shifts the game's random draws; one
+  // per scene, so a scene's shakes repeat whatever earlier scenes shook.
+  float Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(shakeRandom_); }
 
   void AfterFixedSteps(float) override { Advance(Time::deltaTime()); }
 
@@ -118,6 +116,7 @@ private:
   }
 
   std::vector<Item> items_;
+  std::mt19937 shakeRandom_{0x5eed};
 };
 
 TweenSystem& SystemOf(Transform& t) { return t.gameObject().scene().system<TweenSystem>(); }
@@ -171,12 +170,12 @@ void Tween::DOShakePosition(Transform& t, float duration, float strength, int vi
   i.origin = origin;
   const int n = std::max(2, static_cast<int>(std::lround(duration * static_cast<float>(std::max(vibrato, 1)))));
   randomness = std::clamp(randomness, 0.0f, 180.0f);
-  float angle = Uniform(0, 360);
+  float angle = sys.Uniform(0, 360);
   for (int k = 0; k < n - 1; ++k) {
     const float amp = strength * (fadeOut ? static_cast<float>(n - k) / static_cast<float>(n) : 1.0f);
     const float rad = glm::radians(angle);
     i.waypoints.emplace_back(std::cos(rad) * amp, std::sin(rad) * amp, 0.0f);
-    angle += 180 + Uniform(-randomness, randomness); // swing back across the rest point
+    angle += 180 + sys.Uniform(-randomness, randomness); // swing back across the rest point
   }
   i.waypoints.emplace_back(0.0f);
   sys.Add(std::move(i));
@@ -203,7 +202,8 @@ float* Animation::AlphaTarget() {
 void Animation::Play() { Play(clip); }
 
 void Animation::Play(std::string_view clipName) {
-  if (clipName != "pulse" && clipName != "pop" && clipName != "slide_in" && clipName != "fade") {
+  if (clipName != "pulse" && clipName != "pop" && clipName != "slide_in" && clipName != "fade" &&
+      clipName != "shrink") {
     LogOnce("anim-" + std::string(clipName), "Animation: no clip named '" + std::string(clipName) + "'.");
     return;
   }
@@ -253,6 +253,9 @@ void Animation::Apply(float u) {
     t.SetLocalPosition(basePosition_ + slideOffset * (u >= 1 ? 0.0f : 1 - OutCubic(u)));
   } else if (current_ == "fade") {
     if (float* a = AlphaTarget()) *a = baseAlpha_ * (u >= 1 ? 1.0f : u);
+  } else if (current_ == "shrink") {
+    // Ends at exactly nothing, which is what effect clean-up waits for.
+    t.SetLocalScale(u >= 1 ? glm::vec3(0.0f) : baseScale_ * (1 - InCubic(u)));
   }
 }
 

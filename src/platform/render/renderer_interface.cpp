@@ -217,9 +217,11 @@ void Renderer::DrawLabel(const Text& t, float alpha, RenderStats& stats) {
   const glm::vec4 r = rt->rect();
   const float x0 = std::min(r.x, r.x + r.z) * s, x1 = std::max(r.x, r.x + r.z) * s;
   const float y0 = H - std::max(r.y, r.y + r.w) * s, y1 = H - std::min(r.y, r.y + r.w) * s;
-  const glm::vec3 ls = t.transform().localScale();
-  const int px = static_cast<int>(std::lround(static_cast<float>(t.fontSize) * s * std::abs(ls.y)));
+  // A label grows and shrinks with its parents, as its rectangle does (a badge tweened in carries its lines).
+  const glm::vec2 ls = rt->lossyScale();
+  int px = static_cast<int>(std::lround(static_cast<float>(t.fontSize) * s * std::abs(ls.y)));
   if (px <= 0) return;
+  if (t.fitWidth && !t.wrap) px = text_.FittingSize(t.text(), px, t.bold, static_cast<int>(x1 - x0));
   TextCache::Key key{
       t.text(), px, t.bold, t.wrap ? std::max(1, static_cast<int>(x1 - x0)) : 0, static_cast<int>(t.alignment), false};
   const TextCache::Label& label = text_.Get(&t, t.lifeToken(), key);
@@ -231,6 +233,7 @@ void Renderer::DrawLabel(const Text& t, float alpha, RenderStats& stats) {
   else if (t.alignment == TextAlign::Right)
     x = x1 - tw;
   const float y = y0 + (y1 - y0 - th) * 0.5f;
+  t.drawn_ = {x / s, (H - y - th) / s, tw / s, th / s};
   const SDL_Color c = ToSdl(col);
   if (atlasLabels_ && label.texture == text_.atlas()) {
     // In the atlas: two more triangles in the labels' batch, tinted by their vertex colour.
