@@ -16,6 +16,7 @@
 #include "content/race/world_settings.h"
 #include "content/stages/provisional_terrain.h"
 #include "content/vehicles/vehicle_builder.h"
+#include "drive_report_stages.h"
 #include "foundation/scene_names.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -373,6 +374,12 @@ BotResult BotTest(const VehicleDef& def) {
 
 int main(int argc, char** argv) {
   rl::LogCapture::SetEcho(false);
+  if (argc > 1 && std::strcmp(argv[1], "stages") == 0) {
+    const int vehicle = argc > 2 ? std::atoi(argv[2]) : 0;
+    stage_report::PrintSingleTable(vehicle);
+    stage_report::PrintRaceTable(vehicle);
+    return 0;
+  }
   int only = -1;
   if (argc > 1) only = std::atoi(argv[1]);
   const auto& players = PlayerVehicleDefs();

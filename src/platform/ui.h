@@ -57,6 +57,8 @@ class RectTransform final : public Component {
   [[nodiscard]] glm::vec4 rect() const;
   /// rect() in window pixels (x, y from the bottom-left, width, height).
   [[nodiscard]] glm::vec4 screenRect() const;
+  /// The scale rect() is drawn at: this object's local scale times every parent rectangle's.
+  [[nodiscard]] glm::vec2 lossyScale() const;
   /// true when the canvas point (reference pixels, y up) lies inside rect()
   [[nodiscard]] bool Contains(glm::vec2 canvasPoint) const;
   /// Sets anchors, pivot, position and size in one go.
@@ -119,6 +121,10 @@ class Image final : public Component {
   Color outlineColor = kClear;
   float outlineWidth = 0;
   bool raycastTarget = true;
+  /// When set, the image fills this outline instead of its box: points in the rectangle's unit square
+  /// (0 to 1 from the bottom-left, y up), convex or not. Fill and corner radius then do not apply; the
+  /// outline follows the shape.
+  std::vector<glm::vec2> shape;
   void SetAlpha(float a) { color.a = a; }
   static void Bind(Binder<Image>& b);
 };

@@ -246,6 +246,13 @@ void oyunici::Bind(rl::Binder<oyunici>& b) {
       .field("m_NitroReward", &oyunici::m_NitroReward)
       .field("m_MagnetReward", &oyunici::m_MagnetReward)
       .field("m_4WDReward", &oyunici::m_4WDReward);
+  // the tutorial's hints, buttons and track objects: the stage scenes have none
+  b.field("_ımages", &oyunici::_ımages, rl::Null::Allowed)
+      .field("_tutorialNitroButton", &oyunici::_tutorialNitroButton, rl::Null::Allowed)
+      .field("_tutorialMagnetbutton", &oyunici::_tutorialMagnetbutton, rl::Null::Allowed)
+      .field("_tutorial4WDButton", &oyunici::_tutorial4WDButton, rl::Null::Allowed)
+      .field("_tutorialCoinAndFuelTank", &oyunici::_tutorialCoinAndFuelTank, rl::Null::Allowed)
+      .field("_4wdColliders", &oyunici::_4wdColliders, rl::Null::Allowed);
   BindListEntries<&oyunici::_qualityObject>(b, "_qualityObject", std::make_index_sequence<4>{});
 
   // labels
@@ -334,7 +341,10 @@ void oyunici::Bind(rl::Binder<oyunici>& b) {
       .handler("Ana_Sahne", &oyunici::Ana_Sahne)
       .handler("missiontoAna_Sahne", &oyunici::missiontoAna_Sahne)
       .handler("Restart", &oyunici::Restart)
-      .handler("RestartScene", &oyunici::RestartScene);
+      .handler("RestartScene", &oyunici::RestartScene)
+      .handler("SkipButton", &oyunici::SkipButton)
+      .handler("TutorialMainMenu", &oyunici::TutorialMainMenu)
+      .handler("TutorialPowerButton", &oyunici::TutorialPowerButton);
   b.property<int>(
        "ledger.credited", +[](const oyunici& o) { return prefs::ClampInt(o.ledger().credited()); }, nullptr)
       .property<bool>(

@@ -159,6 +159,14 @@ class oyunici final : public rl::Component {
   rl::GameObject* m_MagnetReward = nullptr;
   rl::GameObject* m_4WDReward = nullptr;
 
+  // ---- scene references: the tutorial (only the tutorial scene has them) ----
+  rl::GameObject* _ımages = nullptr; // children 0 to 5: the hints of steps 0 to 5, each with a canvas group
+  rl::GameObject* _tutorialNitroButton = nullptr;
+  rl::GameObject* _tutorialMagnetbutton = nullptr;
+  rl::GameObject* _tutorial4WDButton = nullptr;
+  rl::GameObject* _tutorialCoinAndFuelTank = nullptr; // shown once the player brakes in step 3
+  rl::GameObject* _4wdColliders = nullptr;            // the four-wheel-drive step's triggers, shown in step 3
+
   // ---- scene references: labels ----
   rl::Text* wonCoinText = nullptr;
   rl::Text* singleLastDistanceText = nullptr;
@@ -266,6 +274,13 @@ class oyunici final : public rl::Component {
   /// The coins this run has earned and is owed (earnedTotalCoin), and what it has put into the wallet.
   [[nodiscard]] const CoinLedger& ledger() const { return ledger_; }
 
+  // ---- tutorial ----
+  void SkipButton();
+  rl::Task TutorialMainMenu();
+  /// The tutorial's own power-up buttons ("Nitro", "Magnet", "_4WD"): they start the power-up without
+  /// needing or spending a saved charge, so a reloaded tutorial can always pass its step.
+  void TutorialPowerButton(std::string whatPower);
+
   [[nodiscard]] truckk_yeni* playerVehicle() const;
   static void Bind(rl::Binder<oyunici>& b);
 
@@ -313,6 +328,18 @@ private:
   [[nodiscard]] int PlayerPlace();
   /// The one way every leave handler starts: false when a scene change is already under way.
   bool BeginLeaving();
+  void TutorialWatchdog();
+  void TutorialLaunchHelp();
+  void TutorialGas();
+  void TutorialNitro();
+  void TutorialBackFlip();
+  void TutorialBrake();
+  void Tutorial4WD();
+  void TutorialMagnet();
+  void TutorialEnd();
+  void TutorialTurnVehicle(float degrees);
+  [[nodiscard]] bool GasControlHeld() const;
+  void StartTutorialEnd();
   rl::Task LeaveToMenu();
   void PlayVehicleSound(rl::GameObject* soundObject, bool play);
   [[nodiscard]] rl::Rigidbody* playerBody() const;
@@ -335,4 +362,6 @@ private:
   bool leaving_ = false;       // a scene change has been asked for: one per race
   float runningMass_ = 0;      // the player body's mass as the set-up left it, kg
   float nitroPushLeft_ = 0;    // seconds of nitro push still to give, in physics steps
+  // the tutorial's hand-over to the menu has started (end or skip)
+  bool tutorialEnding_ = false;
 };

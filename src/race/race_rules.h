@@ -76,6 +76,9 @@ constexpr int StageBonus(int mode, int stage) {
 
 /// Nitro lasts this long, seconds of game time.
 inline constexpr float kNitroSeconds = 1.7f;
+/// seconds a magnet and a four-wheel drive run
+inline constexpr float kMagnetSeconds = 30.0f;
+inline constexpr float k4WDSeconds = 15.0f;
 
 /// What a frame with a dry tank leads to, given how many dry-tank outcomes were handled (w).
 enum class FuelOutcome { Offer, GameOver, FinalGameOver };

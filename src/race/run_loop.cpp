@@ -12,6 +12,7 @@
 #include "platform/tween.h"
 #include "race/oyunici_class.h"
 #include "race/race_rules.h"
+#include "vehicle/rumble.h"
 #include "vehicle/truckk_yeni.h"
 #include "world/pickups/benzin.h"
 #include "world/race_progress/progress_rules.h"
@@ -70,6 +71,7 @@ void oyunici::FlipDetection() {
       rl::Tween::DOScale(badge->transform(), 1, 0.15f);
     }
     award = prefs::ClampInt(static_cast<long long>(award) + 1000);
+    vehicle_rumble::Light();
     Invoke("fliptextEnabled", 1);
     flip = false;
   };

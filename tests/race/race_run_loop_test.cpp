@@ -162,7 +162,7 @@ TEST_F(RaceRunLoop, AVehicleThatLeavesTheWorldLosesTheRunAndItsDistanceStopsAtTh
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    oyunici& r = Load(6); // the tutorial keeps the provisional strip with its far wall
+    oyunici& r = Load(6); // the tutorial course ends in a far wall
     Go();
     ASSERT_LT(r.trackEndX, 5000) << "the scene gives the track's bounds";
     rl::Rigidbody* body = r.player->GetComponent<rl::Rigidbody>();
@@ -181,7 +181,7 @@ TEST_F(RaceRunLoop, AVehicleThatLeavesTheWorldLosesTheRunAndItsDistanceStopsAtTh
 
 TEST_F(RaceRunLoop, TheFarWallHoldsAVehicleAtFullSpeed) {
   prefs::SetInt("TotalNitro", 5);
-  oyunici& r = Load(6); // the tutorial keeps the provisional strip with its far wall
+  oyunici& r = Load(6); // the tutorial course ends in a far wall
   Go();
   // On the level run-out before the far wall, flung at it faster than any vehicle may go, then driven
   // into it with the gas and nitro after nitro.
@@ -260,8 +260,10 @@ TEST_F(RaceRunLoop, StuckCountdownLosesTheRunAfterFiveSecondsUnlessTheWheelMoves
       Frames(1);
       EXPECT_FALSE(r.takildi);
       second.SetAngularVelocity({0, 0, 0});
+      // Both rear wheels roll on together: one held back would tip the vehicle onto the driver's head.
       for (int i = 0; i < 240; ++i) {
         first.SetVelocity({1.0f, 0, 0});
+        second.SetVelocity({1.0f, 0, 0});
         Frames(1);
       }
       EXPECT_FALSE(r.olme) << "a cancelled countdown never fires";

@@ -26,8 +26,6 @@ RaceBuild ReadRaceBuild(int number) {
   return b;
 }
 
-glm::vec3 RaceBuild::start() const { return {0, ProvisionalTerrainHeight(terrain, 0) + 1.2f, 0}; }
-
 // The services object is kept from the splash; a race opened first (from the command line or a test)
 // makes its own.
 void BuildRaceServices(rl::Scene& s, const RaceBuild&) { (void)BuildServices(s); }
@@ -46,6 +44,7 @@ SceneSteps RaceSceneSteps(int number) {
   static constexpr std::pair<const char*, Region> kRegions[] = {{"services", race_build::BuildRaceServices},
                                                                 {"manager", race_build::BuildManager},
                                                                 {"hud", race_build::BuildHud},
+                                                                {"stunts", race_build::BuildStunts},
                                                                 {"controls", race_build::BuildControls},
                                                                 {"panels", race_build::BuildPanels},
                                                                 {"track", race_build::BuildTrack},

@@ -6,6 +6,7 @@
 #include "platform/scene.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
+#include "race/widgets/text_flash.h"
 #include "world/race_progress/bat_yaris_mesafeleri.h"
 #include "world/race_progress/mesafe_uzun.h"
 #include "world/race_progress/progress_rules.h"
@@ -57,8 +58,11 @@ DistanceDisplay BuildDistanceDisplay(rl::Scene& s, rl::Transform& hud, rl::GameO
   auto& distance = label.gameObject().AddComponent<mesafe_uzun>();
   distance.canvas = &canvas;
   d.label = &label.gameObject();
-  rl::GameObject& banner = kit::Rect(s, &hud, "MilestoneBanner", {0.5f, 0.5f}, {0, 120}, {700, 110});
+  rl::GameObject& banner = kit::Rect(s, &hud, "MilestoneBanner", {0.5f, 0.5f}, {0, 170}, {700, 110});
   banner.GetComponent<rl::RectTransform>()->fitMargin = 10;
+  // The banner tells of a milestone for a few seconds, then clears the view again.
+  banner.AddComponent<rl::CanvasGroup>();
+  banner.AddComponent<TextFlash>();
   distance.distanceCompletedText = &kit::Label(s, &banner.transform(), "distanceCompletedText", "", 36, {0.5f, 0.5f},
                                                {0, 22}, {700, 50}, rl::TextAlign::Center, kit::kGold);
   distance.travelDistanceText =

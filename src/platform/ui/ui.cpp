@@ -205,6 +205,8 @@ glm::vec3 V3(glm::vec2 v) { return {v.x, v.y, 0}; }
 
 glm::vec4 RectTransform::rect() const { return Resolve(*this).rect; }
 
+glm::vec2 RectTransform::lossyScale() const { return Resolve(*this).scale; }
+
 glm::vec4 RectTransform::screenRect() const { return rect() * Canvas::scaleFactor(); }
 
 bool RectTransform::Contains(glm::vec2 p) const {
