@@ -22,6 +22,7 @@ class GlBatch;
 class ShapeRenderer;
 class ParticleSystem;
 class Image;
+class UiShape;
 class Canvas;
 class GameObject;
 class Text;
@@ -93,6 +94,8 @@ private:
   void DrawInterface(Scene& scene, RenderStats& stats);
   void DrawInterfaceTree(const GameObject& o, float alpha, RenderStats& stats);
   void DrawImage(const Image& img, float alpha);
+  void DrawUiShape(const UiShape& shape, float alpha); // renderer_ui_shape.cpp
+  void DrawImageShape(const Image& img, glm::vec4 box, Color col, float alpha);
   void DrawLabel(const Text& t, float alpha, RenderStats& stats);
   void Flush();
   /// One untextured triangle list now, through gl_ when there is one.
