@@ -11,10 +11,13 @@
 #include "app/icon_render.h"
 #include "app/man_page.h"
 #include "app/options.h"
+#include "app/replay_viewer.h"
+#include "app/replays.h"
 #include "app/screenshot.h"
 #include "app/script_runner.h"
 #include "app/timedemo.h"
 #include "app/window_settings.h"
+#include "content/replay/replay_playback.h"
 #include "content/scenes.h"
 #include "foundation/dev_mode.h"
 #include "foundation/prefs.h"
@@ -23,6 +26,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "platform/replay.h"
 #include "platform/save_store.h"
 #include "platform/time.h"
 #include "services/desktop_ads.h"
@@ -32,10 +36,9 @@ namespace {
 constexpr float kHeadlessFrameTime = 1.0f / 120.0f;
 constexpr int kWindowIconSize = 64;
 
-int RunLoop(rl::Engine& engine, rl::Display* display, const rl::app::Options& o) {
+int RunLoop(rl::Engine& engine, rl::Display* display, const rl::app::Options& o, rl::app::GameReplays* replays) {
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
-  auto last = start;
   // Window events are read inside the frame, so a handler that loads a scene is deferred like any other;
   // closing the window is a quit request like the game's own.
   if (display) {
@@ -44,16 +47,17 @@ int RunLoop(rl::Engine& engine, rl::Display* display, const rl::app::Options& o)
     };
   }
   rl::app::ScreenshotTaker screenshots;
+  rl::FrameTicks ticks; // whole ticks, so that a replay stores each step in a fraction of a byte
   long frame = 0;
   while (!o.frames || frame < *o.frames) {
     float dt = kHeadlessFrameTime;
-    if (display && !o.headless) {
-      const auto now = Clock::now();
-      dt = std::chrono::duration<float>(now - last).count();
-      last = now;
-    }
+    if (display && !o.headless) dt = ticks.Step(std::chrono::duration<double>(Clock::now() - start).count());
     engine.Frame(dt);
     if (engine.quitRequested()) break;
+    if (auto watch = replays ? replays->AfterFrame() : std::nullopt; watch && display && !o.headless) {
+      if (!rl::app::ViewReplay(engine, *display, *watch)) break;
+      engine.LoadSceneNow("MainMenu");
+    }
     if (display) {
       display->UpdateAudio(*engine.activeScene());
       screenshots.Update(*display, *engine.activeScene(), std::chrono::duration<double>(Clock::now() - start).count());
@@ -101,6 +105,31 @@ std::unique_ptr<rl::Display> OpenWindow(std::string& error) {
   return display;
 }
 
+/// `--replay FILE`: headless to its end with the figures printed, or in the viewer. The player's saved
+/// progress is never opened: the run reads its own values, in memory.
+int PlayReplayFile(const rl::app::Options& o, std::string& error) {
+  rl::ReplayError readError;
+  const auto replay = rl::LoadReplayFile(*o.replay, readError);
+  if (!replay) {
+    std::fprintf(stderr, "ridgeline: %s\n", readError.message.c_str());
+    return 1;
+  }
+  if (const std::string why = ReplayUnplayable(*replay, *o.replay); !why.empty()) {
+    std::fprintf(stderr, "ridgeline: %s\n", why.c_str());
+    return 1;
+  }
+  if (o.headless) return rl::app::PrintReplayRun(*replay, *o.replay);
+  std::unique_ptr<rl::Display> display = OpenWindow(error);
+  if (!display) {
+    std::fprintf(stderr, "ridgeline: cannot open a window: %s\n", error.c_str());
+    return 1;
+  }
+  rl::Engine engine;
+  RegisterAllScenes(engine);
+  rl::app::ViewReplay(engine, *display, *replay);
+  return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -130,6 +159,7 @@ int main(int argc, char** argv) {
 
   // Before the saved progress is opened: a broken installation must leave the player's files alone.
   if (!UsableData()) return 1;
+  if (o.replay) return PlayReplayFile(o, error);
   if (o.timedemo || o.script) o.headless = o.headless || o.timedemo;
 
   // The timedemo plays in a throw-away store so it never touches the player's progress.
@@ -170,8 +200,11 @@ int main(int argc, char** argv) {
     if (o.scene) engine.LoadSceneNow(start);
     return runner.RunFile(*o.script, context);
   }
+  rl::app::GameReplays replays(
+      engine, rl::app::ReplaysFolder(store->file().empty() ? rl::SaveStore::DefaultPath() : store->file()));
   engine.LoadSceneNow(start);
-  const int status = RunLoop(engine, display.get(), o);
+  const int status = RunLoop(engine, display.get(), o, &replays);
+  replays.Finish();
   if (display && !o.headless) rl::app::SaveWindowSettings(rl::app::WindowSettingsFile(), display->windowState());
   return status;
 }

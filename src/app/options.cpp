@@ -61,6 +61,13 @@ constexpr OptionEntry kOptions[] = {
        o.script = v[0];
        return true;
      }},
+    {"--replay", "", "FILE",
+     "play a recorded run in the replay viewer; with --headless play it to its end, print its final figures and "
+     "exit 0 only if it ended where it did when recorded",
+     [](Options& o, Values v, std::string&) {
+       o.replay = v[0];
+       return true;
+     }},
     {"--timedemo", "", "", "play a fixed run headless and print frame costs",
      [](Options& o, Values, std::string&) { return o.timedemo = true; }},
     {"--render-icon", "", "SIZE FILE", "draw the game's icon, SIZE pixels square, into the PNG FILE and exit",
@@ -87,6 +94,9 @@ constexpr FileSpec kFiles[] = {
     {"$XDG_CONFIG_HOME/ridgeline/settings.toml",
      "window size, position and fullscreen, remembered between launches (~/.config/ridgeline/ without "
      "XDG_CONFIG_HOME)"},
+    {"$XDG_DATA_HOME/ridgeline/replays/*.rlr",
+     "recorded runs: best-STAGE.rlr, the best single run of each stage (kept by itself; the ghost drives it), "
+     "and the runs saved from the end panel, named by stage, mode, date and distance"},
     {"$XDG_PICTURES_DIR/ridgeline-*.png",
      "screenshots taken with F12 (the pictures folder of user-dirs.dirs; else the saved progress folder)"},
 };

@@ -24,6 +24,7 @@ struct Options {
   std::optional<std::string> scene;
   std::optional<long> frames;
   std::optional<std::string> script;
+  std::optional<std::string> replay; // a replay file to play
   std::optional<std::string> dataDir;
   struct IconRequest {
     int size = 0; // pixels, square

@@ -72,6 +72,7 @@ ScriptRunner::ScriptRunner() {
   RegisterFlowCommands(*this);
   RegisterStuntCommands(*this);
   RegisterWorldCommands(*this);
+  RegisterReplayCommands(*this);
 }
 
 void ScriptRunner::AddCommand(std::string name, ScriptCommand command) {

@@ -75,5 +75,7 @@ void RegisterFlowCommands(ScriptRunner& runner);
 void RegisterStuntCommands(ScriptRunner& runner);
 /// Driving a run and watching the world (the balancing driver, the magnet, label numbers).
 void RegisterWorldCommands(ScriptRunner& runner);
+/// Recording a run and saving it as a replay.
+void RegisterReplayCommands(ScriptRunner& runner);
 
 } // namespace rl::app

@@ -120,6 +120,7 @@ inline constexpr std::string_view GameSoundStatus = "GameSoundStatus";
 inline constexpr std::string_view BackroundSoundStatus = "BackroundSoundStatus"; // sic: saves use this spelling
 inline constexpr std::string_view Vibrate = "Vibrate";
 inline constexpr std::string_view GameQuality = "GameQuality";
+inline constexpr std::string_view GhostStatus = "GhostStatus"; // "False": no ghost of the best run
 
 // Loading hand-off. oyun_modu is its own key, separate from Oyun_modu above;
 // the C++ name says which one this is.
@@ -202,6 +203,7 @@ inline constexpr std::array kFixed = {BonusMap,
                                       BackroundSoundStatus,
                                       Vibrate,
                                       GameQuality,
+                                      GhostStatus,
                                       oyun_modu_loading,
                                       Seviye,
                                       Sahne};

@@ -62,6 +62,9 @@ public:
   /// Reads window, keyboard, pointer, touch and controller events into Input and Screen.
   /// False once the player has asked to quit.
   virtual bool PumpEvents() = 0;
+  /// While false, window events reach the input module only: no pointer dispatch to the scene's interface
+  /// and no focus changes for the engine (a replay viewer reading its own controls).
+  bool feedsGame = true;
   /// Draws the scene's cameras, then its canvases; skipped while minimised.
   virtual void Render(Scene& scene) = 0;
   /// Renders the scene now and writes a PNG; false on failure.

@@ -7,6 +7,8 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -15,6 +17,8 @@
 #include "platform/scene.h"
 
 namespace rl {
+
+class ReplayRecorder;
 
 /// One named part of building a scene ("world", "hud", "vehicles" ...).
 struct BuildStep {
@@ -68,6 +72,7 @@ private:
   [[nodiscard]] bool built() const;
   std::shared_ptr<const SceneEntry> entry_;
   std::unique_ptr<Scene> staged_;
+  std::mt19937_64 random_; // the build's own random stream
   size_t stepsDone_ = 0;
   float progress_ = 0;
   bool done_ = false;
@@ -139,6 +144,30 @@ public:
   };
   [[nodiscard]] const FrameCost& lastFrameCost() const { return cost_; }
 
+  /// What of the frame loop a replay restores to start a run where it started.
+  struct LoopState {
+    double accumulator = 0; // seconds of physics time owed to the next fixed steps
+    bool firstFrame = true;
+    bool focused = true;
+    bool focusHeard = true;
+  };
+  [[nodiscard]] LoopState loopState() const { return {accumulator_, firstFrame_, focused_, focusHeard_}; }
+  void RestoreLoopState(const LoopState& s);
+  /// Every scene build starts by seeding the random source: with this seed for the next build (a replay),
+  /// otherwise with a draw from the source itself. A build over several frames draws from its own stream,
+  /// so the frames of the scene it replaces cannot change what it builds.
+  void SetNextBuildSeed(uint64_t seed) { nextBuildSeed_ = seed; }
+  /// The seed the last build started with.
+  [[nodiscard]] uint64_t lastBuildSeed() const { return lastBuildSeed_; }
+  /// The recorder told about builds, activations, frames and input; null for none. Not owned.
+  void SetRecorder(ReplayRecorder* recorder) { recorder_ = recorder; }
+  [[nodiscard]] ReplayRecorder* recorder() const { return recorder_; }
+  /// While locked, a requested scene change waits instead of happening (a replay holds its run's scene).
+  void SetSceneLocked(bool locked) { sceneLocked_ = locked; }
+  [[nodiscard]] bool loadPending() const { return pendingLoad_ != nullptr || !asyncLoads_.empty(); }
+  /// True inside a frame's input step: what is fed in now is the player's input for the frame.
+  [[nodiscard]] bool inInputStep() const { return inInputStep_; }
+
   std::function<void()> onInput;
   std::function<void(Scene&)> onRender;
   /// Called after a scene has been activated (the app points the renderer at it).
@@ -154,6 +183,8 @@ private:
   std::shared_ptr<AsyncLoad> RequestAsync(EntryPtr entry, std::string_view asked);
   bool LoadNow(const EntryPtr& entry, std::string_view asked);
   std::unique_ptr<Scene> Build(const SceneEntry& e);
+  /// The seed for a build starting now (and the recorder told of it).
+  uint64_t TakeBuildSeed(const SceneEntry& e);
   void Activate(std::unique_ptr<Scene> next);
   void RunQueuedInput();
   /// The boundary's share of the requests: the scene swap (or the next step of a stepped load), then quit.
@@ -172,6 +203,11 @@ private:
   bool quit_ = false;
   bool focused_ = true;
   bool focusHeard_ = true; // the value the scene was last told
+  bool inInputStep_ = false;
+  bool sceneLocked_ = false;
+  std::optional<uint64_t> nextBuildSeed_;
+  uint64_t lastBuildSeed_ = 0;
+  ReplayRecorder* recorder_ = nullptr;
   FrameCost cost_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 // Keyboard, pointer (mouse or touch) and game controller state for the current frame.
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -98,6 +99,12 @@ public:
   static void AddTypedText(std::string_view utf8);
   /// Lets go of every key, pad button, trigger and the pointer, as if the player had released them.
   static void ReleaseAll();
+
+  /// Everything the module holds (held keys, pointer, controller, queued input), set aside while
+  /// something else reads the devices: a replay viewer's own controls beside the replayed run's input.
+  struct Saved;
+  [[nodiscard]] static std::shared_ptr<const Saved> Save();
+  static void Restore(const std::shared_ptr<const Saved>& saved);
 
   // Automation between frames: applied by the next BeginFrame, after it clears the edges, so the next
   // frame sees them exactly as if the window had just reported them.

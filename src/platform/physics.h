@@ -107,6 +107,10 @@ class Rigidbody final : public Component {
   void SetBullet(bool b);
   /// Moves the body at once (teleport), keeping its velocity.
   void MovePosition(const glm::vec3& p);
+  /// The pose the physics holds (metres, radians), not the blended one drawn between steps; the
+  /// transform's while the body is not in a world.
+  [[nodiscard]] glm::vec2 physicsPosition() const;
+  [[nodiscard]] float physicsAngle() const;
 
   void Awake();
   void OnEnable();
@@ -195,6 +199,10 @@ protected:
   float angle_ = 0;
   bool isTrigger_ = false;
   PhysicsMaterialPtr material_;
+  /// Creation order, copies included: what orders a pair's two sides and the events of several pairs, so
+  /// that where the colliders sit in memory decides nothing.
+  uint64_t order_ = NextOrder();
+  static uint64_t NextOrder();
 };
 
 class BoxCollider final : public Collider {

@@ -14,6 +14,10 @@ public:
   static float Range(float min, float max);
   /// real number in [0, 1]
   static float value();
+  /// 64 raw bits: the seed of a scene's build
+  static uint64_t Draw64();
+  /// Trades the source's whole state with `other`: a scene built over several frames draws from its own.
+  static void Swap(std::mt19937_64& other);
 
 private:
   static std::mt19937_64& Engine();

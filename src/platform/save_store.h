@@ -9,7 +9,9 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace rl {
 
@@ -53,6 +55,9 @@ public:
   void SetBatch(std::initializer_list<StoreWrite> writes) { SetBatch(std::span(writes.begin(), writes.size())); }
   void DeleteAll();
   [[nodiscard]] bool HasKey(std::string_view key) const; // as either type
+  // Every value held, each list sorted by key (a replay starts its run from them).
+  [[nodiscard]] std::vector<std::pair<std::string, int>> AllInts() const;
+  [[nodiscard]] std::vector<std::pair<std::string, std::string>> AllStrings() const;
 
   // The file backing the store; empty when the store lives in memory only
   // (OpenInMemory, or the file cannot be used now).

@@ -27,8 +27,7 @@ public:
   /// Back to start-up values (tests and fresh engines).
   static void Reset();
 
-private:
-  friend class Engine;
+  /// Every clock value at once: a replay starts its run with the clock where the run found it.
   struct State {
     float deltaTime = 0;
     float unscaledDeltaTime = 0;
@@ -43,6 +42,11 @@ private:
     int targetFrameRate = -1;
     bool inFixedStep = false;
   };
+  [[nodiscard]] static const State& state() { return s_; }
+  static void Restore(const State& s) { s_ = s; }
+
+private:
+  friend class Engine;
   static State s_;
 };
 

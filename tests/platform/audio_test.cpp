@@ -96,6 +96,35 @@ TEST_F(AudioTest, OneShotClipsStopAfterTheirLengthScaledByPitch) {
   }
 }
 
+/// A sound device whose queue holds whatever a test says, keeping nothing.
+class QueueOf final : public rl::AudioOutput {
+public:
+  explicit QueueOf(int queued) : queued_(queued) { rl::SetAudioOutput(this); }
+  ~QueueOf() override { rl::SetAudioOutput(nullptr); }
+  int queuedFrames() const override { return queued_; }
+  void Queue(const float*, int) override {}
+
+private:
+  int queued_;
+};
+
+// A clip ends on the same frame whether the device has stalled, is behind or is not there: the game reads
+// that end (a sound picked at random when the last one is over), so a replay depends on it.
+TEST_F(AudioTest, AClipEndsOnTheSameFrameWhateverTheDeviceHasTaken) {
+  int without = 0;
+  {
+    rl::AudioSource& a = Source("beep");
+    a.Play();
+    without = FramesUntilSilent(a);
+  }
+  for (int queued : {0, 4000, 50000}) {
+    QueueOf device(queued);
+    rl::AudioSource& a = Source("beep");
+    a.Play();
+    EXPECT_EQ(FramesUntilSilent(a), without) << queued << " frames queued";
+  }
+}
+
 TEST_F(AudioTest, LoopsPlayOnUntilStoppedAndTimeWraps) {
   rl::AudioSource& a = Source("engine");
   a.loop = true;

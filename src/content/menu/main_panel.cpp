@@ -5,6 +5,7 @@
 
 #include "content/kit/ui_kit.h"
 #include "content/menu/menu_build.h"
+#include "content/replay/replay_panel.h"
 #include "foundation/scene_names.h"
 #include "menu/hoverbutton.h"
 #include "menu/mainmenu.h"
@@ -90,6 +91,7 @@ void BuildCanvas(rl::Scene& s) {
       &kit::Label(s, nitro, "NitroPrice", "", 14, {1, 0.5f}, {-26, 0}, {40, 20}, rl::TextAlign::Left, soft);
   MenuButton(u, p, "SettingsButton", "\u2699", {0, 1}, {370, -44}, {56, 52}, "SettingsButton", std::string("Open"),
              kit::kGrey, 22);
+  AddReplaysMenu(s, panel, {1180, -112});
 
   rl::GameObject& nav = kit::Panel(s, p, "NavBar", {0.5f, 0}, {0, 52}, {1000, 84}, {0.06f, 0.08f, 0.12f, 0.82f}, 30);
   rl::Transform* n = &nav.transform();

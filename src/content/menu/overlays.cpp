@@ -8,6 +8,7 @@
 #include "content/kit/ui_kit.h"
 #include "content/menu/menu_art.h"
 #include "content/menu/menu_build.h"
+#include "content/replay/replay_panel.h"
 #include "menu/bar.h"
 #include "menu/hoverbutton.h"
 #include "menu/mainmenu.h"
@@ -95,6 +96,7 @@ void Settings(Screen& u) {
   const char* keys[4] = {"ExternalSoundStatus", "GameSoundStatus", "BackroundSoundStatus", "Vibrate"};
   const char* captions[4] = {"GARAGE SOUNDS", "GAME SOUNDS", "MUSIC", "VIBRATION"};
   for (int i = 0; i < 4; ++i) Switch(u, c, i, keys[i]);
+  AddGhostSetting(u.s, card, {0, -24});
   for (int i = 0; i < 4; ++i) {
     kit::Label(u.s, c, std::string("Caption") + std::to_string(i), captions[i], 22, {0, 1}, {170, SwitchY(i)},
                {260, 40}, rl::TextAlign::Left);

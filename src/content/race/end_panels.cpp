@@ -5,6 +5,7 @@
 #include "content/kit/ui_kit.h"
 #include "content/race/race_build.h"
 #include "content/race_progress/result_boards.h"
+#include "content/replay/replay_panel.h"
 #include "platform/scene.h"
 #include "race/oyunici_class.h"
 #include "race/widgets/arming_delay.h"
@@ -98,6 +99,7 @@ void SingleResults(Screen& u) {
   layout.choices = &cont;
   layout.choiceButtons = &choices;
   layout.besideX = -210;
+  AddReplayButtons(u.s, panel, {-210, 36});
   panel.SetActive(false);
   u.race.SingleModeGameOverPanel = &panel;
   u.race._selectAndConinuePanel = &choices;
@@ -118,6 +120,7 @@ race_progress_ui::ResultBoard VsResults(Screen& u) {
   Button(u.s, t, "MenuButton", "MENU", {0.5f, 0}, {-140, 56}, {220, 64}, c, "TouchToContunieButton", ContinueArgument(),
          kGrey, 26);
   Button(u.s, t, "RestartButton", "RACE AGAIN", {0.5f, 0}, {140, 56}, {220, 64}, c, "Restart", {}, kBlue, 26);
+  AddReplayButtons(u.s, panel, {0, 80});
   panel.SetActive(false);
   u.race._2PModeGameOverPanel = &panel;
   return race_progress_ui::BuildResultBoard(u.s, *t, 2, {-40, -130}, {0, -50});
@@ -142,6 +145,7 @@ race_progress_ui::ResultBoard BattleResults(Screen& u) {
   Button(u.s, t, "MenuButton", "MENU", {0.5f, 0}, {-140, 56}, {220, 64}, c, "TouchToContunieButton", ContinueArgument(),
          kGrey, 26);
   Button(u.s, t, "RestartButton", "RACE AGAIN", {0.5f, 0}, {140, 56}, {220, 64}, c, "Restart", {}, kBlue, 26);
+  AddReplayButtons(u.s, panel, {0, 40});
   panel.SetActive(false);
   u.race._4PModeGameOverPanel = &panel;
   return race_progress_ui::BuildResultBoard(u.s, *t, 4, {-40, -130}, {0, -52});

@@ -8,6 +8,7 @@
 #include "content/race/race_build.h"
 #include "content/race/world_settings.h"
 #include "content/splash/services_object.h"
+#include "content/replay/ghost_build.h"
 #include "foundation/scene_names.h"
 #include "platform/engine.h"
 #include "race/oyunici_class.h"
@@ -55,6 +56,7 @@ SceneSteps RaceSceneSteps(int number) {
                                                                 {"button sounds", race_build::BindButtonSounds},
                                                                 {"sounds", race_build::BuildSounds},
                                                                 {"vehicles", race_build::BuildVehicles},
+                                                                {"ghost", race_build::BuildGhost},
                                                                 {"pickups", race_build::BuildPickups},
                                                                 {"clouds", race_build::BuildClouds},
                                                                 {"cameras", race_build::BuildCameras}};

@@ -120,20 +120,24 @@ void AudioMixer::Step(Scene& scene) {
   audio.carry += MixSeconds() * kMixRate;
   int frames = static_cast<int>(audio.carry);
   audio.carry -= frames;
+  frames = std::min(frames, kMixRate / 2);
   const std::span<AudioSource* const> sources = audio.sources();
   if (!g_output) {
     Mix(sources, nullptr, frames);
     return;
   }
-  // Keep about 50 ms queued: top up after a stall, hold back when the device is behind.
+  // The sources move by the frame's time alone, whatever the device has taken, so a clip ends (and the
+  // game hears it end) on the same frame with a device or without one, and a replay goes the same way.
+  // The device keeps about 50 ms queued: silence fills it after a stall, and sound is held back while it
+  // is behind.
   constexpr int kLow = 2048, kHigh = 6144;
   const int queued = g_output->queuedFrames();
-  if (queued < kLow) frames += kLow - queued;
-  if (queued > kHigh) frames = std::max(0, frames - (queued - kHigh));
-  frames = std::min(frames, kMixRate / 2);
+  const int pad = queued < kLow ? kLow - queued : 0;
+  std::vector<float> buf(static_cast<size_t>(pad + frames), 0.0f);
+  Mix(sources, buf.data() + pad, frames);
+  if (queued > kHigh) return;
+  frames += pad;
   if (frames == 0) return;
-  std::vector<float> buf(static_cast<size_t>(frames), 0.0f);
-  Mix(sources, buf.data(), frames);
   for (float& v : buf) v = std::tanh(v); // soft limit when many sounds stack
   g_output->Queue(buf.data(), frames);
 }

@@ -9,6 +9,8 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/ref.h"
+#include "platform/replay/replay_tap.h"
+#include "platform/replay_recorder.h"
 #include "platform/time.h"
 #include "platform/transform.h"
 
@@ -55,6 +57,10 @@ void Engine::RunQueuedInput() {
 }
 
 void Engine::CarryOutRequests(bool stepAsync) {
+  if (sceneLocked_) {
+    if (quitPending_) quit_ = true;
+    return;
+  }
   if (pendingLoad_) {
     const EntryPtr entry = std::move(pendingLoad_);
     pendingLoad_.reset();
@@ -74,6 +80,7 @@ void Engine::Frame(float dt) {
   CarryOutRequests(false); // asked for between frames
   Time::State& t = Time::s_;
   if (!(dt >= 0)) dt = 0;
+  if (recorder_) recorder_->FrameBegins(dt);
   inFrame_ = true;
   t.unscaledDeltaTime = dt;
   t.deltaTime = std::min(dt, t.maximumDeltaTime) * t.timeScale;
@@ -83,8 +90,10 @@ void Engine::Frame(float dt) {
   t.realTime += dt;
   ++t.frameCount;
 
+  inInputStep_ = true;
   if (onInput) onInput();
   RunQueuedInput();
+  inInputStep_ = false;
   TellFocus();
   using Clock = std::chrono::steady_clock;
   auto ms = [](Clock::time_point a, Clock::time_point b) {
@@ -116,8 +125,16 @@ void Engine::Frame(float dt) {
   CarryOutRequests(true); // the scene swap, then quit
 }
 
+void Engine::RestoreLoopState(const LoopState& s) {
+  accumulator_ = s.accumulator;
+  firstFrame_ = s.firstFrame;
+  focused_ = s.focused;
+  focusHeard_ = s.focusHeard;
+}
+
 void Engine::SetApplicationFocus(bool focused) {
   if (focused == focused_) return;
+  const replay_tap::Feed heard({InputEvent::Kind::Focus, 0, focused});
   focused_ = focused;
   if (!focused) Input::ReleaseAll();
 }

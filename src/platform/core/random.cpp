@@ -9,6 +9,10 @@ std::mt19937_64& Random::Engine() {
 
 void Random::Seed(uint64_t seed) { Engine().seed(seed); }
 
+uint64_t Random::Draw64() { return Engine()(); }
+
+void Random::Swap(std::mt19937_64& other) { std::swap(Engine(), other); }
+
 int Random::Range(int min, int max) {
   if (max <= min) return min;
   std::uniform_int_distribution<int64_t> d(min, static_cast<int64_t>(max) - 1);

@@ -4,6 +4,8 @@
 #include "platform/dispatch.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/random.h"
+#include "platform/replay_recorder.h"
 
 namespace rl {
 
@@ -146,8 +148,17 @@ void LogWiring(const Scene& scene) {
 }
 } // namespace
 
+uint64_t Engine::TakeBuildSeed(const SceneEntry& e) {
+  const uint64_t seed = nextBuildSeed_ ? *nextBuildSeed_ : Random::Draw64();
+  nextBuildSeed_.reset();
+  lastBuildSeed_ = seed;
+  if (recorder_) recorder_->BuildStarts(e.name, e.buildIndex, seed);
+  return seed;
+}
+
 std::unique_ptr<Scene> Engine::Build(const SceneEntry& e) {
   auto scene = std::make_unique<Scene>(e.name, e.buildIndex);
+  Random::Seed(TakeBuildSeed(e));
   {
     const DispatchScope building;
     e.build(*scene);
@@ -158,11 +169,13 @@ std::unique_ptr<Scene> Engine::Build(const SceneEntry& e) {
 
 void Engine::Activate(std::unique_ptr<Scene> next) {
   const DispatchScope swapping; // the old scene's OnDestroy and the new one's Awake run now
+  if (active_ && recorder_) recorder_->Leaving(*active_);
   if (active_) {
     active_->MoveKeptObjectsTo(*next);
     active_.reset();
   }
   active_ = std::move(next);
+  if (recorder_) recorder_->Activated(*active_);
   active_->Awaken();
   if (onSceneLoaded) onSceneLoaded(*active_);
 }
@@ -174,10 +187,15 @@ void Engine::StepAsyncLoads() {
     if (!op.built()) {
       // One step per frame, the first in the frame the load was asked for; activation comes at a later
       // boundary than the last step.
-      if (!op.staged_) op.staged_ = std::make_unique<Scene>(op.entry_->name, op.entry_->buildIndex);
+      if (!op.staged_) {
+        op.staged_ = std::make_unique<Scene>(op.entry_->name, op.entry_->buildIndex);
+        op.random_.seed(TakeBuildSeed(*op.entry_));
+      }
       if (op.stepsDone_ < steps.size()) {
         const DispatchScope building;
+        Random::Swap(op.random_);
         if (const BuildStep& step = steps[op.stepsDone_]; step.run) step.run(*op.staged_);
+        Random::Swap(op.random_);
         ++op.stepsDone_;
       }
       op.progress_ = steps.empty() ? 0.9f : 0.9f * static_cast<float>(op.stepsDone_) / static_cast<float>(steps.size());
@@ -189,6 +207,7 @@ void Engine::StepAsyncLoads() {
     asyncLoads_.erase(asyncLoads_.begin() + static_cast<std::ptrdiff_t>(i));
     keep->progress_ = 1;
     keep->done_ = true;
+    Random::Swap(keep->random_); // the new scene goes on drawing where its build left off
     Activate(std::move(keep->staged_));
     return;
   }

@@ -22,13 +22,6 @@ float OutBack(float u) {
   return 1 + c3 * v * v * v + c1 * v * v;
 }
 
-// Shakes draw from their own source so that cosmetic motion never shifts the game's random draws.
-std::mt19937& ShakeRandom() {
-  static std::mt19937 rng(0x5eed);
-  return rng;
-}
-float Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(ShakeRandom()); }
-
 struct Item {
   Ref<Transform> target;
   TweenProperty property = TweenProperty::Scale;
@@ -45,6 +38,10 @@ struct Item {
 class TweenSystem final : public SceneSystem {
 public:
   explicit TweenSystem(Scene&) {}
+
+  // Shakes draw from their own source so that cosmetic motion never shifts the game's random draws; one
+  // per scene, so a scene's shakes repeat whatever earlier scenes shook.
+  float Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(shakeRandom_); }
 
   void AfterFixedSteps(float) override { Advance(Time::deltaTime()); }
 
@@ -119,6 +116,7 @@ private:
   }
 
   std::vector<Item> items_;
+  std::mt19937 shakeRandom_{0x5eed};
 };
 
 TweenSystem& SystemOf(Transform& t) { return t.gameObject().scene().system<TweenSystem>(); }
@@ -172,12 +170,12 @@ void Tween::DOShakePosition(Transform& t, float duration, float strength, int vi
   i.origin = origin;
   const int n = std::max(2, static_cast<int>(std::lround(duration * static_cast<float>(std::max(vibrato, 1)))));
   randomness = std::clamp(randomness, 0.0f, 180.0f);
-  float angle = Uniform(0, 360);
+  float angle = sys.Uniform(0, 360);
   for (int k = 0; k < n - 1; ++k) {
     const float amp = strength * (fadeOut ? static_cast<float>(n - k) / static_cast<float>(n) : 1.0f);
     const float rad = glm::radians(angle);
     i.waypoints.emplace_back(std::cos(rad) * amp, std::sin(rad) * amp, 0.0f);
-    angle += 180 + Uniform(-randomness, randomness); // swing back across the rest point
+    angle += 180 + sys.Uniform(-randomness, randomness); // swing back across the rest point
   }
   i.waypoints.emplace_back(0.0f);
   sys.Add(std::move(i));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/class_field.h"
+#include "platform/replay/replay_tap.h"
 
 namespace rl {
 namespace {
@@ -130,11 +131,14 @@ void Input::SetKey(Key k, bool down) {
   if (!ValidKey(k)) return;
   const int i = Index(k);
   if (g.held[i] == down) return;
+  const replay_tap::Feed heard({InputEvent::Kind::Key, static_cast<uint8_t>(k), down});
   g.held[i] = down;
   (down ? g.down : g.up)[i] = true;
 }
 
 void Input::SetPointer(glm::vec2 referencePos, bool down) {
+  if (referencePos == g.pointer && down == g.pointerHeld) return;
+  const replay_tap::Feed heard({InputEvent::Kind::Pointer, 0, down, referencePos});
   // A touch lands wherever it likes: the jump to it is no movement, or a tap would spin the turntable.
   if (!(down && !g.pointerHeld)) g.pointerDelta += referencePos - g.pointer;
   g.pointer = referencePos;
@@ -144,12 +148,14 @@ void Input::SetPointer(glm::vec2 referencePos, bool down) {
 }
 
 void Input::MovePointer(glm::vec2 referenceDelta) {
+  const replay_tap::Feed heard({InputEvent::Kind::PointerMove, 0, false, referenceDelta});
   g.pointer += referenceDelta;
   g.pointerDelta += referenceDelta;
 }
 
 void Input::SetPadConnected(bool connected) {
   if (g.padConnected == connected) return;
+  const replay_tap::Feed heard({InputEvent::Kind::PadConnected, 0, connected});
   g.padConnected = connected;
   if (!connected) {
     g.padHeld.fill(false);
@@ -160,6 +166,7 @@ void Input::SetPadConnected(bool connected) {
 void Input::SetPadButton(PadButton b, bool down) {
   const int i = static_cast<int>(b);
   if (i >= kButtons || g.padHeld[i] == down) return;
+  const replay_tap::Feed heard({InputEvent::Kind::PadButton, static_cast<uint8_t>(b), down});
   g.padHeld[i] = down;
   if (down) g.padDown[i] = true;
 }
@@ -168,11 +175,18 @@ void Input::SetPadAxis(PadAxis a, float v) {
   const int i = static_cast<int>(a);
   if (i >= kAxes || !std::isfinite(v)) return;
   const bool trigger = a == PadAxis::LeftTrigger || a == PadAxis::RightTrigger;
-  g.padAxis[i] = std::clamp(v, trigger ? 0.0f : -1.0f, 1.0f);
+  const float clamped = std::clamp(v, trigger ? 0.0f : -1.0f, 1.0f);
+  if (clamped == g.padAxis[i]) return;
+  const replay_tap::Feed heard({InputEvent::Kind::PadAxis, static_cast<uint8_t>(a), false, {clamped, 0.0f}});
+  g.padAxis[i] = clamped;
 }
 
 const std::string& Input::textTyped() { return g.typed; }
-void Input::AddTypedText(std::string_view utf8) { g.typed += utf8; }
+void Input::AddTypedText(std::string_view utf8) {
+  if (utf8.empty()) return;
+  const replay_tap::Feed heard({InputEvent::Kind::Text, 0, false, {}, std::string(utf8)});
+  g.typed += utf8;
+}
 
 void Input::ReleaseAll() {
   for (int k = 0; k < kKeys; ++k) {
@@ -184,6 +198,19 @@ void Input::ReleaseAll() {
   g.padHeld.fill(false);
   g.padAxis.fill(0.0f);
   g_queue.clear();
+}
+
+struct Input::Saved {
+  State state;
+  std::vector<Queued> queued;
+};
+
+std::shared_ptr<const Input::Saved> Input::Save() { return std::make_shared<const Saved>(Saved{g, g_queue}); }
+
+void Input::Restore(const std::shared_ptr<const Saved>& saved) {
+  if (!saved) return;
+  g = saved->state;
+  g_queue = saved->queued;
 }
 
 void Input::Reset() {

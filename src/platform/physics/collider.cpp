@@ -47,6 +47,11 @@ void PhysicsMaterial::SetDynamicFriction(float f) {
   }
 }
 
+uint64_t Collider::NextOrder() {
+  static uint64_t next = 0;
+  return ++next;
+}
+
 Collider::Collider(const Collider& o)
     : Component(o), offset_(o.offset_), angle_(o.angle_), isTrigger_(o.isTrigger_), material_(o.material_) {}
 

@@ -5,6 +5,13 @@
 #include "platform/physics/physics_world.h"
 
 namespace rl {
+namespace {
+/// Pairs in the colliders' creation order: the hash map's order follows memory addresses.
+bool Earlier(const Collider* a1, const Collider* b1, const Collider* a2, const Collider* b2) {
+  return PhysicsWorld::OrderOf(a1) != PhysicsWorld::OrderOf(a2) ? PhysicsWorld::OrderOf(a1) < PhysicsWorld::OrderOf(a2)
+                                                                : PhysicsWorld::OrderOf(b1) < PhysicsWorld::OrderOf(b2);
+}
+} // namespace
 
 bool PhysicsWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
   const Collider* a = ColliderOf(fa);
@@ -20,7 +27,7 @@ void PhysicsWorld::BeginContact(b2Contact* contact) {
   Collider* ca = ColliderOf(fa);
   Collider* cb = ColliderOf(fb);
   if (!ca || !cb) return;
-  if (cb < ca) {
+  if (cb->order_ < ca->order_) {
     std::swap(ca, cb);
     std::swap(fa, fb);
   }
@@ -57,7 +64,7 @@ void PhysicsWorld::EndContact(b2Contact* contact) {
   Collider* ca = ColliderOf(contact->GetFixtureA());
   Collider* cb = ColliderOf(contact->GetFixtureB());
   if (!ca || !cb) return;
-  if (cb < ca) std::swap(ca, cb);
+  if (cb->order_ < ca->order_) std::swap(ca, cb);
   const PairKey key{ca, cb};
   auto it = pairs_.find(key);
   if (it == pairs_.end()) return;
@@ -101,9 +108,13 @@ void PhysicsWorld::Dispatch() {
     p.reported = now;
     if (!now) pairs_.erase(it);
   }
+  std::vector<const Pair*> staying;
   for (auto& [key, p] : pairs_) {
-    if (p.trigger && p.reported) events_.push_back(Event{Kind::TriggerStay, p.a, p.b, p.point, p.relVel});
+    if (p.trigger && p.reported) staying.push_back(&p);
   }
+  std::sort(staying.begin(), staying.end(),
+            [](const Pair* x, const Pair* y) { return Earlier(x->a.get(), x->b.get(), y->a.get(), y->b.get()); });
+  for (const Pair* p : staying) events_.push_back(Event{Kind::TriggerStay, p->a, p->b, p->point, p->relVel});
   if (events_.empty()) return;
   dispatching_ = true;
   std::vector<Event> list;
@@ -171,6 +182,7 @@ void PhysicsWorld::FlushCollider(Collider& c) {
     if (key.a == &c || key.b == &c) keys.push_back(key);
   }
   if (keys.empty()) return;
+  std::sort(keys.begin(), keys.end(), [](const PairKey& x, const PairKey& y) { return Earlier(x.a, x.b, y.a, y.b); });
   // While a scene is torn down nobody is told anything.
   const Engine* engine = Engine::TryGet();
   const bool live = engine && engine->activeScene() == &scene_;

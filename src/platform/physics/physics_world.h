@@ -59,6 +59,8 @@ public:
   [[nodiscard]] b2World& world() { return world_; }
   [[nodiscard]] Scene& scene() const { return scene_; }
   static PhysicsTuning& tuning();
+  /// A collider's creation order (0 for none): what orders contact events.
+  [[nodiscard]] static uint64_t OrderOf(const Collider* c) { return c ? c->order_ : 0; }
 
   // bookkeeping used by the components
   BodyLink* AddLink(b2Body* body, Transform& t, Rigidbody* rb, Collider* owner);

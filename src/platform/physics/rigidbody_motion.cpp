@@ -9,6 +9,16 @@
 
 namespace rl {
 
+glm::vec2 Rigidbody::physicsPosition() const {
+  if (const b2Body* b = B(body_)) return glm::vec2(b->GetPosition().x, b->GetPosition().y);
+  return glm::vec2(transform().position());
+}
+
+float Rigidbody::physicsAngle() const {
+  if (const b2Body* b = B(body_)) return b->GetAngle();
+  return glm::eulerAngles(transform().rotation()).z;
+}
+
 glm::vec3 Rigidbody::velocity() const {
   if (const b2Body* b = B(body_)) return glm::vec3(b->GetLinearVelocity().x, b->GetLinearVelocity().y, 0.0f);
   return pendingVelocity_;

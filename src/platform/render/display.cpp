@@ -242,7 +242,7 @@ public:
   bool PumpEvents() override {
     Input::BeginFrame();
     if (headless_) return !quit_;
-    Scene* scene = Engine::TryGet() ? Engine::Get().activeScene() : nullptr;
+    Scene* scene = Engine::TryGet() && feedsGame ? Engine::Get().activeScene() : nullptr;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       switch (e.type) {
@@ -266,7 +266,7 @@ public:
               e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
             minimized_ = false;
           if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreen();
-          if (Engine* engine = Engine::TryGet()) {
+          if (Engine* engine = feedsGame ? Engine::TryGet() : nullptr) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
               engine->SetApplicationFocus(false);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)

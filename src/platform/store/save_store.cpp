@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <exception>
@@ -284,6 +285,18 @@ fs::path SaveStore::DefaultPath() {
   std::error_code ec;
   fs::path base = (home != nullptr && home[0] != '\0') ? fs::path(home) : fs::current_path(ec);
   return base / ".local" / "share" / "ridgeline" / "progress.db";
+}
+
+std::vector<std::pair<std::string, int>> SaveStore::AllInts() const {
+  std::vector<std::pair<std::string, int>> out(ints_.begin(), ints_.end());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::vector<std::pair<std::string, std::string>> SaveStore::AllStrings() const {
+  std::vector<std::pair<std::string, std::string>> out(strings_.begin(), strings_.end());
+  std::sort(out.begin(), out.end());
+  return out;
 }
 
 } // namespace rl

@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "platform/mathf.h"
 #include "platform/render/render_registry.h"
+#include "platform/replay/replay_tap.h"
 #include "platform/ui_events.h"
 
 namespace rl {
@@ -35,6 +36,8 @@ void Screen::SetSize(int width, int height) {
   width = std::max(width, 1);
   height = std::max(height, 1);
   if (width == g_width && height == g_height) return;
+  const replay_tap::Feed heard({InputEvent::Kind::ScreenSize, 0, false,
+                                {static_cast<float>(width), static_cast<float>(height)}});
   g_width = width;
   g_height = height;
   g_safeSet = false;
@@ -311,6 +314,7 @@ bool Button::IsInteractable() const {
 
 bool Button::Click() {
   if (!IsInteractable()) return false;
+  const replay_tap::Feed heard({InputEvent::Kind::Click, 0, false, {}, gameObject().path()});
   GameObject& go = gameObject();
   auto life = go.lifeToken();
   go.DispatchPointer(PointerEvent::Down);

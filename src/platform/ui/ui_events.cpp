@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/class_field.h"
+#include "platform/replay/replay_tap.h"
 #include "platform/scene.h"
 #include "platform/scroll_rect.h"
 #include "platform/ui.h"
@@ -120,6 +121,7 @@ GameObject* UiEvents::HandlerAt(Scene& scene, glm::vec2 p) {
 }
 
 void UiEvents::PointerMove(Scene& scene, glm::vec2 p) {
+  const replay_tap::Feed heard({InputEvent::Kind::UiMove, 0, false, p});
   g_lastPoint = p;
   auto& st = scene.system<PointerState>();
   GameObject* now = HandlerAt(scene, p);
@@ -141,6 +143,7 @@ void UiEvents::PointerMove(Scene& scene, glm::vec2 p) {
 }
 
 void UiEvents::PointerDown(Scene& scene, glm::vec2 p) {
+  const replay_tap::Feed heard({InputEvent::Kind::UiDown, 0, false, p});
   PointerMove(scene, p);
   auto& st = scene.system<PointerState>();
   GameObject* target = st.hovered.get();
@@ -151,6 +154,7 @@ void UiEvents::PointerDown(Scene& scene, glm::vec2 p) {
 }
 
 void UiEvents::PointerUp(Scene& scene, glm::vec2 p) {
+  const replay_tap::Feed heard({InputEvent::Kind::UiUp, 0, false, p});
   PointerMove(scene, p);
   auto& st = scene.system<PointerState>();
   GameObject* pressedObj = st.pressed.get();

@@ -1,0 +1,15 @@
+#pragma once
+// The replay buttons of the end panels (save the run, watch it) and the main menu's list of replays.
+#include <glm/vec2.hpp>
+
+namespace rl {
+class GameObject;
+class Scene;
+} // namespace rl
+
+/// SAVE REPLAY and WATCH side by side on `panel`, centred on `at` from its bottom edge.
+void AddReplayButtons(rl::Scene& s, rl::GameObject& panel, glm::vec2 at);
+/// The main menu's REPLAYS button (on `parent`, at `at` from its top-left) and the list it opens.
+void AddReplaysMenu(rl::Scene& s, rl::GameObject& parent, glm::vec2 at);
+/// The settings card's ghost switch, at `at` from the card's top edge.
+void AddGhostSetting(rl::Scene& s, rl::GameObject& card, glm::vec2 at);

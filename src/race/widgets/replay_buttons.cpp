@@ -1,0 +1,21 @@
+#include "race/widgets/replay_buttons.h"
+
+#include "foundation/replay_hooks.h"
+#include "platform/ui.h"
+
+void ReplayButtons::SaveReplay() {
+  if (saved_ || !replay_hooks::saveRun) return;
+  saved_ = true;
+  replay_hooks::saveRun();
+  if (rl::Transform* t = transform().Find("SaveReplayButton")) {
+    if (auto* label = t->gameObject().GetComponentInChildren<rl::Text>()) label->SetText("SAVED");
+  }
+}
+
+void ReplayButtons::WatchReplay() {
+  if (replay_hooks::watchRun) replay_hooks::watchRun();
+}
+
+void ReplayButtons::Bind(rl::Binder<ReplayButtons>& b) {
+  b.handler("SaveReplay", &ReplayButtons::SaveReplay).handler("WatchReplay", &ReplayButtons::WatchReplay);
+}
