@@ -16,6 +16,7 @@
 #include "content/race/world_settings.h"
 #include "content/stages/provisional_terrain.h"
 #include "content/vehicles/vehicle_builder.h"
+#include "drive_report_stages.h"
 #include "foundation/scene_names.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -58,8 +59,15 @@ class nitro_probe final : public rl::Component {
 };
 
 struct Upgrades {
-  float ang = 0, damper = 0, grip = 0;
+  float ang = 0;
+  int suspension = 0; // level, its damper sized to each corner as the race sizes it
+  float grip = 0;
 };
+
+/// Critical damping of one corner: a quarter of the hull on the joint's spring.
+float CornerCritical(const VehicleDef& def, const rl::JointDrive& d) {
+  return race::CriticalDamping(d.positionSpring, def.bodyMass / 4);
+}
 
 struct World {
   rl::Engine engine;
@@ -97,7 +105,7 @@ struct World {
     car->dynamicFrictionValue += up.grip;
     for (rl::WheelJoint* j : car->suspansion) {
       rl::JointDrive d = j->yDrive();
-      d.positionDamper += up.damper;
+      d.positionDamper += race::SuspensionDamperStep(up.suspension, CornerCritical(def, d));
       j->SetYDrive(d);
     }
     if (!computer) {
@@ -284,13 +292,21 @@ NitroResult NitroTests(const VehicleDef& def, const Upgrades& up) {
   return r;
 }
 
-/// The hull's bounce on its springs, sprung mass per wheel (a quarter of the hull): its damping ratio
-/// with the damper raised by `damper`.
-float BounceDampingRatio(const VehicleDef& def, float damper) {
+struct BounceRatios {
+  float hull = 0;  // the hull's bounce on its springs, a quarter of the hull per wheel
+  float wheel = 0; // a wheel hanging off the hull (in the air): the joint's spring on the reduced mass
+};
+
+/// Damping ratios of the rear joint at suspension level `level`.
+BounceRatios DampingRatios(const VehicleDef& def, int level) {
   World w;
-  w.Vehicle(def, false, {0, 50, 0}, {});
-  const rl::JointDrive d = w.car->suspansion.front()->yDrive();
-  return (d.positionDamper + damper) / (2 * std::sqrt(d.positionSpring * def.bodyMass / 4));
+  Upgrades up;
+  up.suspension = level;
+  w.Vehicle(def, false, {0, 50, 0}, up);
+  const rl::WheelJoint& j = *w.car->suspansion.front();
+  const rl::JointDrive d = j.yDrive();
+  const float m = j.GetComponent<rl::Rigidbody>()->mass(), hull = def.bodyMass / 4;
+  return {d.positionDamper / CornerCritical(def, d), d.positionDamper / race::CriticalDamping(d.positionSpring, m * hull / (m + hull))};
 }
 
 struct DropResult {
@@ -299,11 +315,11 @@ struct DropResult {
 };
 
 /// Drops the vehicle level from 1.2 m onto flat ground and watches the hull settle.
-DropResult DropTest(const VehicleDef& def, float damper) {
+DropResult DropTest(const VehicleDef& def, int level) {
   World w;
   w.Ground(Flat(200));
   Upgrades up;
-  up.damper = damper;
+  up.suspension = level;
   w.Vehicle(def, false, {0, def.wheelRadius + 1.2f, 0}, up);
   std::vector<float> ys;
   for (int f = 0; f < 120 * 5; ++f) {
@@ -358,11 +374,17 @@ BotResult BotTest(const VehicleDef& def) {
 
 int main(int argc, char** argv) {
   rl::LogCapture::SetEcho(false);
+  if (argc > 1 && std::strcmp(argv[1], "stages") == 0) {
+    const int vehicle = argc > 2 ? std::atoi(argv[2]) : 0;
+    stage_report::PrintSingleTable(vehicle);
+    stage_report::PrintRaceTable(vehicle);
+    return 0;
+  }
   int only = -1;
   if (argc > 1) only = std::atoi(argv[1]);
   const auto& players = PlayerVehicleDefs();
   const auto& bots = ComputerVehicleDefs();
-  const Upgrades full{13.5f, 9000, 1.5f};
+  const Upgrades full{13.5f, 8, 1.5f};
   std::printf("%-3s %-13s | %5s %6s %5s %8s | %5s %6s %5s %8s | %6s %6s %8s | %7s %6s %8s\n", "#", "vehicle", "km/h",
               "100m s", "ramp", "1000 m", "km/h+", "100m+", "ramp+", "1000 m+", "nitro", "nitro+", "n-course", "bot m",
               "stuck", "full gas");
@@ -386,19 +408,23 @@ int main(int argc, char** argv) {
   }
 
   // Suspension: the hull's damping ratio at each upgrade level, and a level drop from 1.2 m at each level.
-  std::printf("\n%-3s %-13s | %-53s | %-44s | %s\n", "#", "vehicle", "bounce damping ratio, suspension level 0 to 8",
-              "drop: rebound cm, level 0 to 8", "settle s 0/4/8");
+  std::printf("\n%-3s %-13s | %-53s | %-44s | %-14s | %s\n", "#", "vehicle",
+              "bounce damping ratio, suspension level 0 to 8", "drop: rebound cm, level 0 to 8", "settle s 0/4/8",
+              "wheel ratio 0/1/8");
   for (size_t i = 0; i < players.size(); ++i) {
     if (only >= 0 && static_cast<int>(i) != only) continue;
     std::printf("%-3zu %-13s |", i, players[i].name.c_str());
     DropResult drops[9];
+    BounceRatios ratios[9];
     for (int level = 0; level <= 8; ++level) {
-      std::printf(" %5.2f", BounceDampingRatio(players[i], race::UpgradeAmount(2, level)));
-      drops[level] = DropTest(players[i], race::UpgradeAmount(2, level));
+      ratios[level] = DampingRatios(players[i], level);
+      std::printf(" %5.2f", ratios[level].hull);
+      drops[level] = DropTest(players[i], level);
     }
     std::printf(" |");
     for (const DropResult& d : drops) std::printf(" %4.1f", d.rebound);
-    std::printf(" | %4.2f %4.2f %4.2f\n", drops[0].settle, drops[4].settle, drops[8].settle);
+    std::printf(" | %4.2f %4.2f %4.2f", drops[0].settle, drops[4].settle, drops[8].settle);
+    std::printf(" | %4.2f %4.2f %4.2f\n", ratios[0].wheel, ratios[1].wheel, ratios[8].wheel);
     std::fflush(stdout);
   }
   return 0;

@@ -39,7 +39,7 @@ struct RaceScene {
     g.SetLayer(layers::kTerrain);
     g.AddComponent<rl::ChainCollider>().SetPoints({{-50, 30}, {-50, 0}, {400, 0}, {400, 30}});
     rl::GameObject& holder = s.CreateObject("Araba");
-    car = &BuildVehicle(s, &holder.transform(), PlayerVehicleDefs()[0], false, {0, 0.6f, 0});
+    car = &BuildPlainVehicle(s, &holder.transform(), PlayerVehicleDefs()[0], false, {0, 0.6f, 0});
     race.player = car;
     if (setup != Setup::Plain) AttachStuntParts(s, *car);
     race.arac_karakteri = s.FindWithTag(tags::karakter_Arac);

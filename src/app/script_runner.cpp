@@ -67,11 +67,21 @@ GameObject* ScriptContext::Resolve(const std::string& path, std::string& error) 
 ScriptRunner::ScriptRunner() {
   RegisterCoreCommands(*this);
   RegisterUiCommands(*this);
+  RegisterRaceCommands(*this);
+  RegisterMenuCommands(*this);
+  RegisterFlowCommands(*this);
+  RegisterStuntCommands(*this);
+  RegisterWorldCommands(*this);
   RegisterReplayCommands(*this);
 }
 
 void ScriptRunner::AddCommand(std::string name, ScriptCommand command) {
   commands_[std::move(name)] = std::move(command);
+}
+
+const ScriptCommand* ScriptRunner::FindCommand(std::string_view name) const {
+  const auto it = commands_.find(name);
+  return it == commands_.end() ? nullptr : &it->second;
 }
 
 std::vector<std::string> ScriptRunner::Tokenize(const std::string& line, bool& ok) {

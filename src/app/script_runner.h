@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rl {
@@ -42,6 +43,8 @@ class ScriptRunner {
 public:
   ScriptRunner();
   void AddCommand(std::string name, ScriptCommand command);
+  /// The command of that name, or null.
+  [[nodiscard]] const ScriptCommand* FindCommand(std::string_view name) const;
   /// Runs a whole file; prints one FAIL line per failed line and a summary. Returns the exit code.
   int RunFile(const std::string& file, ScriptContext& context);
   /// Runs script text (tests); `passed`/`failed` receive the counts.
@@ -62,6 +65,16 @@ private:
 void RegisterCoreCommands(ScriptRunner& runner);
 /// Input, clicks, texts and screenshots.
 void RegisterUiCommands(ScriptRunner& runner);
+/// The end of a race: crossing the finish line in a place, cars driving past (script_race_commands.cpp).
+void RegisterRaceCommands(ScriptRunner& runner);
+/// Taps on interface objects through the pointer.
+void RegisterMenuCommands(ScriptRunner& runner);
+/// Waiting for a check to hold, and pointer presses on an object.
+void RegisterFlowCommands(ScriptRunner& runner);
+/// Placing, pushing and spinning objects, copying templates, local scales.
+void RegisterStuntCommands(ScriptRunner& runner);
+/// Driving a run and watching the world (the balancing driver, the magnet, label numbers).
+void RegisterWorldCommands(ScriptRunner& runner);
 /// Recording a run and saving it as a replay.
 void RegisterReplayCommands(ScriptRunner& runner);
 

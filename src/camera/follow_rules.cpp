@@ -1,12 +1,16 @@
 // Zoom and follow rules shared by the race cameras.
 #include "camera/follow_rules.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "foundation/scene_names.h"
 #include "platform/mathf.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/time.h"
+#include "platform/ui.h"
 #include "race/oyunici.h"
 #include "vehicle/adam_oldu.h"
 
@@ -15,6 +19,17 @@ namespace follow {
 namespace {
 bool Dead(oyunici* race) { return race && race_fields::olme(*race); }
 } // namespace
+
+float FovForAspect(float fovAt16x9, float aspect) {
+  constexpr float kDesigned = 16.0f / 9.0f;
+  if (!(aspect > 0) || aspect >= kDesigned) return fovAt16x9;
+  const float half = std::tan(glm::radians(fovAt16x9) * 0.5f) * kDesigned / aspect;
+  return std::min(kWidestFov, glm::degrees(2 * std::atan(half)));
+}
+
+float FovForScreen(float fovAt16x9) {
+  return FovForAspect(fovAt16x9, static_cast<float>(rl::Screen::width()) / static_cast<float>(rl::Screen::height()));
+}
 
 float PlayerSpeed(oyunici* race) {
   const rl::GameObject* player = race ? race_fields::player(*race) : nullptr;
@@ -25,17 +40,19 @@ float PlayerSpeed(oyunici* race) {
 void PerspectiveFov(rl::Camera* cam, oyunici* race, float deadSpeed) {
   if (!cam) return;
   if (Dead(race))
-    cam->fieldOfView = rl::Lerp(cam->fieldOfView, 30, deadSpeed * rl::Time::deltaTime());
+    cam->fieldOfView = rl::Lerp(cam->fieldOfView, FovForScreen(30), deadSpeed * rl::Time::deltaTime());
   else
-    cam->fieldOfView = rl::Lerp(cam->fieldOfView, 2 * PlayerSpeed(race) + 30, rl::Time::smoothDeltaTime());
+    cam->fieldOfView =
+        rl::Lerp(cam->fieldOfView, FovForScreen(2 * PlayerSpeed(race) + 30), rl::Time::smoothDeltaTime());
 }
 
 void FlatFov(rl::Camera* cam, oyunici* race, float deadSpeed) {
   if (!cam) return;
   if (Dead(race))
-    cam->fieldOfView = rl::Lerp(cam->fieldOfView, 15, deadSpeed * rl::Time::deltaTime());
+    cam->fieldOfView = rl::Lerp(cam->fieldOfView, FovForScreen(15), deadSpeed * rl::Time::deltaTime());
   else
-    cam->fieldOfView = rl::Lerp(cam->fieldOfView, PlayerSpeed(race) + 15, rl::Time::smoothDeltaTime() / 3);
+    cam->fieldOfView =
+        rl::Lerp(cam->fieldOfView, FovForScreen(PlayerSpeed(race) + 15), rl::Time::smoothDeltaTime() / 3);
 }
 
 void Follow(rl::Transform& self, const rl::Transform& f, glm::vec3 offset, float rate) {

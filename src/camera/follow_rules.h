@@ -9,9 +9,18 @@ class Camera;
 
 namespace follow {
 
+/// The zoom rules give the vertical field of view of a 16:9 screen. A narrower window (near-square,
+/// portrait) widens the vertical angle so that it still sees as far ahead and behind as 16:9 does, up to
+/// `kWidestFov`; a wider one keeps the angle and sees more to the sides. Degrees.
+inline constexpr float kWidestFov = 150;
+[[nodiscard]] float FovForAspect(float fovAt16x9, float aspect);
+/// FovForAspect for the window as it is now.
+[[nodiscard]] float FovForScreen(float fovAt16x9);
+
 /// Length of the player's root body velocity; 0 without a race or a player.
 [[nodiscard]] float PlayerSpeed(oyunici* race);
 /// Perspective zoom: 30 degrees standing, 2 per unit of speed wider; closes to 30 at `deadSpeed` when dead.
+/// (At 16:9; see FovForScreen.)
 void PerspectiveFov(rl::Camera* cam, oyunici* race, float deadSpeed);
 /// 2D-camera zoom: 15 standing, 1 per unit of speed wider; closes to 15 when dead.
 void FlatFov(rl::Camera* cam, oyunici* race, float deadSpeed);

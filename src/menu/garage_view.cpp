@@ -54,6 +54,7 @@ void SoundOnly(rl::GameObject* list, int on) {
 void Mainmenu::FixedUpdate() {
   TurntableAndBackdrops();
   ArrowsAndPlatforms();
+  MissionLocks();
   DeveloperKeys();
 }
 

@@ -28,9 +28,9 @@ class Mainmenu final : public rl::Component {
   // ---- stage and mode locks, stage labels (built with the stage panels) ----
   rl::GameObject *kilit_speed_sin = nullptr, *kilit_hills_sin = nullptr, *kilit_snow_sin = nullptr,
                  *kilit_city_sin = nullptr;
-  rl::Text *villageBestDistanceText = nullptr, *speedBestDistanceText = nullptr, *hillsBestDistanceText = nullptr,
+  rl::Text *villageBestDistanceText = nullptr, *desertBestDistanceText = nullptr, *hillBestDistanceText = nullptr,
            *snowBestDistanceText = nullptr, *cityBestDistanceText = nullptr;
-  rl::Text *villageTravelDistanceText = nullptr, *speedTravelDistanceText = nullptr, *hillsTravelDistanceText = nullptr,
+  rl::Text *villageTravelDistanceText = nullptr, *desertTravelDistanceText = nullptr, *hillTravelDistanceText = nullptr,
            *snowTravelDistanceText = nullptr, *cityTravelDistanceText = nullptr;
   rl::GameObject *kilit_vs = nullptr, *kilit_speed_vs = nullptr, *kilit_hills_vs = nullptr, *kilit_snow_vs = nullptr,
                  *kilit_city_vs = nullptr, *kilit_speed_bat = nullptr, *kilit_bat = nullptr, *kilit_hills_bat = nullptr,
@@ -83,6 +83,7 @@ class Mainmenu final : public rl::Component {
   rl::GameObject* missionsPanel = nullptr;
   rl::GameObject* missionsPanelButtoLocket = nullptr;
   std::vector<rl::GameObject*> MissionsButtonLocket;
+  std::vector<rl::GameObject*> missionDoneMarks; // the "completed" mark of each mission card
   rl::Text* _totalCoin = nullptr;
   rl::GameObject* BackroundSound = nullptr;
   rl::AudioSource* buysound = nullptr;
@@ -144,11 +145,25 @@ class Mainmenu final : public rl::Component {
   // ---- starting a race (launch.cpp) ----
   void _SinglePlayer2();
   void _StagePanelOpen();
+  void _2PBattlePanelOpen();
+  void _4PBattlePanelOpen();
   void single(int i);
+  void vs(int i);
+  void battle(int i);
+  void deger_gir(int i);
+  void kilit_ac(int i);
   void kilit_kontrol();
   void PlayButton();
   rl::Task PlayButtonGetScene();
   void runscene(int i);
+
+  // ---- missions (missions.cpp) ----
+  void missions_open();
+  void missions_back();
+  void missionPanelBuy();
+  void mission_deg(int i);
+  void mission_xselect(int scenex);
+  void mission_son(int scenex);
 
   // ---- settings and profile (settings.cpp) ----
   void SettingsButton(std::string WhatButton);
@@ -195,6 +210,15 @@ private:
   void PowerUpDisplay();
   void SwitchFaces();
   void DeveloperKeys();
+  /// The overlay object of lock number n (lock_rules.h), null when the scene has none.
+  [[nodiscard]] rl::GameObject* LockOverlay(int n) const;
+  void StageLabels();
+  /// Play may start what the store holds: a stage whose mode and stage locks are open, or a mission the
+  /// race can play. Otherwise it says why with the lock's overlay or the missions panel, and refuses.
+  [[nodiscard]] bool StartAllowed();
+  [[nodiscard]] bool MissionPlayable() const;
+  void ShowMissionsDone();
+  void MissionLocks();
   void ReselectOwnedVehicle();
   [[nodiscard]] int BoughtLevel(int track) const;
   [[nodiscard]] int FittedLevel(int track) const;

@@ -139,6 +139,7 @@ void Mainmenu::Update() {
   }
   BuyPrompts();
   PowerUpDisplay();
+  StageLabels();
 }
 
 void Mainmenu::PowerUpDisplay() {

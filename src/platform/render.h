@@ -128,6 +128,9 @@ class ShapeRenderer final : public Component {
   /// True for a polygon drawn as a height field: a top edge from left to right over a flat bottom, the
   /// corners of the bottom at or beyond the top edge's ends (terrain, hill ranges).
   [[nodiscard]] bool isHeightField() const;
+  /// True for a polygon drawn as a band: a top edge from left to right, then a bottom edge back under
+  /// the same points, never above them (the layered strips of a ground's cross-section).
+  [[nodiscard]] bool isBand() const;
 
   /// The object's local-to-world matrix, recomputed only when a transform on its parent chain changed.
   [[nodiscard]] const glm::mat4& worldMatrix() const;
@@ -169,6 +172,7 @@ private:
   mutable ShapeKind keyKind_ = ShapeKind::Text;
   mutable uint32_t builds_ = 0;
   mutable bool heightField_ = false;
+  mutable bool band_ = false;
 };
 
 /// Particles emitted from the object's position, simulated in world space.

@@ -23,7 +23,8 @@ public:
 
 /// Plays a named clip on its object: "pulse" (a gentle beat of the scale, repeating until stopped),
 /// "pop" (grows from nothing with an overshoot), "slide_in" (from slideOffset to where it stands) and
-/// "fade" (alpha from 0 up, on the object's CanvasGroup, else its Image, else its Text).
+/// "fade" (alpha from 0 up, on the object's CanvasGroup, else its Image, else its Text) and "shrink" (the
+/// scale down to exactly 0, where it stays: the end of an effect).
 /// Playing the clip that is already playing carries on, as calling it every frame expects.
 class Animation final : public Component {
   RL_COMPONENT(Animation)
@@ -33,7 +34,7 @@ class Animation final : public Component {
   glm::vec3 slideOffset{-1280, 0, 0}; // where "slide_in" starts, relative to the resting position
   void Play();
   void Play(std::string_view clipName);
-  /// Ends the clip and puts the object back as it was before it started.
+  /// Ends the clip and puts the object back as it was before it started ("shrink" ends at nothing).
   void Stop();
   [[nodiscard]] bool isPlaying() const { return playing_; }
   [[nodiscard]] const std::string& playingClip() const { return playing_ ? current_ : clip; }

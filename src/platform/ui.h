@@ -1,6 +1,7 @@
 #pragma once
 // Interface canvas over the world, laid out for a 1280 x 720 reference screen and scaled to the window.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,27 @@
 namespace rl {
 
 inline constexpr glm::vec2 kReferenceSize{1280, 720};
+/// The narrowest canvas (reference pixels) a scene laid out for portrait windows asks for.
+inline constexpr float kNarrowestCanvasWidth = 720;
+
+/// How the active scene's interface meets windows narrower than 4:3. A scene starts laid out for landscape
+/// only: the canvas keeps the reference width and grows taller, so everything shrinks with the width. A
+/// scene whose layouts carry narrow placements lowers `narrowestWidth` (to kNarrowestCanvasWidth), and its
+/// canvas then narrows toward it on near-square and portrait windows.
+struct CanvasScaler final : SceneSystem {
+  CanvasScaler() = default;
+  explicit CanvasScaler(Scene&) {}
+  float narrowestWidth = kReferenceSize.x; // reference pixels
+};
+
+/// Where a rectangle sits in its parent: anchors, pivot, position from the anchors and size.
+struct RectPlacement {
+  glm::vec2 anchorMin{0.5f, 0.5f};
+  glm::vec2 anchorMax{0.5f, 0.5f};
+  glm::vec2 pivot{0.5f, 0.5f};
+  glm::vec2 anchoredPosition{0.0f};
+  glm::vec2 sizeDelta{100, 100};
+};
 
 /// Screen rectangle of an interface object. Coordinates in reference pixels, y up, origin bottom-left.
 class RectTransform final : public Component {
@@ -20,15 +42,31 @@ class RectTransform final : public Component {
   glm::vec2 pivot{0.5f, 0.5f};
   glm::vec2 anchoredPosition{0.0f};
   glm::vec2 sizeDelta{100, 100};
+  /// Used instead of the placement above while the canvas is narrow (Canvas::narrow()), so a layout
+  /// made for landscape can rearrange itself on portrait and near-square windows.
+  std::optional<RectPlacement> narrowPlacement;
+  /// Zero or more: a rectangle that would come closer than this (reference pixels) to its parent's
+  /// edges shrinks uniformly about its pivot, children and all, until it fits. Negative: never.
+  float fitMargin = -1;
+  /// Zero or more: the children, taken together, shrink uniformly about this rectangle's centre until all
+  /// the active ones lie this far inside it (a full-screen backdrop keeps its dialog whole). The rectangle
+  /// itself keeps its size. Negative: never.
+  float contentFitMargin = -1;
   /// Resolved rectangle in canvas pixels (x, y, width, height), with the object's local scale applied.
   /// The transform's local x-y position adds to anchoredPosition (shakes and slides move it).
   [[nodiscard]] glm::vec4 rect() const;
   /// rect() in window pixels (x, y from the bottom-left, width, height).
   [[nodiscard]] glm::vec4 screenRect() const;
+  /// The scale rect() is drawn at: this object's local scale times every parent rectangle's.
+  [[nodiscard]] glm::vec2 lossyScale() const;
   /// true when the canvas point (reference pixels, y up) lies inside rect()
   [[nodiscard]] bool Contains(glm::vec2 canvasPoint) const;
   /// Sets anchors, pivot, position and size in one go.
   RectTransform& Set(glm::vec2 anchor, glm::vec2 position, glm::vec2 size, glm::vec2 pivotAt = {0.5f, 0.5f});
+  /// Sets the narrow placement from one anchor point, as Set does for the usual one.
+  RectTransform& SetNarrow(glm::vec2 anchor, glm::vec2 position, glm::vec2 size, glm::vec2 pivotAt = {0.5f, 0.5f});
+  /// The placement in force now: the narrow one on a narrow canvas when there is one.
+  [[nodiscard]] RectPlacement placement() const;
   static void Bind(Binder<RectTransform>& b);
 };
 
@@ -38,10 +76,14 @@ class Canvas final : public Component {
   int sortingOrder = 0;
   static void Bind(Binder<Canvas>& b);
   /// Scale from reference pixels to window pixels, and the canvas size in reference pixels.
-  /// The scale is min(width / 1280, height / 720): a wider window widens the canvas, so anchors stick to
-  /// the real screen edges; a narrower one makes it taller.
+  /// From 4:3 to the widest windows the scale is min(width / 1280, height / 720): a wider window widens
+  /// the canvas, so anchors stick to the real screen edges; a 4:3 one makes it taller. On narrower windows
+  /// (near-square, portrait) a scene that allows it (CanvasScaler) gets a canvas narrowing smoothly from
+  /// 1280 to its narrowest width at 9:16 and staying there, so interface parts keep a usable size.
   [[nodiscard]] static float scaleFactor();
   [[nodiscard]] static glm::vec2 canvasSize();
+  /// The canvas is narrower than the 1280 reference width: layouts switch to their narrow placements.
+  [[nodiscard]] static bool narrow();
   /// Window pixels (y down, as the window reports them) to canvas pixels (y up), and back.
   [[nodiscard]] static glm::vec2 WindowToCanvas(glm::vec2 windowPixels);
   [[nodiscard]] static glm::vec2 CanvasToWindow(glm::vec2 canvasPixels);
@@ -79,6 +121,10 @@ class Image final : public Component {
   Color outlineColor = kClear;
   float outlineWidth = 0;
   bool raycastTarget = true;
+  /// When set, the image fills this outline instead of its box: points in the rectangle's unit square
+  /// (0 to 1 from the bottom-left, y up), convex or not. Fill and corner radius then do not apply; the
+  /// outline follows the shape.
+  std::vector<glm::vec2> shape;
   void SetAlpha(float a) { color.a = a; }
   static void Bind(Binder<Image>& b);
 };
@@ -94,12 +140,18 @@ class Text final : public Component {
   TextAlign alignment = TextAlign::Center;
   bool bold = false;
   bool wrap = false;
+  /// A one-line text wider than its rectangle is drawn at the largest smaller size that fits.
+  bool fitWidth = false;
   [[nodiscard]] uint64_t version() const { return version_; } // grows when the text changes
+  /// Where the text itself was last drawn (canvas pixels: x, y, width, height); zero before the first draw.
+  [[nodiscard]] glm::vec4 drawnRect() const { return drawn_; }
   static void Bind(Binder<Text>& b);
 
 private:
+  friend class Renderer;
   std::string text_;
   uint64_t version_ = 0;
+  mutable glm::vec4 drawn_{0.0f}; // written by the renderer as it draws
 };
 
 /// Calls a named handler on a target object when pressed and released over it.

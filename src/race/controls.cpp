@@ -20,9 +20,9 @@ namespace {
 
 namespace keys = prefs::keys;
 
+using race::k4WDSeconds;
+using race::kMagnetSeconds;
 using race::kNitroSeconds;
-constexpr float kMagnetSeconds = 30.0f;
-constexpr float k4WDSeconds = 15.0f;
 
 rl::Image* ImageOf(rl::GameObject* o) { return o ? o->GetComponent<rl::Image>() : nullptr; }
 void SetButtonEnabled(rl::GameObject* o, bool on) {

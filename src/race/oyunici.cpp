@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "foundation/prefs.h"
 #include "foundation/scene_names.h"
 #include "platform/scene.h"
 #include "race/oyunici_class.h"
@@ -239,7 +240,19 @@ void oyunici::Bind(rl::Binder<oyunici>& b) {
       .field("_backFlipText", &oyunici::_backFlipText)
       .field("_frontFlipText", &oyunici::_frontFlipText)
       .field("_4PModeGameOverPanel", &oyunici::_4PModeGameOverPanel)
-      .field("loading_screen", &oyunici::loading_screen);
+      .field("loading_screen", &oyunici::loading_screen)
+      .field("m_Get2XPopup", &oyunici::m_Get2XPopup)
+      .field("m_RewardFailed", &oyunici::m_RewardFailed)
+      .field("m_NitroReward", &oyunici::m_NitroReward)
+      .field("m_MagnetReward", &oyunici::m_MagnetReward)
+      .field("m_4WDReward", &oyunici::m_4WDReward);
+  // the tutorial's hints, buttons and track objects: the stage scenes have none
+  b.field("_ımages", &oyunici::_ımages, rl::Null::Allowed)
+      .field("_tutorialNitroButton", &oyunici::_tutorialNitroButton, rl::Null::Allowed)
+      .field("_tutorialMagnetbutton", &oyunici::_tutorialMagnetbutton, rl::Null::Allowed)
+      .field("_tutorial4WDButton", &oyunici::_tutorial4WDButton, rl::Null::Allowed)
+      .field("_tutorialCoinAndFuelTank", &oyunici::_tutorialCoinAndFuelTank, rl::Null::Allowed)
+      .field("_4wdColliders", &oyunici::_4wdColliders, rl::Null::Allowed);
   BindListEntries<&oyunici::_qualityObject>(b, "_qualityObject", std::make_index_sequence<4>{});
 
   // labels
@@ -316,9 +329,24 @@ void oyunici::Bind(rl::Binder<oyunici>& b) {
       .handler("OyuniciMagnet", &oyunici::OyuniciMagnet)
       .handler("Oyunici4WD", &oyunici::Oyunici4WD)
       .handler("OyuniciGet2X", &oyunici::OyuniciGet2X)
+      .handler("OyuniciBenzin", &oyunici::OyuniciBenzin)
+      .handler("OyuniciRandomReward", &oyunici::OyuniciRandomReward)
       .handler("OnRewardGiven", &oyunici::OnRewardGiven)
+      .handler("RewardedCounter", &oyunici::RewardedCounter)
+      .handler("Get2xButton", &oyunici::Get2xButton)
+      .handler("OnFailedAd", &oyunici::OnFailedAd)
       .handler("GasTankOverPanelNoThanksButton", &oyunici::GasTankOverPanelNoThanksButton)
       .handler("ReviveWithCash", &oyunici::ReviveWithCash)
+      .handler("TouchToContunieButton", &oyunici::TouchToContunieButton)
       .handler("Ana_Sahne", &oyunici::Ana_Sahne)
-      .handler("Restart", &oyunici::Restart);
+      .handler("missiontoAna_Sahne", &oyunici::missiontoAna_Sahne)
+      .handler("Restart", &oyunici::Restart)
+      .handler("RestartScene", &oyunici::RestartScene)
+      .handler("SkipButton", &oyunici::SkipButton)
+      .handler("TutorialMainMenu", &oyunici::TutorialMainMenu)
+      .handler("TutorialPowerButton", &oyunici::TutorialPowerButton);
+  b.property<int>(
+       "ledger.credited", +[](const oyunici& o) { return prefs::ClampInt(o.ledger().credited()); }, nullptr)
+      .property<bool>(
+          "ledger.doubled", +[](const oyunici& o) { return o.ledger().doubled(); }, nullptr);
 }

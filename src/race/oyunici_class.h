@@ -13,8 +13,10 @@
 #include "platform/class_field.h"
 #include "platform/physics.h"
 #include "platform/ui.h"
+#include "race/coin_ledger.h"
 #include "race/oyunici.h"
 
+class finish;
 class truckk_yeni;
 
 class oyunici final : public rl::Component {
@@ -150,6 +152,20 @@ class oyunici final : public rl::Component {
   rl::Text* _2pModeResultText = nullptr;
   rl::Text* _4PModeResualtText = nullptr;
   rl::GameObject* loading_screen = nullptr;
+  // pop-up templates (coins doubled; ad not completed) and the badges a random reward shows
+  rl::GameObject* m_Get2XPopup = nullptr;
+  rl::GameObject* m_RewardFailed = nullptr;
+  rl::GameObject* m_NitroReward = nullptr;
+  rl::GameObject* m_MagnetReward = nullptr;
+  rl::GameObject* m_4WDReward = nullptr;
+
+  // ---- scene references: the tutorial (only the tutorial scene has them) ----
+  rl::GameObject* _ımages = nullptr; // children 0 to 5: the hints of steps 0 to 5, each with a canvas group
+  rl::GameObject* _tutorialNitroButton = nullptr;
+  rl::GameObject* _tutorialMagnetbutton = nullptr;
+  rl::GameObject* _tutorial4WDButton = nullptr;
+  rl::GameObject* _tutorialCoinAndFuelTank = nullptr; // shown once the player brakes in step 3
+  rl::GameObject* _4wdColliders = nullptr;            // the four-wheel-drive step's triggers, shown in step 3
 
   // ---- scene references: labels ----
   rl::Text* wonCoinText = nullptr;
@@ -229,20 +245,41 @@ class oyunici final : public rl::Component {
   /// Orders _4PModeCars by chassis x, last place first, with the game's exact compare-and-swap loop.
   void SortBattleRanking();
 
-  // ---- end of run (result sequences and rewards) ----
+  // ---- end of run (result sequences) ----
   rl::Task Crash_kapat(float seconds);
   rl::Task finished1(float seconds);
   rl::Task finished2(float seconds);
+
+  // ---- rewards and revival ----
   void RevivalButton(std::string reward);
   void OyuniciNitro();
   void OyuniciMagnet();
   void Oyunici4WD();
   void OyuniciGet2X();
+  void OyuniciBenzin();
+  void OyuniciRandomReward();
   void OnRewardGiven(std::string reward);
+  rl::Task RewardedCounter(std::string reward);
+  void Get2xButton();
+  void OnFailedAd();
   void GasTankOverPanelNoThanksButton();
   void ReviveWithCash();
+
+  // ---- leaving ----
+  void TouchToContunieButton(int i);
   void Ana_Sahne();
+  void missiontoAna_Sahne();
   void Restart();
+  rl::Task RestartScene();
+  /// The coins this run has earned and is owed (earnedTotalCoin), and what it has put into the wallet.
+  [[nodiscard]] const CoinLedger& ledger() const { return ledger_; }
+
+  // ---- tutorial ----
+  void SkipButton();
+  rl::Task TutorialMainMenu();
+  /// The tutorial's own power-up buttons ("Nitro", "Magnet", "_4WD"): they start the power-up without
+  /// needing or spending a saved charge, so a reloaded tutorial can always pass its step.
+  void TutorialPowerButton(std::string whatPower);
 
   [[nodiscard]] truckk_yeni* playerVehicle() const;
   static void Bind(rl::Binder<oyunici>& b);
@@ -281,22 +318,50 @@ private:
   void OnApplicationFocus(int focused);
   void TutorialOverlayFade();
   void TutorialStep();
-  void Revive(bool clearFlip);
-  rl::Task RewardedCounter(std::string reward);
-  void DoubleCoins();
+  void Revive();
+  void SpawnPopup(rl::GameObject* popupTemplate, const std::string& gained);
+  /// Shows a rewarded video for `reward` through the ads controller; false when there is none to ask.
+  bool AskForRewardedAd(std::string_view reward);
+  /// Hides the buttons that would do nothing: rewarded ones when no ads controller can show a video.
+  void HideIdleRewardButtons();
+  /// The player's place as the finish line stored it at the crossing, 0 before or without one.
+  [[nodiscard]] int PlayerPlace();
+  /// The one way every leave handler starts: false when a scene change is already under way.
+  bool BeginLeaving();
+  void TutorialWatchdog();
+  void TutorialLaunchHelp();
+  void TutorialGas();
+  void TutorialNitro();
+  void TutorialBackFlip();
+  void TutorialBrake();
+  void Tutorial4WD();
+  void TutorialMagnet();
+  void TutorialEnd();
+  void TutorialTurnVehicle(float degrees);
+  [[nodiscard]] bool GasControlHeld() const;
+  void StartTutorialEnd();
   rl::Task LeaveToMenu();
-  rl::Task ReloadRace();
   void PlayVehicleSound(rl::GameObject* soundObject, bool play);
   [[nodiscard]] rl::Rigidbody* playerBody() const;
   [[nodiscard]] rl::GameObject* tutorialOverlay() const;
 
   bool missionRewardPaid_ = false; // the mission reward is paid once per run
-  bool padGas_ = false;            // pedal states the controller triggers and the keys hold, so that
-  bool padBrake_ = false;          // a change is passed on as one press or release
+  int missionReward_ = 0;          // "Kazanil_money" once the mission is won, else 0
+  int missionOutcome_ = 0;         // a race mission's result: 1 won, 2 lost, decided once
+  bool videosOffered_ = true;      // an ads controller can show rewarded videos
+  CoinLedger ledger_;              // what this run has credited to "Money"
+  rl::Ref<finish> finishLine_;     // the stage's finish line (none in the tutorial), found once
+  bool finishLooked_ = false;
+  std::string vsHeadline_; // the race result, decided once from the stored places
+  std::string battleHeadline_;
+  bool padGas_ = false;   // pedal states the controller triggers and the keys hold, so that
+  bool padBrake_ = false; // a change is passed on as one press or release
   bool keyGas_ = false;
   bool keyBrake_ = false;
   bool fuelOutLogged_ = false; // the dry-tank line is written once per dry spell
   bool leaving_ = false;       // a scene change has been asked for: one per race
   float runningMass_ = 0;      // the player body's mass as the set-up left it, kg
   float nitroPushLeft_ = 0;    // seconds of nitro push still to give, in physics steps
+  // the tutorial's hand-over to the menu has started (end or skip)
+  bool tutorialEnding_ = false;
 };

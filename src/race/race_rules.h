@@ -48,6 +48,22 @@ constexpr float UpgradeAmount(int track, int level) {
   return kUpgradeAmounts[static_cast<size_t>(track - 1)][static_cast<size_t>(level - 1)];
 }
 
+/// The suspension track's damper amounts are sized for a reference corner: a sprung mass whose critical
+/// damping on its spring is this many N s/m. A vehicle gets the amount scaled to its own corner, so level 8
+/// brings every hull's bounce close to critical (a damping ratio of about 0.9) and each level is a step of
+/// about 0.06; a fixed amount overdamped light hulls from level 2 and barely touched heavy ones.
+inline constexpr float kReferenceCornerDamping = 16000;
+
+/// Critical damping (N s/m) of a sprung mass (kg) on a spring (N/m): 0 when either is not positive.
+inline float CriticalDamping(float stiffness, float sprungMass) {
+  return stiffness > 0 && sprungMass > 0 ? 2 * std::sqrt(stiffness * sprungMass) : 0;
+}
+
+/// What suspension level `level` adds to the damper of a corner whose critical damping is `criticalDamping`.
+inline float SuspensionDamperStep(int level, float criticalDamping) {
+  return UpgradeAmount(2, level) * criticalDamping / kReferenceCornerDamping;
+}
+
 /// Coins added for finishing a vs (mode 1) or battle (mode 2) race on stages 1 to 5.
 inline constexpr std::array<int, 5> kVsStageBonus = {10000, 15000, 20000, 25000, 35000};
 inline constexpr std::array<int, 5> kBattleStageBonus = {15000, 25000, 30000, 35000, 35000};
@@ -60,6 +76,9 @@ constexpr int StageBonus(int mode, int stage) {
 
 /// Nitro lasts this long, seconds of game time.
 inline constexpr float kNitroSeconds = 1.7f;
+/// seconds a magnet and a four-wheel drive run
+inline constexpr float kMagnetSeconds = 30.0f;
+inline constexpr float k4WDSeconds = 15.0f;
 
 /// What a frame with a dry tank leads to, given how many dry-tank outcomes were handled (w).
 enum class FuelOutcome { Offer, GameOver, FinalGameOver };

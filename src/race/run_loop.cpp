@@ -12,8 +12,10 @@
 #include "platform/tween.h"
 #include "race/oyunici_class.h"
 #include "race/race_rules.h"
+#include "vehicle/rumble.h"
 #include "vehicle/truckk_yeni.h"
 #include "world/pickups/benzin.h"
+#include "world/race_progress/progress_rules.h"
 
 using namespace safe;
 
@@ -40,12 +42,14 @@ void oyunici::FixedUpdate() {
       if (ayar == 0) {
         ayar = 1;
         if (Oyun_modu == 6) {
-          earnedTotalCoin = prefs::ClampInt(run + prefs::GetInt(keys::Kazanil_money));
+          // The mission's reward belongs to the run's coins only once the mission is won.
+          earnedTotalCoin = prefs::ClampInt(run + missionReward_);
         } else if (Oyun_modu == 1 || Oyun_modu == 2) {
+          // The balance becomes the last live total at once; the stage bonus follows on leaving. The
+          // ledger knows both, so leaving pays only the bonus.
+          ledger_.Settle(earnedTotalCoin);
           earnedTotalCoin =
               prefs::ClampInt(static_cast<long long>(earnedTotalCoin) + race::StageBonus(Oyun_modu, Scene_val));
-          // The balance becomes the last live total.
-          prefs::AddMoney(static_cast<long long>(param) - prefs::GetInt(keys::Money));
         }
       }
     }
@@ -67,6 +71,7 @@ void oyunici::FlipDetection() {
       rl::Tween::DOScale(badge->transform(), 1, 0.15f);
     }
     award = prefs::ClampInt(static_cast<long long>(award) + 1000);
+    vehicle_rumble::Light();
     Invoke("fliptextEnabled", 1);
     flip = false;
   };
@@ -112,12 +117,14 @@ void oyunici::UpdatePlaceTimers() {
   const float times[4] = {t1, t2, t3, t4};
   std::string* minutes[4] = {&minutes1, &minutes2, &minutes3, &minutes4};
   std::string* seconds[4] = {&seconds1, &seconds2, &seconds3, &seconds4};
+  float held[4];
   for (int k = 0; k < 4; ++k) {
-    const float t = std::isfinite(times[k]) ? std::clamp(times[k], -race::kLongestClock, race::kLongestClock) : 0.0f;
-    *minutes[k] = std::to_string(static_cast<long long>(t) / 60);
-    *seconds[k] = rl::FormatF2(std::fmod(t, 60.0f));
+    held[k] = std::isfinite(times[k]) ? std::clamp(times[k], -race::kLongestClock, race::kLongestClock) : 0.0f;
+    *minutes[k] = std::to_string(static_cast<long long>(held[k]) / 60);
+    *seconds[k] = rl::FormatF2(std::fmod(held[k], 60.0f));
   }
-  const auto shown = [&](int k) { return *minutes[k] + ":" + *seconds[k]; };
+  // Shown with two-digit seconds ("1:05.30"); the parts above stay as the fields the game names.
+  const auto shown = [&](int k) { return race_progress::PlaceTimeText(held[k]); };
   const int mode = prefs::GetInt(keys::Oyun_modu);
   if (mode == 1) {
     SetText(_2PModePlayerResult1Text, shown(0));
@@ -157,7 +164,8 @@ void oyunici::DeclineProcessing() {
 void oyunici::LateUpdate() {
   // 1. double coins are on offer unless a run with nothing earned is over
   if (prefs::GetInt(keys::BonusMap) == 1 && _get2xButton) {
-    _get2xButton->SetActive(!(IsActive(SingleModeGameOverPanel) && earnedTotalCoin < 1));
+    _get2xButton->SetActive(videosOffered_ && !ledger_.doubled() &&
+                            !(IsActive(SingleModeGameOverPanel) && earnedTotalCoin < 1));
   }
   // 2.
   if (finished) SetActive(gamePlayPanel, false);
@@ -335,16 +343,23 @@ void oyunici::MissionTargets() {
     SetActive(gasTankWarning, false);
     isgas = false;
     if (!olme) {
-      if (tur == 2 && _2PModeBotCar && static_cast<float>(mesafe) - FirstChildX(_2PModeBotCar) < 0) {
+      // Decided once: the computer car drives on past the braked player after the line.
+      if (missionOutcome_ == 0) {
+        const bool beaten = tur == 2 && _2PModeBotCar && static_cast<float>(mesafe) - FirstChildX(_2PModeBotCar) < 0;
+        missionOutcome_ = beaten ? 2 : 1;
+      }
+      if (missionOutcome_ == 2) {
         SetActive(_2PModeGameOverPanel, true);
         StartCoroutine(finished1(1));
       } else {
         SetActive(missionCompletedPanel, true);
         if (!missionRewardPaid_) {
           missionRewardPaid_ = true;
-          const int reward = prefs::GetInt(keys::Kazanil_money);
-          prefs::AddMoney(reward);
-          SetText(missionCompletedRewardText, rl::FormatN0(reward));
+          // The reward is paid at once; the rest of the run's coins on leaving, through the same ledger.
+          missionReward_ = prefs::GetInt(keys::Kazanil_money);
+          ledger_.Settle(missionReward_);
+          earnedTotalCoin = prefs::ClampInt(static_cast<long long>(puan) + award + distancecoinss + missionReward_);
+          SetText(missionCompletedRewardText, rl::FormatN0(missionReward_));
           if (prefs::GetInt(keys::Mission) == prefs::GetInt(keys::Completed_mission)) {
             prefs::AddInt(keys::Completed_mission, 1);
           }

@@ -81,7 +81,10 @@ int CheckedIndex(std::string_view key, int value, int count) {
 void oyunici::Awake() {
   // 1. reward messages of the hub
   NotificationCenter* hub = NotificationCenter::DefaultCenter(scene());
-  for (const char* name : {"OyuniciNitro", "OyuniciMagnet", "Oyunici4WD", "OyuniciGet2X"}) hub->AddObserver(this, name);
+  // The fuel offer and the pre-race bonus are paid by a video too, and a video not watched to its end says so.
+  for (const char* name : {"OyuniciNitro", "OyuniciMagnet", "Oyunici4WD", "OyuniciGet2X", "OyuniciBenzin",
+                           "OyuniciRandomReward", "OnFailedAd"})
+    hub->AddObserver(this, name);
 
   // 2. scene lookups
   rl::Scene& s = scene();
@@ -350,11 +353,14 @@ void oyunici::ApplyUpgrades() {
     return prefs::GetInt(prefs::Indexed(keys::kCurrentUpg[static_cast<size_t>(track - 1)], index));
   };
   v->MaxAngularVel += race::UpgradeAmount(1, level(1));
-  if (const float damper = race::UpgradeAmount(2, level(2)); damper != 0) {
+  if (level(2) != 0) {
+    // Each joint carries an equal share of its hull.
+    const float share = 1.0f / static_cast<float>(v->suspansion.size());
     for (rl::WheelJoint* j : v->suspansion) {
-      if (!j) continue;
+      if (!j || !j->connectedBody) continue;
       rl::JointDrive d = j->yDrive();
-      d.positionDamper += damper;
+      d.positionDamper +=
+          race::SuspensionDamperStep(level(2), race::CriticalDamping(d.positionSpring, j->connectedBody->mass() * share));
       j->SetYDrive(d);
     }
   }
@@ -379,6 +385,7 @@ void oyunici::Start() {
     ResetWheels(*v);
   }
   if (Scene_val == 1) InvokeRepeating("TreeCounter", 1, 60);
+  HideIdleRewardButtons();
 }
 
 void oyunici::baslangic() {

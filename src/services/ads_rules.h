@@ -26,19 +26,26 @@ inline constexpr double kBannerRetryMax = 60.0;
 }
 
 /// Which rewarded video the player asked for, and what a completed one posts on the hub ("" posts nothing).
-enum class Reward { Nitro, Magnet, FourWD, Get2X, None };
+/// Benzin (the fuel offer) and RandomReward (the pre-race bonus) go through a video like the others, so no
+/// reward is ever granted without one.
+enum class Reward { Nitro, Magnet, FourWD, Get2X, Benzin, RandomReward, None };
 struct RewardEntry {
   Reward reward;
   std::string_view completeHandler;
   std::string_view message;
 };
-inline constexpr std::array<RewardEntry, 5> kRewards{{
+inline constexpr std::array<RewardEntry, 7> kRewards{{
     {Reward::Nitro, "RewardedAdCompleteMethodNitro", "OyuniciNitro"},
     {Reward::Magnet, "RewardedAdCompleteMethodMagnet", "OyuniciMagnet"},
     {Reward::FourWD, "RewardedAdCompleteMethod4WD", "Oyunici4WD"},
     {Reward::Get2X, "RewardedAdCompleteMethodGet2X", "OyuniciGet2X"},
+    {Reward::Benzin, "RewardedAdCompleteMethodBenzin", "OyuniciBenzin"},
+    {Reward::RandomReward, "RewardedAdCompleteMethodRandomReward", "OyuniciRandomReward"},
     {Reward::None, "RewardedAdCompleteMethod", ""},
 }};
+/// Posted on the hub when a video asked for a reward ends without being completed, so the one who asked
+/// can tell the player why nothing was granted.
+inline constexpr std::string_view kRewardFailedMessage = "OnFailedAd";
 [[nodiscard]] constexpr std::string_view RewardMessage(Reward r) {
   for (const RewardEntry& e : kRewards) {
     if (e.reward == r) return e.message;

@@ -70,23 +70,27 @@ void MyMobileAdsController::OnAppStateChanged(ads::AppState state) {
   package->ShowAppOpen(m_openAdClosed);
 }
 
-void MyMobileAdsController::ShowRewardedAdNitro() { ShowRewarded(ads::Reward::Nitro); }
-void MyMobileAdsController::ShowRewardedAdMagnet() { ShowRewarded(ads::Reward::Magnet); }
-void MyMobileAdsController::ShowRewardedAd4WD() { ShowRewarded(ads::Reward::FourWD); }
-void MyMobileAdsController::ShowRewardedAdGet2X() { ShowRewarded(ads::Reward::Get2X); }
-void MyMobileAdsController::ShowRewardedAd() { ShowRewarded(ads::Reward::None); }
+void MyMobileAdsController::ShowRewardedAdNitro() { ShowRewardedAdFor(ads::Reward::Nitro); }
+void MyMobileAdsController::ShowRewardedAdMagnet() { ShowRewardedAdFor(ads::Reward::Magnet); }
+void MyMobileAdsController::ShowRewardedAd4WD() { ShowRewardedAdFor(ads::Reward::FourWD); }
+void MyMobileAdsController::ShowRewardedAdGet2X() { ShowRewardedAdFor(ads::Reward::Get2X); }
+void MyMobileAdsController::ShowRewardedAdBenzin() { ShowRewardedAdFor(ads::Reward::Benzin); }
+void MyMobileAdsController::ShowRewardedAdRandomReward() { ShowRewardedAdFor(ads::Reward::RandomReward); }
+void MyMobileAdsController::ShowRewardedAd() { ShowRewardedAdFor(ads::Reward::None); }
 
-void MyMobileAdsController::ShowRewarded(ads::Reward reward) {
+void MyMobileAdsController::ShowRewardedAdFor(ads::Reward reward) {
   if (!package) return;
   package->ShowRewarded([this, reward](bool completed) { Complete(reward, completed); });
 }
 
 void MyMobileAdsController::Complete(ads::Reward reward, bool completed) {
   const std::string_view message = ads::RewardMessage(reward);
-  if (!completed || message.empty()) return;
+  if (message.empty()) return; // a video whose result nobody waits for
+  // A video that was not completed grants nothing; the one who asked hears that it failed.
+  const std::string_view post = completed ? message : ads::kRewardFailedMessage;
   // The hub of the scene loaded now: the race that asked, or none (the hub then logs the missing list).
   if (rl::Engine* e = rl::Engine::TryGet(); e && e->activeScene()) {
-    NotificationCenter::DefaultCenter(*e->activeScene())->PostNotification(this, std::string(message));
+    NotificationCenter::DefaultCenter(*e->activeScene())->PostNotification(this, std::string(post));
   }
 }
 
@@ -97,6 +101,8 @@ void MyMobileAdsController::Bind(rl::Binder<MyMobileAdsController>& b) {
       .handler("ShowRewardedAdMagnet", &MyMobileAdsController::ShowRewardedAdMagnet)
       .handler("ShowRewardedAd4WD", &MyMobileAdsController::ShowRewardedAd4WD)
       .handler("ShowRewardedAdGet2X", &MyMobileAdsController::ShowRewardedAdGet2X)
+      .handler("ShowRewardedAdBenzin", &MyMobileAdsController::ShowRewardedAdBenzin)
+      .handler("ShowRewardedAdRandomReward", &MyMobileAdsController::ShowRewardedAdRandomReward)
       .handler("ShowRewardedAd", &MyMobileAdsController::ShowRewardedAd)
       .handler("OnBannerLoadSucces", &MyMobileAdsController::OnBannerLoadSucces)
       .handler("interstitialClosed", &MyMobileAdsController::interstitialClosed)
@@ -104,5 +110,7 @@ void MyMobileAdsController::Bind(rl::Binder<MyMobileAdsController>& b) {
       .handler("RewardedAdCompleteMethodMagnet", &MyMobileAdsController::RewardedAdCompleteMethodMagnet)
       .handler("RewardedAdCompleteMethod4WD", &MyMobileAdsController::RewardedAdCompleteMethod4WD)
       .handler("RewardedAdCompleteMethodGet2X", &MyMobileAdsController::RewardedAdCompleteMethodGet2X)
+      .handler("RewardedAdCompleteMethodBenzin", &MyMobileAdsController::RewardedAdCompleteMethodBenzin)
+      .handler("RewardedAdCompleteMethodRandomReward", &MyMobileAdsController::RewardedAdCompleteMethodRandomReward)
       .handler("RewardedAdCompleteMethod", &MyMobileAdsController::RewardedAdCompleteMethod);
 }

@@ -33,7 +33,11 @@ class MyMobileAdsController final : public rl::Component {
   void ShowRewardedAdMagnet();
   void ShowRewardedAd4WD();
   void ShowRewardedAdGet2X();
+  void ShowRewardedAdBenzin();
+  void ShowRewardedAdRandomReward();
   void ShowRewardedAd();
+  /// The rewarded video of `reward`: what the named operations above call.
+  void ShowRewardedAdFor(ads::Reward reward);
 
   // The package's handlers.
   void OnInitialized();
@@ -45,6 +49,8 @@ class MyMobileAdsController final : public rl::Component {
   void RewardedAdCompleteMethodMagnet(bool completed) { Complete(ads::Reward::Magnet, completed); }
   void RewardedAdCompleteMethod4WD(bool completed) { Complete(ads::Reward::FourWD, completed); }
   void RewardedAdCompleteMethodGet2X(bool completed) { Complete(ads::Reward::Get2X, completed); }
+  void RewardedAdCompleteMethodBenzin(bool completed) { Complete(ads::Reward::Benzin, completed); }
+  void RewardedAdCompleteMethodRandomReward(bool completed) { Complete(ads::Reward::RandomReward, completed); }
   void RewardedAdCompleteMethod(bool completed) { Complete(ads::Reward::None, completed); }
   void OnAppStateChanged(ads::AppState state);
 
@@ -52,7 +58,6 @@ class MyMobileAdsController final : public rl::Component {
   static void Bind(rl::Binder<MyMobileAdsController>& b);
 
 private:
-  void ShowRewarded(ads::Reward reward);
   void Complete(ads::Reward reward, bool completed);
   rl::Task RetryBanner(double delay);
   bool duplicate_ = false;

@@ -60,6 +60,8 @@ void adam_oldu::Release() {
   const rl::Rigidbody* vehicle = gameObject().GetComponentInParent<rl::Rigidbody>();
   const glm::vec3 v = vehicle ? vehicle->velocity() : glm::vec3(0.0f);
   adam2->transform().SetParent(nullptr, true);
+  // Drawn in front of the vehicle it fell from: a driver thrown out under an upturned cab stays in view.
+  adam2->transform().SetPosition(adam2->transform().position() - glm::vec3(0, 0, kLooseDepth));
   adam2->SetActive(true);
   for (rl::Rigidbody* part : adam2->GetComponentsInChildren<rl::Rigidbody>()) part->SetVelocity(v);
 }

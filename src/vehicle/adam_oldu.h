@@ -14,6 +14,9 @@ class adam_oldu final : public rl::Component {
   rl::GameObject* partileeeee = nullptr;
   bool dead = false;
 
+  /// How far towards the camera the loose rag-doll is moved from its seat, metres.
+  static constexpr float kLooseDepth = 0.7f;
+
   void Start();
   void Update();
   static void Bind(rl::Binder<adam_oldu>& b);

@@ -22,15 +22,19 @@ TEST(EventPath, MouseKeysAndControllerDriveTheMainMenuIntoARace) {
   ASSERT_NE(play, nullptr);
   RealWindow::PushClick(*play);
   w.Frames(2);
-  rl::GameObject* village = w.engine.activeScene()->FindPath("Canvas/StagePanel/Single2/Stage1");
+  w.Seconds(1); // the mode choice drops in
+  rl::GameObject* single = w.engine.activeScene()->FindPath("Canvas/StagePanel/Body/Modes/Single/Face");
+  ASSERT_NE(single, nullptr);
+  ASSERT_TRUE(single->activeInHierarchy());
+  RealWindow::PushClick(*single);
+  w.Seconds(1); // the stage carousel drops in and settles on the village
+  rl::GameObject* village = w.engine.activeScene()->FindPath("Canvas/Single2/Body/Row/Cards/Card0/Face");
   ASSERT_NE(village, nullptr);
   ASSERT_TRUE(village->activeInHierarchy());
 
-  // VILLAGE, then START: the menu asks for the race after its loading screen, and the race replaces the
+  // The village's card: the menu asks for the race after its loading screen, and the race replaces the
   // menu after that frame.
   RealWindow::PushClick(*village);
-  w.Frames(2);
-  RealWindow::PushClick(*w.engine.activeScene()->FindPath("Canvas/StagePanel/Single2/StartButton"));
   w.Frames(2);
   ASSERT_TRUE(w.engine.activeScene()->FindPath("Canvas/loading_screen")->activeInHierarchy());
   for (int i = 0; i < 9 * 120 && w.engine.activeScene()->name() == "MainMenu"; ++i) w.Frames(1);

@@ -91,6 +91,10 @@ public:
     e.motion.y = static_cast<Sint32>(p.y);
     SDL_PushEvent(&e);
   }
+  /// Resizes the window as a player dragging its border would; the display hears of it in its events.
+  static void Resize(int w, int h) {
+    if (SDL_Window* win = Window()) SDL_SetWindowSize(win, w, h);
+  }
   /// Moves to, presses and releases the pointer on an object, as a player's click.
   static void PushClick(const rl::GameObject& o) {
     const glm::vec2 at = CentreOf(o);

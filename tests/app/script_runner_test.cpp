@@ -166,6 +166,55 @@ expect-scene Hall
   EXPECT_EQ(runner.passed(), 12) << out;
 }
 
+struct Ticker final : rl::Component {
+  RL_COMPONENT(Ticker)
+  int frames = 0;
+  int presses = 0;
+  void Update() { ++frames; }
+  void Press() { ++presses; }
+  static void Bind(rl::Binder<Ticker>& b) {
+    b.field("frames", &Ticker::frames).field("presses", &Ticker::presses).handler("Press", &Ticker::Press);
+  }
+};
+
+TEST_F(ScriptTest, WithinWaitsForACheckAndPressLandsOnWhatIsOnTop) {
+  engine.RegisterScene("Yard", [](rl::Scene& s) {
+    rl::GameObject& canvas = s.CreateObject("Canvas");
+    canvas.AddComponent<rl::RectTransform>().Set({0.5f, 0.5f}, {0, 0}, rl::kReferenceSize);
+    canvas.AddComponent<rl::Canvas>();
+    canvas.AddComponent<Ticker>();
+    for (const char* name : {"Open", "Covered"}) {
+      rl::GameObject& b = s.CreateObject(name, &canvas.transform());
+      b.AddComponent<rl::RectTransform>().Set({0.5f, 0.5f}, {name[0] == 'O' ? -300.0f : 300.0f, 0}, {200, 100});
+      b.AddComponent<rl::Image>();
+      auto& button = b.AddComponent<rl::Button>();
+      button.target = &canvas;
+      button.handler = "Press";
+    }
+    // A picture over the second button takes its taps.
+    rl::GameObject& cover = s.CreateObject("Cover", &canvas.transform());
+    cover.AddComponent<rl::RectTransform>().Set({0.5f, 0.5f}, {300, 0}, {400, 300});
+    cover.AddComponent<rl::Image>();
+  });
+  const int code = Run(R"(scene Yard
+within 1 expect-field Canvas Ticker frames >= 60
+expect-field Canvas Ticker frames < 70
+within 0.1 expect-field Canvas Ticker frames > 100000
+within 1 scene Yard
+press Canvas/Open
+release Canvas/Open
+expect-field Canvas Ticker presses == 1
+press Canvas/Covered
+release Canvas/Covered
+expect-field Canvas Ticker presses == 1
+)");
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(runner.passed(), 4) << out;
+  EXPECT_EQ(runner.failed(), 2) << out;
+  EXPECT_NE(out.find("FAIL t.rls:4: within 0.1 s, Ticker.frames > 100000"), std::string::npos) << out;
+  EXPECT_NE(out.find("FAIL t.rls:5: arguments within SECONDS expect-"), std::string::npos) << out;
+}
+
 TEST(ScriptTokenize, QuotesGroupAndEmptyQuotesAreEmptyText) {
   bool ok = false;
   EXPECT_EQ(rl::app::ScriptRunner::Tokenize(R"(set-str A "two words" "" x)", ok),

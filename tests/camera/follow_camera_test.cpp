@@ -1,10 +1,12 @@
 // Race follow cameras: zoom with speed and at death, what they follow, the 2D switch, the dead-zone follower.
 #include <gtest/gtest.h>
 
+#include "camera/follow_rules.h"
 #include "camera/smoot_follow_2d.h"
 #include "camera/smooth_follow_2d.h"
 #include "camera/smooth_follow_2d_yedek.h"
 #include "platform/mathf.h"
+#include "platform/ui.h"
 #include "vehicle/adam_oldu.h"
 #include "vehicle/race_fixture.h"
 
@@ -59,6 +61,35 @@ TEST(CameraZoom, WidensWithSpeedAndSettles) {
     r.Frames(120 * 20);
     EXPECT_NEAR(r.camera.fieldOfView, c.fov, 0.5f) << c.name;
   }
+}
+
+TEST(CameraZoom, NarrowWindowsSeeAsFarAheadAs16By9) {
+  // The zoom rules are for 16:9; a portrait or square window opens the vertical angle so the view still
+  // reaches as far to the sides, and a wider one keeps the angle.
+  struct Case {
+    int w, h;
+    float mode, speed;
+  };
+  const Case cases[] = {{400, 900, 1, 0},   {400, 900, 1, 20},   {720, 1280, 0, 20}, {1000, 1000, 1, 10},
+                        {1280, 720, 1, 20}, {2560, 1080, 1, 20}, {1680, 720, 0, 0}};
+  for (const Case& c : cases) {
+    rl::Screen::SetSize(c.w, c.h);
+    CameraRace r;
+    r.Follow<SmoothFollow2D>(c.mode);
+    r.body.SetVelocity({c.speed, 0, 0});
+    r.Frames(120 * 20);
+    const float rule = c.mode == 1 ? 2 * c.speed + 30 : c.speed + 15;
+    const float aspect = static_cast<float>(c.w) / static_cast<float>(c.h);
+    const auto halfWidth = [](float fov, float a) { return std::tan(glm::radians(fov) / 2) * a; };
+    const std::string at = std::to_string(c.w) + "x" + std::to_string(c.h);
+    if (aspect >= 16.0f / 9)
+      EXPECT_NEAR(r.camera.fieldOfView, rule, 0.5f) << at;
+    else
+      EXPECT_NEAR(halfWidth(r.camera.fieldOfView, aspect), halfWidth(rule, 16.0f / 9), 0.01f) << at;
+  }
+  rl::Screen::Reset();
+  // A view never folds over itself, however thin the window.
+  EXPECT_LE(follow::FovForAspect(110, 0.2f), follow::kWidestFov);
 }
 
 TEST(CameraZoom, BackupCameraZoomsLikeThePerspectiveOneInEitherMode) {

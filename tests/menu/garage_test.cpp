@@ -167,6 +167,7 @@ TEST_F(Garage, PlayPromptsForAnUnselectedEntryAndOtherwiseStartsTheStage) {
             m.VehicleData(1)->isim);
 
   m._StagePanelOpen();
+  prefs::SetInt("kilit_hills_sin", 1); // the hills are open in single mode
   m.single(3);
   m.PlayButton();
   EXPECT_TRUE(Active(m.loading_screen));

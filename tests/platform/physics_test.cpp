@@ -450,6 +450,26 @@ TEST_F(PhysicsScene, CodeMoveBetweenBlendedFramesWins) {
   EXPECT_NEAR(o.transform().position().y, 4, 1e-4f);
 }
 
+TEST_F(PhysicsScene, ARestingBodyMovedOnceByFrameCodeFollowsWhateverFrameComesNext) {
+  // A body at rest is never blended. Moved once from frame code while another body blends, it must
+  // reach its new place whether the next frame runs a physics step or not.
+  for (int phase = 0; phase < 5; ++phase) {
+    SCOPED_TRACE(phase);
+    SetUp();
+    GameObject& ball = Ball("Ball", {0, 0});
+    Body(ball).SetUseGravity(false);
+    Body(ball).SetVelocity({3, 0, 0}); // keeps frames blending
+    GameObject& can = DynamicBox("Can", {10, 0});
+    Rigidbody& rb = Body(can);
+    rb.SetKinematic(true);
+    for (int i = 0; i < 6 + phase; ++i) engine.Frame(1.0f / 120);
+    can.transform().SetPosition({10, -30, 0});
+    for (int i = 0; i < 6; ++i) engine.Frame(1.0f / 120);
+    EXPECT_NEAR(rb.worldCenterOfMass().y, -30, 1e-4f);
+    EXPECT_NEAR(can.transform().position().y, -30, 1e-4f);
+  }
+}
+
 TEST_F(PhysicsScene, MovedStaticColliderMovesItsBody) {
   GameObject& ground = Ground(0);
   GameObject& box = DynamicBox("Box", {0, 0.6f});

@@ -29,8 +29,18 @@ std::vector<glm::vec2> HeightField(float x0, float x1, float step, float bottom,
   return p;
 }
 
-/// Sky, three ridges (one floating clear of the screen's bottom, one with a slanted end), a tree and a
-/// near ground with fog, seen by a camera at (0, 0, -10) with 90 degrees vertical.
+/// An outline along the top edge y(x) from x0 to x1, back along the bottom edge under the same points.
+std::vector<glm::vec2> Band(float x0, float x1, float step, float (*top)(float), float (*bottom)(float)) {
+  std::vector<glm::vec2> p;
+  for (float x = x0; x <= x1 + 1e-3f; x += step) p.push_back({x, top(x)});
+  for (size_t i = p.size(); i-- > 0;) p.push_back({p[i].x, bottom(p[i].x)});
+  return p;
+}
+
+/// Sky, three ridges (one floating clear of the screen's bottom, one with a slanted end), a tree, a
+/// near ground with fog, and in front of it a ground's cross-section (bands sharing their top edge, a
+/// verge behind them) and a slab whose bottom edge is in view; seen by a camera at (0, 0, -10) with
+/// 90 degrees vertical.
 struct Layers {
   std::vector<rl::ShapeRenderer*> trimmable;
   void Build(rl::Scene& s) {
@@ -73,7 +83,39 @@ struct Layers {
     mirrored.SetPolygon(HeightField(-50, 50, 5, -70, [](float x) { return 1 + std::sin(x / 4); }));
     mirrored.transform().SetLocalScale({-1, 1, 1});
     mirrored.color = {0.45f, 0.35f, 0.5f, 1};
-    trimmable = {&sky, &far, &slanted, &island, &ground};
+    // Bands of one cross-section at one depth, drawn in sorting order over each other, and a verge
+    // behind them that shows above their top edge.
+    auto& verge = Shape(s, {0, 0, -1});
+    verge.SetPolygon(Band(
+        -14, 14, 0.5f, [](float x) { return -4.2f + std::sin(x * 0.9f); },
+        [](float x) { return -8 + std::sin(x * 0.9f); }));
+    verge.color = {0.4f, 0.5f, 0.25f, 1};
+    auto top = [](float x) { return -5 + std::sin(x * 0.9f); };
+    struct Layer {
+      float (*bottom)(float);
+      rl::Color color;
+    };
+    const Layer layers[] = {
+        {[](float) { return -40.0f; }, {0.35f, 0.25f, 0.15f, 1}},
+        {[](float x) { return -7.5f + std::sin(x * 0.9f) - 0.5f * std::sin(x); }, {0.5f, 0.35f, 0.2f, 1}},
+        {[](float x) { return -6 + std::sin(x * 0.9f) - 0.3f * std::cos(x); }, {0.6f, 0.45f, 0.3f, 1}},
+    };
+    trimmable = {&sky, &far, &slanted, &island, &ground, &verge};
+    for (int k = 0; k < 3; ++k) {
+      auto& band = Shape(s, {0, 0, -2});
+      band.SetPolygon(Band(-12, 12, 0.5f, top, layers[k].bottom));
+      band.color = layers[k].color;
+      if (k == 0) band.colorBottom = {0.2f, 0.12f, 0.08f, 1};
+      band.sortingOrder = k;
+      trimmable.push_back(&band);
+    }
+    // A slab clear of everything else: what is behind it shows above and below it.
+    auto& slab = Shape(s, {-5, 0, -4});
+    slab.SetPolygon(Band(
+        -2, 2, 0.25f, [](float x) { return 3 + 0.2f * std::sin(3 * x); },
+        [](float x) { return -1.5f + 0.2f * std::cos(2 * x); }));
+    slab.color = {0.5f, 0.5f, 0.55f, 1};
+    trimmable.push_back(&slab);
   }
   /// The same picture painted in full: just short of opaque, nothing counts as hiding anything, yet every
   /// colour still rounds to full opacity.
@@ -177,31 +219,43 @@ TEST(RenderOcclusion, WindowAndHeadlessRenderersDrawTheSamePicture) {
   EXPECT_LT(far, static_cast<int>(gpu.pixels.size()) / 2000) << far << " pixels far apart";
 }
 
-TEST(RenderOcclusion, OnlyUprightLeftToRightOutlinesOverAFlatBottomAreHeightFields) {
+TEST(RenderOcclusion, OnlyTheirOwnOutlinesAreHeightFieldsOrBands) {
   rl::Engine engine;
   rl::Scene& s = engine.NewEmptyScene();
   auto& r = Shape(s, {0, 0, 0});
   struct Case {
     const char* what;
     std::vector<glm::vec2> points;
-    bool heightField;
+    bool heightField, band;
   };
   const Case cases[] = {
-      {"terrain", {{0, 1}, {1, 2}, {2, 1.5f}, {2, -5}, {0, -5}}, true},
-      {"bottom corners past the ends", {{0, 1}, {1, 2}, {2, 1.5f}, {3, -5}, {-1, -5}}, true},
-      {"bottom corner short of an end", {{0, 1}, {1, 2}, {2, 1.5f}, {1.5f, -5}, {0, -5}}, false},
-      {"top edge turning back", {{0, 1}, {1, 2}, {0.5f, 1.5f}, {2, -5}, {0, -5}}, false},
-      {"top edge below the bottom", {{0, 1}, {1, -6}, {2, 1.5f}, {2, -5}, {0, -5}}, false},
-      {"sloping bottom", {{0, 1}, {1, 2}, {2, 1.5f}, {2, -5}, {0, -4}}, false},
-      {"right to left", {{2, 1.5f}, {1, 2}, {0, 1}, {0, -5}, {2, -5}}, false},
-      {"a quad", {{0, 0}, {1, 0}, {1, -1}, {0, -1}}, false},
+      {"terrain", {{0, 1}, {1, 2}, {2, 1.5f}, {2, -5}, {0, -5}}, true, false},
+      {"bottom corners past the ends", {{0, 1}, {1, 2}, {2, 1.5f}, {3, -5}, {-1, -5}}, true, false},
+      {"bottom corner short of an end", {{0, 1}, {1, 2}, {2, 1.5f}, {1.5f, -5}, {0, -5}}, false, false},
+      {"bottom corners a rounding error short",
+       {{-170, 1}, {0, 2}, {170.00003f, 1.5f}, {170, -5}, {-169.99997f, -5}},
+       true,
+       false},
+      {"top edge turning back", {{0, 1}, {1, 2}, {0.5f, 1.5f}, {2, -5}, {0, -5}}, false, false},
+      {"top edge below the bottom", {{0, 1}, {1, -6}, {2, 1.5f}, {2, -5}, {0, -5}}, false, false},
+      {"sloping bottom", {{0, 1}, {1, 2}, {2, 1.5f}, {2, -5}, {0, -4}}, false, false},
+      {"right to left", {{2, 1.5f}, {1, 2}, {0, 1}, {0, -5}, {2, -5}}, false, false},
+      {"a quad", {{0, 0}, {1, 0}, {1, -1}, {0, -1}}, false, true},
+      {"a band of ground", {{0, 1}, {1, 2}, {2, 1.5f}, {2, 0.5f}, {1, 1}, {0, -1}}, false, true},
+      {"a band of no thickness at a point", {{0, 1}, {1, 2}, {2, 1.5f}, {2, 0.5f}, {1, 2}, {0, -1}}, false, true},
+      {"bottom edge over the top", {{0, 1}, {1, 2}, {2, 1.5f}, {2, 0.5f}, {1, 2.5f}, {0, -1}}, false, false},
+      {"bottom edge off the top's points", {{0, 1}, {1, 2}, {2, 1.5f}, {2, 0.5f}, {1.2f, 1}, {0, -1}}, false, false},
+      {"top edge turning back over a bottom", {{0, 1}, {2, 2}, {1, 1.5f}, {1, 0.5f}, {2, 1}, {0, -1}}, false, false},
+      {"odd number of points", {{0, 1}, {1, 2}, {2, 1.5f}, {1, 1}, {0, -1}}, false, false},
   };
   for (const Case& c : cases) {
     r.SetPolygon(c.points);
     EXPECT_EQ(r.isHeightField(), c.heightField) << c.what;
+    EXPECT_EQ(r.isBand(), c.band) << c.what;
   }
   r.SetPolyline({{0, 1}, {1, 2}, {2, 1.5f}, {2, -5}, {0, -5}}, 0.1f);
   EXPECT_FALSE(r.isHeightField()) << "a line";
+  EXPECT_FALSE(r.isBand()) << "a line";
 }
 
 } // namespace

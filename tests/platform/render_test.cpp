@@ -396,6 +396,61 @@ TEST_F(RenderTest, ImageFillAmountsCoverTheirShare) {
   EXPECT_NEAR(int(Rgb(f, 1000, bottom - 100) & 0xFF), 64, 2);
 }
 
+TEST_F(RenderTest, AnImageWithAnOutlineFillsOnlyThatShapeEvenWhereItIsConcave) {
+  GameObject& canvas = s.CreateObject("Canvas");
+  canvas.AddComponent<rl::RectTransform>();
+  canvas.AddComponent<rl::Canvas>();
+  GameObject& o = s.CreateObject("Arrow", &canvas.transform());
+  o.AddComponent<rl::RectTransform>().Set({0, 0}, {100, 100}, {200, 200}, {0, 0});
+  auto& img = o.AddComponent<rl::Image>();
+  img.color = {1, 1, 1, 1};
+  // An arrow pointing right: a shaft along the middle, a head at the right; y up within the rectangle.
+  img.shape = {{0, 0.4f}, {0.5f, 0.4f}, {0.5f, 0.1f}, {1, 0.5f}, {0.5f, 0.9f}, {0.5f, 0.6f}, {0, 0.6f}};
+  const rl::FrameCapture f = Frame();
+  const int bottom = 719;
+  auto lit = [&](int x, int yUp) { return Rgb(f, x, bottom - yUp) != 0; };
+  EXPECT_TRUE(lit(120, 200)) << "the shaft";
+  EXPECT_FALSE(lit(120, 240)) << "above the shaft: the box is not drawn";
+  EXPECT_TRUE(lit(220, 260)) << "the head, which reaches higher than the shaft";
+  EXPECT_FALSE(lit(290, 260)) << "outside the head's slope";
+  EXPECT_TRUE(lit(280, 200)) << "near the tip";
+}
+
+TEST_F(RenderTest, LabelsGrowAndShrinkWithTheirParents) {
+  GameObject& canvas = s.CreateObject("Canvas");
+  canvas.AddComponent<rl::RectTransform>();
+  canvas.AddComponent<rl::Canvas>();
+  // The same line in a plain panel on the left and in a panel at half scale on the right.
+  auto line = [&](float x, float scale) {
+    GameObject& panel = s.CreateObject("Panel", &canvas.transform());
+    panel.AddComponent<rl::RectTransform>().Set({0, 0.5f}, {x, 0}, {560, 200});
+    panel.transform().SetLocalScale({scale, scale, 1});
+    GameObject& label = s.CreateObject("Label", &panel.transform());
+    label.AddComponent<rl::RectTransform>().Set({0.5f, 0.5f}, {0, 0}, {560, 200});
+    auto& t = label.AddComponent<rl::Text>();
+    t.SetText("WWWW");
+    t.fontSize = 80;
+    t.color = {1, 1, 1, 1};
+  };
+  line(320, 1);
+  line(960, 0.5f);
+  const rl::FrameCapture f = Frame();
+  auto width = [&](int from, int to) {
+    int lo = to, hi = from;
+    for (int y = 200; y < 520; ++y) {
+      for (int x = from; x < to; ++x) {
+        if (Rgb(f, x, y) == 0) continue;
+        lo = std::min(lo, x);
+        hi = std::max(hi, x);
+      }
+    }
+    return hi - lo;
+  };
+  const int plain = width(0, 640), half = width(640, 1280);
+  ASSERT_GT(plain, 100);
+  EXPECT_NEAR(static_cast<float>(half) / static_cast<float>(plain), 0.5f, 0.1f);
+}
+
 TEST_F(RenderTest, ButtonImagesShowPressedAndDisabledStates) {
   GameObject& canvas = s.CreateObject("Canvas");
   canvas.AddComponent<rl::RectTransform>();

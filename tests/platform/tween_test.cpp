@@ -125,6 +125,17 @@ TEST_F(TweenTest, AnimationClipsEndWhereTheObjectRests) {
     EXPECT_EQ(panel.transform().localPosition(), glm::vec3(10, 20, 0)) << c.clip;
     EXPECT_FLOAT_EQ(group.alpha, 1) << c.clip;
   }
+  // A shrink ends at exactly nothing and stays there, stopped or not.
+  anim.Play("shrink");
+  Run(0.2f);
+  EXPECT_GT(panel.transform().localScale().x, 0.0f);
+  EXPECT_LT(panel.transform().localScale().x, 2.0f);
+  Run(0.31f);
+  EXPECT_FALSE(anim.isPlaying());
+  EXPECT_EQ(panel.transform().localScale(), glm::vec3(0));
+  anim.Stop();
+  EXPECT_EQ(panel.transform().localScale(), glm::vec3(0));
+  panel.transform().SetLocalScale(glm::vec3(2));
   // A pulse beats until stopped, then rests at the base scale.
   anim.Play("pulse");
   Run(2);

@@ -123,6 +123,109 @@ TEST_F(UiTest, AnchorsAndPivotsAtTwoWindowSizes) {
   EXPECT_NEAR(rl::Canvas::canvasSize().y, 960, 1e-3);
 }
 
+TEST_F(UiTest, CanvasKeepsAUsableSizeAtEveryAspect) {
+  // A scene laid out for landscape only keeps the whole reference width on a portrait window.
+  rl::Screen::SetSize(400, 900);
+  EXPECT_NEAR(rl::Canvas::canvasSize().x, 1280, 0.5f);
+  EXPECT_FALSE(rl::Canvas::narrow());
+  // One with narrow layouts: from 21:9 down to 4:3 the canvas keeps the reference width or height;
+  // narrower windows narrow it smoothly to 720 at 9:16 and no further, so nothing shrinks with the width.
+  s.system<rl::CanvasScaler>().narrowestWidth = rl::kNarrowestCanvasWidth;
+  struct Case {
+    int w, h;
+    glm::vec2 canvas;
+    bool narrow;
+  };
+  const Case cases[] = {
+      {1280, 720, {1280, 720}, false}, {2560, 1080, {2560 / 1.5f, 720}, false}, {1680, 720, {1680, 720}, false},
+      {1024, 768, {1280, 960}, false}, {720, 1280, {720, 1280}, true},          {1080, 1920, {720, 1280}, true},
+      {400, 900, {720, 1620}, true},   {900, 2100, {720, 1680}, true},
+  };
+  for (const Case& c : cases) {
+    rl::Screen::SetSize(c.w, c.h);
+    const std::string at = std::to_string(c.w) + "x" + std::to_string(c.h);
+    EXPECT_NEAR(rl::Canvas::canvasSize().x, c.canvas.x, 0.5f) << at;
+    EXPECT_NEAR(rl::Canvas::canvasSize().y, c.canvas.y, 0.5f) << at;
+    EXPECT_EQ(rl::Canvas::narrow(), c.narrow) << at;
+  }
+  // Between 4:3 and 9:16 the width falls steadily, with no jump, and the height never drops under 720.
+  float last = 1280;
+  for (int w = 1400; w >= 560; w -= 4) {
+    rl::Screen::SetSize(w, 1000);
+    const glm::vec2 c = rl::Canvas::canvasSize();
+    EXPECT_LE(c.x, last + 0.01f) << w;
+    EXPECT_GT(c.x, last - 12) << w;
+    EXPECT_GE(c.x, 720 - 0.01f) << w;
+    EXPECT_GE(c.y, 720 - 0.01f) << w;
+    last = c.x;
+  }
+}
+
+TEST_F(UiTest, NarrowPlacementAndFitFollowTheCanvas) {
+  s.system<rl::CanvasScaler>().narrowestWidth = rl::kNarrowestCanvasWidth;
+  GameObject& canvas = MakeCanvas();
+  // Two cards side by side on a wide canvas; on a narrow one stacked, hanging from the gap at the centre
+  // so that both shrink alike toward it when the canvas is short.
+  GameObject& left = MakeRect(canvas, "Left", {0.5f, 0.5f}, {0.5f, 0.5f}, {-340, 0}, {400, 520});
+  GameObject& right = MakeRect(canvas, "Right", {0.5f, 0.5f}, {0.5f, 0.5f}, {220, 0}, {640, 520});
+  GameObject& inner = MakeRect(right, "Inner", {0, 1}, {0, 1}, {20, -20}, {100, 40}, {0, 1});
+  auto* l = left.GetComponent<rl::RectTransform>();
+  auto* r = right.GetComponent<rl::RectTransform>();
+  l->SetNarrow({0.5f, 0.5f}, {0, 10}, {400, 520}, {0.5f, 0});
+  r->SetNarrow({0.5f, 0.5f}, {0, -10}, {640, 520}, {0.5f, 1});
+  l->fitMargin = r->fitMargin = 16;
+
+  rl::Screen::SetSize(1280, 720);
+  ExpectRect(l->rect(), {100, 100, 400, 520}, "wide: left card as placed");
+  ExpectRect(r->rect(), {540, 100, 640, 520}, "wide: right card as placed");
+
+  rl::Screen::SetSize(720, 1280); // canvas 720 x 1280: room for the stack at full size
+  ExpectRect(l->rect(), {160, 650, 400, 520}, "tall: left card on top");
+  ExpectRect(r->rect(), {40, 110, 640, 520}, "tall: right card below");
+
+  rl::Screen::SetSize(1000, 1000); // canvas about 1056 square: too short, the stack shrinks
+  const glm::vec2 c = rl::Canvas::canvasSize();
+  const float f = (c.y / 2 - 26) / 520;
+  ASSERT_LT(f, 1);
+  ExpectRect(l->rect(), {c.x / 2 - 200 * f, c.y / 2 + 10, 400 * f, 520 * f}, "square: left card shrunk");
+  ExpectRect(r->rect(), {c.x / 2 - 320 * f, 16, 640 * f, 520 * f}, "square: right card shrunk to the margin");
+  ExpectRect(inner.GetComponent<rl::RectTransform>()->rect(), {c.x / 2 - 300 * f, 16 + 460 * f, 100 * f, 40 * f},
+             "children shrink with their card");
+  // Hits follow the drawn rectangle.
+  EXPECT_TRUE(r->Contains({c.x / 2, 20}));
+  EXPECT_FALSE(r->Contains({c.x / 2, 12}));
+
+  // Without a margin a rectangle spills; with one it shrinks about its pivot and stays where it was put.
+  rl::Screen::SetSize(400, 900);
+  GameObject& wide = MakeRect(canvas, "Wide", {0.5f, 1}, {0.5f, 1}, {0, -50}, {800, 40});
+  ExpectRect(wide.GetComponent<rl::RectTransform>()->rect(), {-40, 1550, 800, 40}, "no fit asked: spills");
+  wide.GetComponent<rl::RectTransform>()->fitMargin = 20;
+  ExpectRect(wide.GetComponent<rl::RectTransform>()->rect(), {20, 1570 - 17, 680, 34}, "fit: shrunk in place");
+}
+
+TEST_F(UiTest, BackdropShrinksItsDialogAsOneToFit) {
+  s.system<rl::CanvasScaler>().narrowestWidth = rl::kNarrowestCanvasWidth;
+  GameObject& canvas = MakeCanvas();
+  GameObject& backdrop = MakeRect(canvas, "Backdrop", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  backdrop.GetComponent<rl::RectTransform>()->contentFitMargin = 16;
+  GameObject& a = MakeRect(backdrop, "A", {0.5f, 0.5f}, {0.5f, 0.5f}, {-340, 0}, {400, 520});
+  GameObject& b = MakeRect(backdrop, "B", {0.5f, 0.5f}, {0.5f, 0.5f}, {220, 0}, {640, 520});
+  GameObject& button = MakeRect(b, "Button", {0.5f, 0}, {0.5f, 0}, {0, 40}, {200, 60});
+
+  rl::Screen::SetSize(1280, 720); // it fits: nothing moves
+  ExpectRect(a.GetComponent<rl::RectTransform>()->rect(), {100, 100, 400, 520}, "wide: as placed");
+  ExpectRect(b.GetComponent<rl::RectTransform>()->rect(), {540, 100, 640, 520}, "wide: as placed");
+
+  rl::Screen::SetSize(720, 1280); // canvas 720 x 1280: the pair, 1080 across, shrinks about the centre
+  const float f = (360.0f - 16) / 540;
+  ExpectRect(backdrop.GetComponent<rl::RectTransform>()->rect(), {0, 0, 720, 1280}, "the backdrop keeps its size");
+  ExpectRect(a.GetComponent<rl::RectTransform>()->rect(), {360 - 540 * f, 640 - 260 * f, 400 * f, 520 * f}, "A");
+  ExpectRect(b.GetComponent<rl::RectTransform>()->rect(), {360 - 100 * f, 640 - 260 * f, 640 * f, 520 * f}, "B");
+  ExpectRect(button.GetComponent<rl::RectTransform>()->rect(), {360 + 120 * f, 640 - 260 * f + 10 * f, 200 * f, 60 * f},
+             "B's button follows");
+  EXPECT_TRUE(button.GetComponent<rl::RectTransform>()->Contains({360 + 220 * f, 640 - 200 * f}));
+}
+
 TEST_F(UiTest, ChildrenLayOutInsideScaledAndMovedParents) {
   GameObject& canvas = MakeCanvas();
   GameObject& panel = MakeRect(canvas, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200});

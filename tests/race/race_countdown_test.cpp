@@ -59,9 +59,15 @@ TEST_F(RaceCountdown, JustBeforeTwoPointOneSecondsTheRaceHasNotStarted) {
 
 TEST_F(RaceCountdown, RewardedPlayButtonAlsoStartsTheRace) {
   oyunici& r = Load(1);
+  DesktopAds::showCards = true;
   r.PlayToGamebutton("RewardedAdButton");
+  Frames(1);
+  ASSERT_EQ(ads().openCard(), DesktopAds::Card::Rewarded) << "the bonus is paid by a video";
+  ads().CompleteCard();
+  Frames(1);
   Seconds(2.2f);
   EXPECT_TRUE(r.isgas);
+  EXPECT_EQ(prefs::GetInt("TotalNitro") + prefs::GetInt("TotalMagnet") + prefs::GetInt("Total4WD"), 1);
 }
 
 TEST_F(RaceCountdown, PauseNearlyStopsTimeAndResumeRestoresIt) {

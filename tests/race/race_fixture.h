@@ -13,6 +13,8 @@
 #include "platform/random.h"
 #include "platform/time.h"
 #include "race/oyunici_class.h"
+#include "services/desktop_ads.h"
+#include "services/my_mobile_ads_controller.h"
 #include "vehicle/truckk_yeni.h"
 #include "world/pickups/benzin.h"
 
@@ -66,6 +68,8 @@ protected:
   rl::Scene& scene() { return *engine_->activeScene(); }
   oyunici& race() { return *race_; }
   truckk_yeni& vehicle() { return *race_->playerVehicle(); }
+  /// The desktop advertisements the race scene's services object holds.
+  DesktopAds& ads() { return *dynamic_cast<DesktopAds*>(MyMobileAdsController::Instance()->package); }
 
   std::unique_ptr<rl::Engine> engine_;
   oyunici* race_ = nullptr;

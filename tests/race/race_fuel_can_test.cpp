@@ -1,5 +1,6 @@
 // The fuel can: ground following and collection by the player's vehicle.
 #include "content/stages/provisional_terrain.h"
+#include "foundation/scene_names.h"
 #include "race_fixture.h"
 
 namespace race_test {
@@ -23,6 +24,22 @@ TEST_F(RaceFuelCan, SettlesOnTheGroundBelowIt) {
   ASSERT_TRUE(hit);
   EXPECT_NEAR(can.transform().position().y, hit->point.y + 0.5f, 0.05f);
   EXPECT_FLOAT_EQ(can.transform().position().x, 12);
+}
+
+TEST_F(RaceFuelCan, ACanRestingPastAJumpsLipIsStillTakenByAVehicleFlyingOverIt) {
+  // A can that comes to rest where vehicles are in the air (just past a jump) must not end the run on an
+  // empty tank: its trigger reaches up over the flight, and no higher than a jump carries a vehicle.
+  Load(1);
+  rl::GameObject& can = CopyCan(scene(), {12, 30, 0});
+  Frames(2);
+  const glm::vec3 at = can.transform().position();
+  auto across = [&](float above) {
+    const auto hit = rl::Physics::Of(scene()).Raycast({at.x - 5, at.y + above, 0}, {1, 0, 0}, 10,
+                                                      layers::Mask(layers::kPickup), true);
+    return hit && hit->gameObject == &can;
+  };
+  for (float above : {0.0f, 2.0f, 4.5f, 6.5f}) EXPECT_TRUE(across(above)) << above << " m above the can";
+  EXPECT_FALSE(across(9)) << "a vehicle high above passes it by";
 }
 
 TEST_F(RaceFuelCan, DrivingIntoACanFillsTheTankAndRevivesADryRun) {

@@ -162,7 +162,7 @@ TEST_F(RaceRunLoop, AVehicleThatLeavesTheWorldLosesTheRunAndItsDistanceStopsAtTh
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    oyunici& r = Load(6); // the tutorial keeps the provisional strip with its far wall
+    oyunici& r = Load(6); // the tutorial course ends in a far wall
     Go();
     ASSERT_LT(r.trackEndX, 5000) << "the scene gives the track's bounds";
     rl::Rigidbody* body = r.player->GetComponent<rl::Rigidbody>();
@@ -181,7 +181,7 @@ TEST_F(RaceRunLoop, AVehicleThatLeavesTheWorldLosesTheRunAndItsDistanceStopsAtTh
 
 TEST_F(RaceRunLoop, TheFarWallHoldsAVehicleAtFullSpeed) {
   prefs::SetInt("TotalNitro", 5);
-  oyunici& r = Load(6); // the tutorial keeps the provisional strip with its far wall
+  oyunici& r = Load(6); // the tutorial course ends in a far wall
   Go();
   // On the level run-out before the far wall, flung at it faster than any vehicle may go, then driven
   // into it with the gas and nitro after nitro.
@@ -260,8 +260,10 @@ TEST_F(RaceRunLoop, StuckCountdownLosesTheRunAfterFiveSecondsUnlessTheWheelMoves
       Frames(1);
       EXPECT_FALSE(r.takildi);
       second.SetAngularVelocity({0, 0, 0});
+      // Both rear wheels roll on together: one held back would tip the vehicle onto the driver's head.
       for (int i = 0; i < 240; ++i) {
         first.SetVelocity({1.0f, 0, 0});
+        second.SetVelocity({1.0f, 0, 0});
         Frames(1);
       }
       EXPECT_FALSE(r.olme) << "a cancelled countdown never fires";
@@ -512,15 +514,15 @@ TEST_F(RaceRunLoop, PlaceTimersShowMinutesAndSeconds) {
   Frames(1);
   EXPECT_EQ(r.minutes1 + ":" + r.seconds1, "1:15.50");
   EXPECT_EQ(r._4PModePlayerResult1Text->text(), "1:15.50");
-  EXPECT_EQ(r._4PModePlayerResult2Text->text(), "0:9.25");
-  EXPECT_EQ(r._4PModePlayerResult3Text->text(), "0:0.00");
+  EXPECT_EQ(r._4PModePlayerResult2Text->text(), "0:09.25");
+  EXPECT_EQ(r._4PModePlayerResult3Text->text(), "0:00.00");
   EXPECT_EQ(r._4PModePlayerResult4Text->text(), "2:10.00");
-  // A time far out of range is held at the store's range, never wrapped.
+  // A time far out of range is held at the store's range, never wrapped; a negative one reads zero.
   r.t1 = 3e38f;
   r.t2 = -3e38f;
   Frames(1);
-  EXPECT_EQ(r._4PModePlayerResult1Text->text(), "35791392:0.00");
-  EXPECT_EQ(r._4PModePlayerResult2Text->text(), "-35791392:0.00");
+  EXPECT_EQ(r._4PModePlayerResult1Text->text(), "35791392:00.00");
+  EXPECT_EQ(r._4PModePlayerResult2Text->text(), "0:00.00");
 }
 
 } // namespace

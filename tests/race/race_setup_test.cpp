@@ -180,7 +180,8 @@ TEST_F(RaceSetup, UpgradesApplyExactlyTheFittedLevelOnce) {
   Frames(30);
   EXPECT_FLOAT_EQ(car.MaxAngularVel, base.MaxAngularVel + 13.5f) << "applied once, not per frame";
 
-  // The damper grows by exactly the level-1 amount: compare with the same vehicle unupgraded.
+  // The damper grows by exactly the level-1 amount sized to each corner (a quarter of the hull on its
+  // spring): compare with the same vehicle unupgraded.
   std::vector<float> upgraded;
   for (rl::WheelJoint* j : car.suspansion) upgraded.push_back(j->yDrive().positionDamper);
   ASSERT_FALSE(upgraded.empty());
@@ -188,8 +189,12 @@ TEST_F(RaceSetup, UpgradesApplyExactlyTheFittedLevelOnce) {
   prefs::SetInt("Varsayilan", v);
   Load(1);
   (void)r;
-  for (size_t i = 0; i < upgraded.size(); ++i)
-    EXPECT_NEAR(upgraded[i], vehicle().suspansion[i]->yDrive().positionDamper + 2000, 0.5f);
+  for (size_t i = 0; i < upgraded.size(); ++i) {
+    const rl::JointDrive stock = vehicle().suspansion[i]->yDrive();
+    const float step = race::SuspensionDamperStep(1, race::CriticalDamping(stock.positionSpring, base.bodyMass / 4));
+    EXPECT_GT(step, 500) << "a real step";
+    EXPECT_NEAR(upgraded[i], stock.positionDamper + step, 0.5f);
+  }
 }
 
 TEST_F(RaceSetup, OutOfRangeVehicleRacesVehicleZeroWithItsOwnUpgrades) {

@@ -22,11 +22,17 @@ struct RewardListener final : rl::Component {
   void OyuniciMagnet() { got.emplace_back("OyuniciMagnet"); }
   void Oyunici4WD() { got.emplace_back("Oyunici4WD"); }
   void OyuniciGet2X() { got.emplace_back("OyuniciGet2X"); }
+  void OyuniciBenzin() { got.emplace_back("OyuniciBenzin"); }
+  void OyuniciRandomReward() { got.emplace_back("OyuniciRandomReward"); }
+  void OnFailedAd() { got.emplace_back("OnFailedAd"); }
   static void Bind(rl::Binder<RewardListener>& b) {
     b.handler("OyuniciNitro", &RewardListener::OyuniciNitro)
         .handler("OyuniciMagnet", &RewardListener::OyuniciMagnet)
         .handler("Oyunici4WD", &RewardListener::Oyunici4WD)
-        .handler("OyuniciGet2X", &RewardListener::OyuniciGet2X);
+        .handler("OyuniciGet2X", &RewardListener::OyuniciGet2X)
+        .handler("OyuniciBenzin", &RewardListener::OyuniciBenzin)
+        .handler("OyuniciRandomReward", &RewardListener::OyuniciRandomReward)
+        .handler("OnFailedAd", &RewardListener::OnFailedAd);
   }
 };
 
@@ -46,7 +52,9 @@ protected:
       s.CreateObject("Ads").AddComponent<MyMobileAdsController>().package = &second;
       auto& l = s.CreateObject("Canvas").AddComponent<RewardListener>();
       NotificationCenter* hub = NotificationCenter::DefaultCenter(s);
-      for (const char* m : {"OyuniciNitro", "OyuniciMagnet", "Oyunici4WD", "OyuniciGet2X"}) hub->AddObserver(&l, m);
+      for (const char* m : {"OyuniciNitro", "OyuniciMagnet", "Oyunici4WD", "OyuniciGet2X", "OyuniciBenzin",
+                            "OyuniciRandomReward", "OnFailedAd"})
+        hub->AddObserver(&l, m);
     });
     ASSERT_TRUE(engine.LoadSceneNow(1));
     Frames(1);
@@ -204,7 +212,8 @@ TEST_F(AdsController, TheAppOpenCardShowsOnlyOnReturnWhenOneIsAvailable) {
   EXPECT_EQ(first.appOpenClosed.size(), 1u);
 }
 
-// Each rewarded request posts its own message when completed, and nothing otherwise.
+// Each rewarded request posts its own message when completed; one not completed grants nothing and says
+// that it failed, unless nobody waits for its result.
 TEST_F(AdsController, CompletedRewardsReachTheRaceThroughItsHub) {
   engine.LoadScene(3);
   Frames(2);
@@ -220,9 +229,13 @@ TEST_F(AdsController, CompletedRewardsReachTheRaceThroughItsHub) {
       {&MyMobileAdsController::ShowRewardedAdMagnet, true, "OyuniciMagnet"},
       {&MyMobileAdsController::ShowRewardedAd4WD, true, "Oyunici4WD"},
       {&MyMobileAdsController::ShowRewardedAdGet2X, true, "OyuniciGet2X"},
+      {&MyMobileAdsController::ShowRewardedAdBenzin, true, "OyuniciBenzin"},
+      {&MyMobileAdsController::ShowRewardedAdRandomReward, true, "OyuniciRandomReward"},
       {&MyMobileAdsController::ShowRewardedAd, true, ""},
-      {&MyMobileAdsController::ShowRewardedAdNitro, false, ""},
-      {&MyMobileAdsController::ShowRewardedAdGet2X, false, ""},
+      {&MyMobileAdsController::ShowRewardedAdNitro, false, "OnFailedAd"},
+      {&MyMobileAdsController::ShowRewardedAdGet2X, false, "OnFailedAd"},
+      {&MyMobileAdsController::ShowRewardedAdBenzin, false, "OnFailedAd"},
+      {&MyMobileAdsController::ShowRewardedAd, false, ""},
   };
   for (const Case& c : cases) {
     listener->got.clear();
@@ -239,6 +252,8 @@ TEST(RewardCodes, EachHandlerPostsItsMessage) {
                                                             {ads::Reward::Magnet, "OyuniciMagnet"},
                                                             {ads::Reward::FourWD, "Oyunici4WD"},
                                                             {ads::Reward::Get2X, "OyuniciGet2X"},
+                                                            {ads::Reward::Benzin, "OyuniciBenzin"},
+                                                            {ads::Reward::RandomReward, "OyuniciRandomReward"},
                                                             {ads::Reward::None, ""}};
   for (const auto& [reward, message] : cases) EXPECT_EQ(ads::RewardMessage(reward), message);
 }

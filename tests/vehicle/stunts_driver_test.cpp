@@ -84,6 +84,12 @@ TEST(HeadTrigger, IsOffWhileTheDriverIsDeadAndArmsAgainAfterARevival) {
   Holder(r).adam_son->SetActive(true);
   r.Frames(1);
   EXPECT_TRUE(trigger->isActiveAndEnabled());
+  // And it kills again.
+  r.s.Destroy(*r.s.Find("block"));
+  r.Frames(2);
+  BlockOnHead(r, layers::kTerrain);
+  r.Steps(2);
+  EXPECT_TRUE(r.race.olme) << "a second death after the revival";
 }
 
 TEST(HeadTrigger, NoRumbleWhenTheSwitchIsOff) {

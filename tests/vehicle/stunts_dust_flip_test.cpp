@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render.h"
+#include "platform/rumble.h"
 #include "platform/tween.h"
 #include "vehicle/ground_contact.h"
 #include "vehicle/stunts_fixture.h"
@@ -35,7 +36,7 @@ TEST(WheelDust, EachWheelHasItsOwnEmitterFollowingItOnTheGround) {
 
 struct StageCase {
   int scene;
-  rl::Color colour;
+  rl::Color IsGround::*level; // the wheel's colour for that stage; none: the colour stays
 };
 
 void PrintTo(const StageCase& c, std::ostream* os) { *os << "scene " << c.scene; }
@@ -48,15 +49,14 @@ TEST_P(DustColour, TakesTheStagesColourWhenSlow) {
   g.sahne_no = GetParam().scene;
   Dust(g).startColor = {0, 0, 1, 1};
   r.Frames(1);
-  const rl::Color c = Dust(g).startColor;
-  EXPECT_NEAR(glm::length(c - GetParam().colour), 0, 1e-4f) << "scene " << GetParam().scene;
+  const rl::Color want = GetParam().level ? g.*GetParam().level : rl::Color{0, 0, 1, 1};
+  EXPECT_NEAR(glm::length(Dust(g).startColor - want), 0, 1e-4f) << "scene " << GetParam().scene;
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, DustColour,
-                         ::testing::Values(StageCase{1, {1, 1, 1, 1}},
-                                           StageCase{2, {88 / 255.0f, 54 / 255.0f, 12 / 255.0f, 1}},
-                                           StageCase{4, {159 / 255.0f, 154 / 255.0f, 137 / 255.0f, 1}},
-                                           StageCase{6, {0, 0, 1, 1}}));
+                         ::testing::Values(StageCase{1, &IsGround::level1}, StageCase{2, &IsGround::level2},
+                                           StageCase{4, &IsGround::level4}, StageCase{5, &IsGround::level5},
+                                           StageCase{6, nullptr}));
 
 TEST(WheelDust, FastWheelsThrowLongDustAndSlowOnesGrowItWithTheirSpin) {
   test::VehicleRace r;
@@ -166,10 +166,15 @@ TEST(Flip, ShowsTheFlipTextAndHidesItASecondLater) {
   text.transform().SetLocalScale(glm::vec3(0.0f));
   r.race.player = &player;
   r.race._backFlipText = &text;
+  prefs::SetString(prefs::keys::Vibrate, "True");
+  rl::Rumble::Reset();
   player.transform().SetEulerAngles({0, 0, 180});
   r.race.FixedUpdate();
+  EXPECT_EQ(rl::Rumble::last().seconds, 0) << "nothing while only upside down";
   player.transform().SetEulerAngles({0, 0, 355});
   r.race.FixedUpdate();
+  EXPECT_GT(rl::Rumble::last().seconds, 0) << "a pulse with the bonus";
+  EXPECT_LT(rl::Rumble::last().low, 0.5f) << "a light one";
   r.race.SetEnabled(true); // for its delayed call
   r.Frames(30);
   EXPECT_NEAR(text.transform().localScale().x, 1, 1e-3f) << "grown in";

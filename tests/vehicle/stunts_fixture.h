@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "content/data/loader.h"
-#include "content/vehicles/stunt_parts.h"
 #include "content/vehicles/vehicle_builder.h"
 #include "foundation/prefs.h"
 #include "platform/ui.h"
@@ -76,7 +75,6 @@ struct VehicleRace : Race {
   explicit VehicleRace(float x = 0, bool computer = false) {
     FlatGround();
     car = &BuildVehicle(s, &holder.transform(), PlayerVehicleDefs()[0], computer, {x, 0.6f, 0});
-    AttachStuntParts(s, *car);
     race.player = car;
     race.arac_karakteri = s.FindWithTag(tags::karakter_Arac);
     Frames(120); // settle on the wheels

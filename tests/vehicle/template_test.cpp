@@ -37,33 +37,38 @@ TEST(VehicleTemplate, ElevenPlayerVehiclesGetBetterAndDearer) {
   EXPECT_GT(top(defs[10]), top(defs[0]) * 1.25f) << "the last vehicle is clearly faster than the first";
 }
 
-// Off until the suspension is retuned: hulls heavy enough for the damper upgrade to stay under critical
-// damping stall on the steepest tilted stage pieces with today's drive torque.
-TEST(VehicleTemplate, DISABLED_EverySuspensionLevelIsAStepFirmerAndNoneOverdamped) {
-  // The hull bouncing on a quarter of its mass per wheel: its damping ratio at each upgrade level.
+TEST(VehicleTemplate, EverySuspensionLevelIsAStepFirmerAndNoneOverdamped) {
+  // The hull bouncing on a quarter of its mass per wheel: its damping ratio at each upgrade level, with the
+  // damper raised as the race raises it, on every joint (small front wheels have softer springs).
   for (const VehicleDef& def : PlayerVehicleDefs()) {
     SCOPED_TRACE(def.name);
     test::Race r;
     rl::GameObject& root = BuildVehicle(r.s, nullptr, def, false, {0, 2, 0});
-    const rl::JointDrive d = root.GetComponent<truckk_yeni>()->suspansion.front()->yDrive();
+    const auto& joints = root.GetComponent<truckk_yeni>()->suspansion;
     const float sprung = def.bodyMass / 4;
-    const float bounceHz = std::sqrt(d.positionSpring / sprung) / (2 * 3.14159265f);
+    const rl::JointDrive rear = joints.front()->yDrive();
+    const float bounceHz = std::sqrt(rear.positionSpring / sprung) / (2 * 3.14159265f);
     EXPECT_GT(bounceHz, 1.8f);
     EXPECT_LT(bounceHz, 2.8f);
-    float last = 0;
-    for (int level = 0; level <= 8; ++level) {
-      const float ratio =
-          (d.positionDamper + race::UpgradeAmount(2, level)) / (2 * std::sqrt(d.positionSpring * sprung));
-      if (level == 0) {
-        EXPECT_GT(ratio, 0.3f) << "stock: a lively bounce";
-        EXPECT_LT(ratio, 0.42f);
-      } else {
-        EXPECT_GT(ratio, last + 0.05f) << "level " << level << " is a step firmer";
+    for (size_t j = 0; j < joints.size(); ++j) {
+      const rl::JointDrive d = joints[j]->yDrive();
+      const float critical = race::CriticalDamping(d.positionSpring, sprung);
+      float last = 0;
+      for (int level = 0; level <= 8; ++level) {
+        const float ratio = (d.positionDamper + race::SuspensionDamperStep(level, critical)) / critical;
+        if (level == 0) {
+          if (j == 0) {
+            EXPECT_GT(ratio, 0.3f) << "stock: a lively bounce";
+            EXPECT_LT(ratio, 0.42f);
+          }
+        } else {
+          EXPECT_GT(ratio, last + 0.05f) << "joint " << j << " level " << level << " is a step firmer";
+        }
+        last = ratio;
       }
-      last = ratio;
+      EXPECT_GT(last, 0.8f) << "joint " << j << ": level 8 all but stops the bounce";
+      EXPECT_LE(last, 1.0f) << "joint " << j << ": and is not overdamped";
     }
-    EXPECT_GT(last, 0.8f) << "level 8 all but stops the bounce";
-    EXPECT_LE(last, 1.0f) << "and is not overdamped";
   }
 }
 

@@ -25,11 +25,17 @@ struct World : test::Race {
     b.AddComponent<rl::BoxCollider>().SetSize({0.8f, 0.8f});
     return b;
   }
-  [[nodiscard]] int Count(const std::string& name) const {
-    int n = 0;
-    for (rl::GameObject* o : s.roots()) n += o->name() == name + "(Clone)" && o->activeSelf() && !o->destroyPending();
-    return n;
+  /// Live copies of the template `name`, wherever they were put.
+  [[nodiscard]] std::vector<rl::GameObject*> Copies(const std::string& name) const {
+    std::vector<rl::GameObject*> out;
+    const auto walk = [&](auto& self, rl::GameObject& o) -> void {
+      if (o.name() == name + "(Clone)" && o.activeSelf() && !o.destroyPending()) out.push_back(&o);
+      for (rl::Transform* c : o.transform().children()) self(self, c->gameObject());
+    };
+    for (rl::GameObject* root : s.roots()) walk(walk, *root);
+    return out;
   }
+  [[nodiscard]] int Count(const std::string& name) const { return static_cast<int>(Copies(name).size()); }
 };
 
 struct BoxCase {
@@ -71,10 +77,7 @@ TEST(Box, BreaksOnceWithABurstEvenWhenHitTwiceInOneStep) {
   w.Frames(1);
   EXPECT_EQ(w.s.Find("box"), nullptr);
   ASSERT_EQ(w.Count("box_pieces"), 1);
-  rl::GameObject* copy = nullptr;
-  for (rl::GameObject* o : w.s.roots()) {
-    if (o->name() == "box_pieces(Clone)" && o->activeSelf()) copy = o;
-  }
+  rl::GameObject* copy = w.Copies("box_pieces").front();
   EXPECT_GT(copy->GetComponent<rl::ParticleSystem>()->particleCount(), 0) << "the burst plays on the copy";
   EXPECT_NEAR(copy->transform().position().x, 5, 0.1f) << "where the box stood";
   EXPECT_FALSE(pieces.activeSelf()) << "the template stays hidden";

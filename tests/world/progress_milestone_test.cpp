@@ -1,8 +1,10 @@
 // The distance label and the saved distance milestones of each map.
+#include <algorithm>
 #include <string>
 
 #include "content/race_progress/progress_bars.h"
 #include "platform/tween.h"
+#include "platform/ui.h"
 #include "world/race_progress/mesafe_uzun.h"
 #include "world/race_progress/progress_rules.h"
 #include "world/world_fixture.h"
@@ -62,6 +64,22 @@ TEST(ProgressMilestone, MapOneFromAFreshStorePays3500At200And7000At450) {
   EXPECT_EQ(prefs::GetInt("distancecoinmap1"), 7000);
 }
 
+TEST(ProgressMilestone, TheBannerShowsEachMilestoneForAFewSecondsThenClearsTheView) {
+  Milestones w(1);
+  const auto* shade = w.display.banner->GetComponent<rl::CanvasGroup>();
+  ASSERT_NE(shade, nullptr);
+  w.DriveTo(100);
+  EXPECT_EQ(shade->alpha, 0) << "nothing to tell yet";
+  w.DriveTo(200);
+  EXPECT_EQ(shade->alpha, 1);
+  w.Steps(120); // 2.4 s
+  EXPECT_EQ(shade->alpha, 1);
+  w.Steps(120);
+  EXPECT_EQ(shade->alpha, 0) << "gone after its hold and fade";
+  w.DriveTo(450);
+  EXPECT_EQ(shade->alpha, 1) << "back for the next milestone";
+}
+
 TEST(ProgressMilestone, EachMapMovesByItsOwnStepAndBonusOneMilestonePerStep) {
   for (int map = 1; map <= 5; ++map) {
     SCOPED_TRACE(map);
@@ -106,6 +124,30 @@ TEST(ProgressMilestone, PaidOnlyInSingleModeDuringALiveRun) {
     EXPECT_EQ(w.race->distancecoinss, 0);
     EXPECT_EQ(w.m->distanceCompletedText->text(), "");
     EXPECT_EQ(w.Label(), "304 M / 200 M ") << "the label still counts";
+  }
+}
+
+TEST(ProgressMilestone, AStoreWithoutTheFirstRunKeysStartsAtTheMapsFirstMilestone) {
+  // A store that skipped the first-run defaults reads 0 (or holds any value below the first milestone):
+  // the run must not pay a milestone at every step from the start line.
+  struct Case {
+    const char* what;
+    int milestone, bonus;
+    int wantBonusAtFirst; // paid on reaching the map's first milestone
+  };
+  for (const Case c : {Case{"keys never written", 0, 0, 3500}, Case{"negative milestone", -900, 0, 3500},
+                       Case{"just below the first", 199, 0, 3500}, Case{"negative bonus", 200, -70000, 3500},
+                       Case{"a later milestone stays", 700, 7000, 0}}) {
+    SCOPED_TRACE(c.what);
+    Milestones w(1);
+    prefs::SetInt("laspositionmap1", c.milestone);
+    prefs::SetInt("distancecoinmap1", c.bonus);
+    w.DriveTo(5, 3);
+    EXPECT_EQ(w.race->distancecoinss, 0);
+    EXPECT_EQ(w.m->distanceCompletedText->text(), "");
+    EXPECT_EQ(prefs::GetInt("laspositionmap1"), std::max(c.milestone, 200));
+    w.DriveTo(200);
+    EXPECT_EQ(w.race->distancecoinss, c.wantBonusAtFirst);
   }
 }
 

@@ -63,3 +63,13 @@ struct RaceDef {
   float laneDepth = 1.4f;       // metres between the lanes of the start grid
   std::vector<StageDef> stages; // stages 1 to 5, then the tutorial (6)
 };
+
+/// The main menu's content (data/menu.toml): lock prices, where each mission is played, drivers' names.
+struct MenuDef {
+  /// Coins per lock number: vs, battle, then stages 2 to 5 in single, vs and battle mode.
+  int lockPrices[14] = {15000, 40000, 3000, 9000, 20000, 36000, 6000, 14000, 26000, 44000, 12000, 24000, 38000, 60000};
+  /// The stage (scene 1 to 5) of each of the eighteen missions.
+  int missionScenes[18] = {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 5, 5, 5};
+  /// At least four: the battle panel shows four in a row.
+  std::vector<std::string> driverNames = {"Ada", "Bruno", "Chen", "Dara", "Emil", "Farah"};
+};

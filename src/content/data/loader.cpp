@@ -245,6 +245,38 @@ RaceDef Race(const Loaded& in) {
   return race;
 }
 
+// ---- main menu ----
+
+constexpr Range kStageScene{1, 5};
+constexpr size_t kLeastNames = 4; // the battle panel's row
+
+MenuDef Menu(const Loaded& in) {
+  MenuDef menu;
+  if (!in.table) return menu;
+  const toml::table& t = *in.table;
+  const Reader r(in.file);
+  if (const toml::table* locks = r.Table(t, "", "locks"))
+    r.Numbers(*locks, "locks", "prices", kCoins, menu.lockPrices, 14);
+  if (const toml::table* missions = r.Table(t, "", "missions"))
+    r.Numbers(*missions, "missions", "scenes", kStageScene, menu.missionScenes, 18);
+  if (const toml::table* names = r.Table(t, "", "names")) {
+    const toml::array* list = (*names)["drivers"].as_array();
+    std::vector<std::string> read;
+    for (const toml::node& n : list ? *list : toml::array{}) {
+      if (const auto* s = n.as_string())
+        read.push_back(s->get());
+      else
+        r.Note(&n, "names.drivers: a name in double quotes, found something else; left out");
+    }
+    if (read.size() >= kLeastNames)
+      menu.driverNames = std::move(read);
+    else if (list)
+      r.Note(list,
+             "names.drivers: at least 4 names, found " + std::to_string(read.size()) + "; the built-in ones are used");
+  }
+  return menu;
+}
+
 } // namespace
 
 std::vector<VehicleDef> ReadVehicleDefs(const fs::path& file, VehicleList list) { return Vehicles(Parse(file), list); }
@@ -252,6 +284,13 @@ std::vector<VehicleDef> ReadVehicleDefs(const fs::path& file, VehicleList list) 
 std::vector<CharacterDef> ReadCharacterDefs(const fs::path& file) { return Characters(Parse(file)); }
 
 RaceDef ReadRaceDef(const fs::path& file) { return Race(Parse(file)); }
+
+MenuDef ReadMenuDef(const fs::path& file) { return Menu(Parse(file)); }
+
+const MenuDef& MenuDefs() {
+  static const MenuDef menu = Menu(FromDataFolder(kMenuTable));
+  return menu;
+}
 
 const std::vector<VehicleDef>& PlayerVehicleDefs() {
   static const std::vector<VehicleDef> defs = Vehicles(FromDataFolder(kVehiclesTable), VehicleList::Player);

@@ -11,8 +11,9 @@
 inline constexpr const char* kVehiclesTable = "vehicles.toml";
 inline constexpr const char* kCharactersTable = "characters.toml";
 inline constexpr const char* kRaceTable = "race.toml";
+inline constexpr const char* kMenuTable = "menu.toml";
 /// The tables every game run reads.
-inline constexpr std::array<const char*, 3> kDataTables{kVehiclesTable, kCharactersTable, kRaceTable};
+inline constexpr std::array<const char*, 4> kDataTables{kVehiclesTable, kCharactersTable, kRaceTable, kMenuTable};
 
 // How many entries of each list the game uses; extra entries are left out with a log line.
 inline constexpr int kPlayerVehicleCount = 11;  // the garage, index 0 to 10
@@ -29,6 +30,8 @@ inline constexpr int kRaceSceneCount = 6; // stages 1 to 5, then the tutorial
 [[nodiscard]] const std::vector<CharacterDef>& CharacterDefs();
 /// Shop prices, layout and the six race scenes' stages.
 [[nodiscard]] const RaceDef& RaceDefs();
+/// The main menu's prices, mission stages and names.
+[[nodiscard]] const MenuDef& MenuDefs();
 /// Race scene `number`'s stage: 1 to 5 the stages, 6 the tutorial; other numbers are clamped into that.
 [[nodiscard]] const StageDef& StageDefOf(int number);
 
@@ -37,3 +40,4 @@ enum class VehicleList { Player, Computer };
 [[nodiscard]] std::vector<VehicleDef> ReadVehicleDefs(const std::filesystem::path& file, VehicleList list);
 [[nodiscard]] std::vector<CharacterDef> ReadCharacterDefs(const std::filesystem::path& file);
 [[nodiscard]] RaceDef ReadRaceDef(const std::filesystem::path& file);
+[[nodiscard]] MenuDef ReadMenuDef(const std::filesystem::path& file);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "content/kit/sound_kit.h"
 #include "foundation/scene_names.h"
@@ -18,6 +19,8 @@ constexpr float kDepth = -0.2f; // in front of the terrain's face
 constexpr int kOrder = 30;
 const rl::Color kWood{0.55f, 0.36f, 0.18f, 1};
 const rl::Color kWoodDark{0.36f, 0.22f, 0.1f, 1};
+// Broken pieces tumble on the ground and bump the vehicles, but never count as ground that kills a driver.
+constexpr int kDebris = layers::kDefault;
 
 rl::GameObject& Object(rl::Scene& s, rl::Transform* parent, const std::string& name, glm::vec2 at, int layer) {
   rl::GameObject& o = s.CreateObject(name, parent);
@@ -53,14 +56,14 @@ BodyCracked& Breakable(rl::GameObject& o, const char* what) {
 }
 
 rl::GameObject& Plank(rl::Scene& s, rl::Transform& parent, const char* name, glm::vec2 at, glm::vec2 size,
-                      float degrees) {
-  rl::GameObject& p = Object(s, &parent, name, at, layers::kSolid);
+                      float degrees, rl::Color color) {
+  rl::GameObject& p = Object(s, &parent, name, at, kDebris);
   p.transform().SetLocalPosition({at.x, at.y, 0});
   p.transform().SetLocalEulerAngles({0, 0, degrees});
   auto& body = p.AddComponent<rl::Rigidbody>();
   body.SetMass(3);
   p.AddComponent<rl::BoxCollider>().SetSize(size);
-  Box(s, p.transform(), "look", {0, 0}, size, kWood, kOrder);
+  Box(s, p.transform(), "look", {0, 0}, size, color, kOrder);
   return p;
 }
 
@@ -76,12 +79,28 @@ void BuildHazardSounds(rl::Scene& scene, rl::Transform* parent) {
   kit::SoundObject(scene, parent, names::BoxCrackedSound, "crash", 0.9f);
 }
 
-rl::GameObject& BuildWater(rl::Scene& scene, rl::Transform& parent, float left, float width, float bottom,
-                           float surface) {
+rl::GameObject& BuildWaterVolume(rl::Scene& scene, rl::Transform& parent, float left, float width, float bottom,
+                                 float surface) {
   const float h = surface - bottom;
   rl::GameObject& w = Object(scene, &parent, "water", {left + width / 2, bottom + h / 2}, layers::kDefault);
   w.SetTag(tags::water);
   Volume(w, {width, h});
+  return w;
+}
+
+rl::GameObject& BuildIceVolume(rl::Scene& scene, rl::Transform& parent, float left, float width, float bottom,
+                               float top) {
+  const float h = top - bottom;
+  rl::GameObject& ice = Object(scene, &parent, "ice", {left + width / 2, bottom + h / 2}, layers::kDefault);
+  ice.SetTag(tags::ice);
+  Volume(ice, {width, h});
+  return ice;
+}
+
+rl::GameObject& BuildWater(rl::Scene& scene, rl::Transform& parent, float left, float width, float bottom,
+                           float surface) {
+  const float h = surface - bottom;
+  rl::GameObject& w = BuildWaterVolume(scene, parent, left, width, bottom, surface);
   auto& body = Box(scene, w.transform(), "body", {0, 0}, {width, h}, {0.15f, 0.42f, 0.7f, 0.55f}, kOrder + 5);
   body.colorBottom = {0.05f, 0.2f, 0.4f, 0.75f};
   body.cornerRadius = 0;
@@ -90,23 +109,21 @@ rl::GameObject& BuildWater(rl::Scene& scene, rl::Transform& parent, float left, 
 }
 
 rl::GameObject& BuildIcePatch(rl::Scene& scene, rl::Transform& parent, float left, float width, float ground) {
-  constexpr float kHeight = 1.5f; // tall enough to hold the chassis of every vehicle
-  rl::GameObject& ice = Object(scene, &parent, "ice", {left + width / 2, ground + kHeight / 2}, layers::kDefault);
-  ice.SetTag(tags::ice);
-  Volume(ice, {width, kHeight});
+  rl::GameObject& ice = BuildIceVolume(scene, parent, left, width, ground, ground + kIceHeight);
+  constexpr float kHeight = kIceHeight;
   Box(scene, ice.transform(), "sheen", {0, -kHeight / 2 + 0.04f}, {width, 0.12f}, {0.8f, 0.93f, 1.0f, 0.9f}, kOrder);
   Box(scene, ice.transform(), "glint", {width * 0.2f, -kHeight / 2 + 0.07f}, {width * 0.3f, 0.03f}, {1, 1, 1, 0.9f},
       kOrder + 1);
   return ice;
 }
 
-rl::GameObject& BuildBoxPieces(rl::Scene& scene, rl::Transform& parent, float size) {
-  rl::GameObject& t = Object(scene, &parent, "box_pieces", {0, 0}, layers::kSolid);
+rl::GameObject& BuildBoxPieces(rl::Scene& scene, rl::Transform& parent, float size, rl::Color color) {
+  rl::GameObject& t = Object(scene, &parent, "box_pieces", {0, 0}, kDebris);
   const float q = size / 2;
-  Plank(scene, t.transform(), "plank1", {-q / 2, q / 2}, {q, size * 0.18f}, 20);
-  Plank(scene, t.transform(), "plank2", {q / 2, q / 2}, {q, size * 0.18f}, -35);
-  Plank(scene, t.transform(), "plank3", {-q / 2, -q / 2}, {size * 0.18f, q}, 10);
-  Plank(scene, t.transform(), "plank4", {q / 2, -q / 2}, {size * 0.18f, q}, 60);
+  Plank(scene, t.transform(), "plank1", {-q / 2, q / 2}, {q, size * 0.18f}, 20, color);
+  Plank(scene, t.transform(), "plank2", {q / 2, q / 2}, {q, size * 0.18f}, -35, color);
+  Plank(scene, t.transform(), "plank3", {-q / 2, -q / 2}, {size * 0.18f, q}, 10, color);
+  Plank(scene, t.transform(), "plank4", {q / 2, -q / 2}, {size * 0.18f, q}, 60, color);
   auto& burst = t.AddComponent<rl::ParticleSystem>();
   burst.playOnAwake = false;
   burst.loop = false;
@@ -120,7 +137,7 @@ rl::GameObject& BuildBoxPieces(rl::Scene& scene, rl::Transform& parent, float si
   burst.spreadDegrees = 80;
   burst.gravityModifier = 1;
   burst.maxParticles = 30;
-  burst.startColor = {0.7f, 0.5f, 0.28f, 1};
+  burst.startColor = color;
   t.SetActive(false);
   return t;
 }
@@ -193,7 +210,7 @@ rl::GameObject& BuildWoodBridge(rl::Scene& scene, rl::Transform& parent, glm::ve
 }
 
 rl::GameObject& BuildWreckPieces(rl::Scene& scene, rl::Transform& parent) {
-  rl::GameObject& t = Object(scene, &parent, "wreck_pieces", {0, 0}, layers::kSolid);
+  rl::GameObject& t = Object(scene, &parent, "wreck_pieces", {0, 0}, kDebris);
   const rl::Color rust{0.5f, 0.28f, 0.18f, 1};
   const rl::Color metal{0.42f, 0.44f, 0.46f, 1};
   struct Bit {
@@ -207,7 +224,7 @@ rl::GameObject& BuildWreckPieces(rl::Scene& scene, rl::Transform& parent) {
                       {"panel", {-1.2f, 0.5f}, {0.8f, 0.5f}, 40, metal},
                       {"frame", {0.2f, 0.3f}, {2.6f, 0.25f}, 0, metal}};
   for (const Bit& b : bits) {
-    rl::GameObject& p = Object(scene, &t.transform(), b.name, b.at, layers::kSolid);
+    rl::GameObject& p = Object(scene, &t.transform(), b.name, b.at, kDebris);
     p.transform().SetLocalPosition({b.at.x, b.at.y, 0});
     p.transform().SetLocalEulerAngles({0, 0, b.degrees});
     p.AddComponent<rl::Rigidbody>().SetMass(30);
@@ -215,7 +232,7 @@ rl::GameObject& BuildWreckPieces(rl::Scene& scene, rl::Transform& parent) {
     Box(scene, p.transform(), "look", {0, 0}, b.size, b.c, kOrder);
   }
   for (float x : {-1.0f, 1.0f}) {
-    rl::GameObject& w = Object(scene, &t.transform(), "wheel", {x, 0.35f}, layers::kSolid);
+    rl::GameObject& w = Object(scene, &t.transform(), "wheel", {x, 0.35f}, kDebris);
     w.transform().SetLocalPosition({x, 0.35f, 0});
     w.AddComponent<rl::Rigidbody>().SetMass(20);
     w.AddComponent<rl::CircleCollider>().SetRadius(0.35f);
@@ -231,24 +248,30 @@ rl::GameObject& BuildWreckPieces(rl::Scene& scene, rl::Transform& parent) {
 rl::GameObject& BuildWreck(rl::Scene& scene, rl::Transform& parent, glm::vec2 at, rl::GameObject& pieces) {
   rl::GameObject& wreck = Object(scene, &parent, "wreck", at, layers::kSolid);
   auto& body = wreck.AddComponent<rl::Rigidbody>();
-  body.SetMass(300);
-  body.SetCenterOfMass({0, 0.5f, 0});
-  wreck.AddComponent<rl::PolygonCollider>().SetPoints(
-      {{-1.6f, 0.1f}, {1.6f, 0.1f}, {1.6f, 0.9f}, {0.7f, 1.0f}, {0.3f, 1.5f}, {-1.0f, 1.5f}, {-1.6f, 1.0f}});
+  body.SetMass(500);
+  body.SetCenterOfMass({0, 0.3f, 0});
+  // Crushed flat, bonnet first: a vehicle climbs over it as over a bump (a standing car would wall the
+  // track off), or shoves it over onto its roof.
+  const std::vector<glm::vec2> outline = {{-2.0f, 0.05f}, {1.8f, 0.05f},  {1.8f, 0.35f},  {1.2f, 0.55f},
+                                          {0.6f, 0.72f},  {-0.4f, 0.72f}, {-1.1f, 0.52f}, {-2.0f, 0.15f}};
+  wreck.AddComponent<rl::PolygonCollider>().SetPoints(outline);
   rl::GameObject& shell = scene.CreateObject("shell", &wreck.transform());
   shell.SetLayer(wreck.layer());
+  for (float x : {-1.3f, 1.2f}) {
+    Box(scene, shell.transform(), "flat_tyre", {x, 0.16f}, {0.62f, 0.26f}, {0.12f, 0.12f, 0.13f, 1}, kOrder - 1);
+  }
   auto& hull = shell.AddComponent<rl::ShapeRenderer>();
-  hull.SetPolygon(
-      {{-1.6f, 0.1f}, {1.6f, 0.1f}, {1.6f, 0.9f}, {0.7f, 1.0f}, {0.3f, 1.5f}, {-1.0f, 1.5f}, {-1.6f, 1.0f}});
+  hull.SetPolygon(outline);
   hull.color = {0.5f, 0.28f, 0.18f, 1};
   hull.colorBottom = {0.32f, 0.18f, 0.12f, 1};
   hull.sortingOrder = kOrder;
-  Box(scene, shell.transform(), "window", {-0.3f, 1.2f}, {0.9f, 0.4f}, {0.2f, 0.22f, 0.25f, 1}, kOrder + 1);
+  Box(scene, shell.transform(), "window", {0.1f, 0.58f}, {0.8f, 0.14f}, {0.2f, 0.22f, 0.25f, 1}, kOrder + 1, -3);
+  Box(scene, shell.transform(), "dent", {-1.2f, 0.42f}, {0.5f, 0.05f}, {0.32f, 0.18f, 0.12f, 1}, kOrder + 1, 22);
   // The roof: a sensor just above the top, so the wreck breaks when it rolls over or falls onto ground.
   rl::GameObject& roof = scene.CreateObject("roof", &wreck.transform());
   roof.SetLayer(wreck.layer());
-  roof.transform().SetLocalPosition({-0.35f, 1.55f, 0});
-  Volume(roof, {1.2f, 0.2f});
+  roof.transform().SetLocalPosition({0.1f, 0.8f, 0});
+  Volume(roof, {1.0f, 0.15f});
   BodyCracked& b = Breakable(wreck, "CarObject");
   b.SpawnBody = {&pieces};
   b.crackedBody = {&wreck};

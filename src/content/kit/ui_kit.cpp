@@ -45,6 +45,7 @@ rl::Text& AddText(rl::GameObject& o, const std::string& text, int fontSize, rl::
   t.bold = bold;
   t.alignment = align;
   t.color = color;
+  t.fitWidth = true; // a long text or a narrow window never spills it out of its box
   return t;
 }
 

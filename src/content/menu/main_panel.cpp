@@ -7,6 +7,7 @@
 #include "content/menu/menu_build.h"
 #include "content/replay/replay_panel.h"
 #include "foundation/scene_names.h"
+#include "menu/hoverbutton.h"
 #include "menu/mainmenu.h"
 #include "platform/scene.h"
 
@@ -43,6 +44,7 @@ rl::GameObject& MenuButton(Screen& u, rl::Transform* parent, const std::string& 
   rl::GameObject& b =
       kit::Button(u.s, parent, name, text, anchor, pos, size, u.camera, handler, std::move(arg), color, fontSize);
   Also(b, u.camera, "click");
+  b.AddComponent<hoverbutton>();
   return b;
 }
 

@@ -28,6 +28,8 @@ SceneSteps MainMenuSceneSteps() {
           {"garage panels", BuildGaragePanels},
           {"tune panel", BuildTunePanel},
           {"stage panel", BuildStagePanel},
+          {"stage carousels", BuildStageCarousels},
+          {"missions panel", BuildMissionsPanel},
           {"overlays", BuildOverlays},
           {"focus", BuildFocus}};
 }

@@ -2,12 +2,15 @@
 // registration panel, the launch overlay with its loading bar and the race loading screen; then the
 // keyboard and controller focus and the navigation bar's panel switching, wired last.
 #include <string>
+#include <vector>
 
 #include "camera/smooth_camera_menu.h"
 #include "content/kit/ui_kit.h"
+#include "content/menu/menu_art.h"
 #include "content/menu/menu_build.h"
 #include "content/replay/replay_panel.h"
 #include "menu/bar.h"
+#include "menu/hoverbutton.h"
 #include "menu/mainmenu.h"
 #include "menu/menu_focus.h"
 #include "menu/popup_close.h"
@@ -46,7 +49,8 @@ void Popup(Screen& u) {
   auto& close = popup.AddComponent<PopupClose>();
   close.lifetime = 1.6f;
   kit::Button(u.s, &popup.transform(), "OkButton", "OK", {0.5f, 0}, {0, 34}, {140, 46}, popup, "Close", {}, kit::kGrey,
-              22);
+              22)
+      .AddComponent<hoverbutton>();
   popup.SetActive(false);
   u.menu.m_DontHaveMoneyPopup = &popup;
 }
@@ -73,6 +77,8 @@ void Switch(Screen& u, rl::Transform* parent, int i, const char* key) {
       }
     };
   };
+  on.AddComponent<hoverbutton>();
+  off.AddComponent<hoverbutton>();
   on.GetComponent<rl::Button>()->onClick = faces(&off, &on);
   off.GetComponent<rl::Button>()->onClick = faces(&on, &off);
   faces(&on, &off)();
@@ -116,6 +122,7 @@ void Registration(Screen& u) {
   kit::Label(u.s, c, "Ask", "Your name goes on the race results.", 20, {0.5f, 1}, {0, -88}, {620, 30},
              rl::TextAlign::Center, {1, 1, 1, 0.75f});
   rl::GameObject& field = kit::Panel(u.s, c, "NameField", {0.5f, 1}, {-90, -150}, {380, 56}, {0, 0, 0, 0.45f}, 14);
+  field.GetComponent<rl::Image>()->raycastTarget = true; // a press on the field starts the typing
   u.menu.oyuncu_adi =
       &kit::AddText(kit::Fill(u.s, &field.transform(), "oyuncu_adi", {-30, 0}), "DRIVER", 26, rl::TextAlign::Left);
   auto& entry = field.AddComponent<rl::InputField>();
@@ -124,13 +131,24 @@ void Registration(Screen& u) {
   MenuButton(u, c, "SaveNameButton", "SAVE", {0.5f, 1}, {200, -150}, {150, 56}, "kayit", {}, kit::kGreen);
   kit::Label(u.s, c, "OrPhoto", "or pick a photo", 20, {0.5f, 1}, {0, -214}, {620, 30}, rl::TextAlign::Center,
              {1, 1, 1, 0.75f});
-  const rl::Color photos[4] = {
-      {0.86f, 0.42f, 0.30f, 1}, {0.30f, 0.62f, 0.86f, 1}, {0.45f, 0.78f, 0.40f, 1}, {0.80f, 0.55f, 0.90f, 1}};
-  for (int i = 0; i < 4; ++i) {
-    MenuButton(u, c, "Photo" + std::to_string(i), std::to_string(i + 1), {0.5f, 1}, {-255 + 110.0f * i, -284}, {84, 84},
-               "foto_sec", i, photos[i], 30);
+  // The portraits: drawn faces; the one picked last wears the mark.
+  std::vector<rl::GameObject*> marks;
+  std::vector<rl::GameObject*> photos;
+  for (int i = 0; i < menu_art::kPortraits; ++i) {
+    rl::GameObject& photo = MenuButton(u, c, "Photo" + std::to_string(i), "", {0.5f, 1}, {-210 + 84.0f * i, -286},
+                                       {76, 84}, "foto_sec", i, {0.22f, 0.26f, 0.36f, 1});
+    photo.GetComponent<rl::Image>()->cornerRadius = 12;
+    menu_art::Portrait(u.s, &kit::Fill(u.s, &photo.transform(), "Face", {-8, -8}).transform(), i);
+    rl::GameObject& mark = kit::Panel(u.s, &photo.transform(), "Picked", {0.5f, 0}, {0, -8}, {50, 6}, kit::kGold, 3);
+    mark.SetActive(i == 0);
+    marks.push_back(&mark);
+    photos.push_back(&photo);
   }
-  MenuButton(u, c, "SavePhotoButton", "USE PHOTO", {0.5f, 1}, {215, -284}, {170, 64}, "foto_kayit", {}, kit::kBlue, 22);
+  for (size_t i = 0; i < photos.size(); ++i) {
+    for (size_t j = 0; j < marks.size(); ++j) Toggles(*photos[i], {}, {marks[j]});
+    Toggles(*photos[i], {marks[i]}, {});
+  }
+  MenuButton(u, c, "SavePhotoButton", "USE PHOTO", {0.5f, 1}, {0, -366}, {200, 56}, "foto_kayit", {}, kit::kBlue, 22);
   panel.SetActive(false);
   rl::GameObject& logo = kit::Rect(u.s, u.root, "_logo", {0.5f, 1}, {0, -70}, {800, 90});
   kit::AddText(logo, "RIDGELINE", 72, rl::TextAlign::Center, kit::kGold);
@@ -190,6 +208,7 @@ void BuildFocus(rl::Scene& s) {
   Mainmenu& m = u.menu;
   rl::GameObject* nav = s.FindPath("Canvas/mainMenuPanel/NavBar");
   rl::Transform* n = &nav->transform();
+  // The garage's panels take the place of whatever race panel is up.
   Toggles(n->Find("VehiclesButton")->gameObject(), {m.VehiclesPanel, m.arabaZemin},
           {m.karakter_panel, m.characterZemin, m.tunePanel, m.StagePanel, m.missionsPanel});
   Toggles(n->Find("DriversButton")->gameObject(), {m.characterZemin},
@@ -197,28 +216,31 @@ void BuildFocus(rl::Scene& s) {
   Toggles(n->Find("TuneButton")->gameObject(), {m.tunePanel, m.arabaZemin},
           {m.VehiclesPanel, m.karakter_panel, m.characterZemin, m.StagePanel, m.missionsPanel});
   Toggles(*s.FindPath("Canvas/mainMenuPanel/SettingsButton"), {m._settingsPanel}, {});
-  rl::GameObject& play = n->Find("PlayButton")->gameObject();
-  Also(play, u.camera, "_SinglePlayer2");
-  Also(play, u.camera, "single", 1);
-  std::vector<rl::GameObject*> otherMarks;
-  for (int i = 2; i <= 5; ++i)
-    otherMarks.push_back(&m.Single2->transform().Find("Stage" + std::to_string(i) + "/Chosen")->gameObject());
-  Toggles(play, {m.StagePanel, &m.Single2->transform().Find("Stage1/Chosen")->gameObject()},
-          {otherMarks[0], otherMarks[1], otherMarks[2], otherMarks[3]});
-  // Leaving a panel for the main view: the tune panel and the drivers go back to the vehicles.
-  rl::GameObject* back = &m.Single2->transform().Find("BackButton")->gameObject();
+  Toggles(n->Find("PlayButton")->gameObject(), {m.StagePanel}, {m.missionsPanel});
+  for (rl::GameObject* row : {m.Single2, m._2PBattlePanel, m._4PBattlePanel, m.missionsPanel}) {
+    if (auto* carousel = row->transform().Find("Body/Row/Cards")) {
+      for (const auto& c : carousel->gameObject().components()) {
+        if (const rl::FieldInfo* f = c->type().FindField("LoadingPanel")) f->set(*c, m.loading_screen);
+      }
+    }
+  }
 
   u.camera.GetComponent<SmoothCameraMenu>()->_stagePanel = m.StagePanel;
 
   auto& focus = u.root->gameObject().AddComponent<MenuFocus>();
   focus.modals = {m.kayit_panel,        m.loading_screen, m.Satin_al_emin, m._carBuyPanel,
-                  m._characterBuyPanel, m._settingsPanel, m.StagePanel,    m.missionsPanel};
+                  m._characterBuyPanel, m._settingsPanel, m.Single2,       m._2PBattlePanel,
+                  m._4PBattlePanel,     m.missionsPanel,  m.StagePanel};
+  const auto backOf = [](rl::GameObject* panel) { return &panel->transform().Find("Body/BackButton")->gameObject(); };
   focus.backButtons = {&m.Satin_al_emin->transform().Find("Card/CancelButton")->gameObject(),
                        &m._carBuyPanel->transform().Find("Card/OkButton")->gameObject(),
                        &m._characterBuyPanel->transform().Find("Card/OkButton")->gameObject(),
                        &m._settingsPanel->transform().Find("Switches/CloseButton")->gameObject(),
-                       back,
-                       &m.missionsPanel->transform().Find("Card/BackButton")->gameObject(),
+                       backOf(m.Single2),
+                       backOf(m._2PBattlePanel),
+                       backOf(m._4PBattlePanel),
+                       backOf(m.missionsPanel),
+                       backOf(m.StagePanel),
                        &n->Find("VehiclesButton")->gameObject()};
 }
 

@@ -73,11 +73,14 @@ void BuildScenery(rl::Scene& s) {
   } ridges[] = {{"FarRidge", 60, 16, 0.4f, {0.42f, 0.32f, 0.46f, 1}},
                 {"MidRidge", 35, 8, 1.9f, {0.30f, 0.24f, 0.36f, 1}},
                 {"NearRidge", 16, 3.5f, 3.1f, {0.20f, 0.18f, 0.26f, 1}}};
+  Mainmenu& menu = *s.Find(names::MainCamera)->GetComponent<Mainmenu>();
   for (const auto& r : ridges) {
     auto& hill = Shape(s, root, r.name, {0, -2, r.z});
     hill.SetPolygon(Ridge(260, -30, r.height, r.phase, 80));
     hill.color = r.color;
   }
+  // The far ridge and the sun are the scenery a low quality leaves out.
+  menu._qualityObject = {s.FindPath("Scenery/FarRidge"), s.FindPath("Scenery/Sun")};
   auto& ground = Shape(s, root, "Ground", {0, 0, 0});
   ground.SetRoundedBox({400, 4}, 0);
   ground.transform().SetLocalPosition({0, kStandY - 2.0f, 6});

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "content/hazards/hazards.h"
 #include "content/pieces/shape_kit.h"
 #include "platform/physics.h"
+#include "world/hazards/body_cracked.h"
 #include "world/pickups/coin.h"
 #include "world/pickups/particle_ekle.h"
 #include "world/world_names.h"
@@ -128,14 +130,23 @@ rl::GameObject& BuildBoxTemplate(rl::Scene& s, rl::Transform& holder, const Obst
     const float h = e * 0.37f, w = e * 0.06f;
     brace.SetPolygon({{-h, -h + w}, {-h + w, -h}, {h, h - w}, {h - w, h}});
   }
+  // A vehicle bursts it into planks of its own colour; the box is its one intact part, so it breaks once.
+  auto& cracked = o.AddComponent<BodyCracked>();
+  cracked._WhatObject = "BoxObject";
+  cracked.SpawnBody = {&BuildBoxPieces(s, holder, e, def.color)};
+  cracked.crackedBody = {&o};
   return o;
 }
 
 rl::GameObject& BuildBilletTemplate(rl::Scene& s, rl::Transform& holder, const ObstacleDef& def) {
   rl::GameObject& o = Obstacle(s, holder, def);
   const float d = def.size;
-  // Rolls reluctantly: a billet is driven over rather than pushed along.
-  o.GetComponent<rl::Rigidbody>()->SetAngularDrag(4);
+  // Held where it lies until the player comes near, then free: it rolls down towards a climbing vehicle,
+  // reluctantly, so that it is driven over rather than pushed along.
+  auto* body = o.GetComponent<rl::Rigidbody>();
+  body->SetAngularDrag(4);
+  body->SetKinematic(true);
+  o.AddComponent<BodyCracked>()._WhatObject = "BilletObject";
   auto& round = o.AddComponent<rl::CircleCollider>();
   round.radius = d / 2;
   round.SetMaterial(std::make_shared<rl::PhysicsMaterial>(1.2f));

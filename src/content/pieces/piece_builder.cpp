@@ -7,6 +7,7 @@
 #include "content/pieces/ground_art.h"
 #include "content/pieces/pickup_art.h"
 #include "content/pieces/piece_features.h"
+#include "content/pieces/piece_hazards.h"
 #include "content/pieces/piece_props.h"
 #include "content/pieces/shape_kit.h"
 #include "platform/log.h"
@@ -114,7 +115,8 @@ void Look(const Context& c, uint32_t seed) {
   BuildGroundArt(c.s, art.transform(), c.g, stage, seed);
   if (stage.palette.water.a > 0.01f) {
     for (const GroundSpan& span : c.g.spans) {
-      if (span.kind == "basin") BuildWater(c.s, art.transform(), c.g, span.x0, span.x1, span.y0 - 0.35f, stage.palette);
+      if (span.kind == "basin")
+        BuildWater(c.s, art.transform(), c.g, span.x0, span.x1, span.y0 - kWaterBelowRim, stage.palette);
     }
   }
   BuildProps(c.s, Holder(c.s, art.transform(), "Props").transform(), c.g, stage, seed + 1);
@@ -177,6 +179,7 @@ BuiltPiece BuildPiece(rl::Scene& s, rl::Transform* parent, const PieceDef& def, 
     trigger.GetComponent<spawner>()->_backWallCollider = &wall;
     dressing.spawner = &trigger;
   }
+  BuildPieceHazards(s, bas.transform(), g, def, *kit.stage, kit.ground);
   const uint32_t seed = SeedOf(def.name, static_cast<uint32_t>(kit.stage->stage));
   Look(c, seed);
   dressing.trees = BuildTreeSets(s, Holder(s, bas.transform(), "Trees").transform(), g, *kit.stage, seed + 2);

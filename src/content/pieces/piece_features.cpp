@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "content/pieces/shape_kit.h"
+#include "world/hazards/body_cracked.h"
 #include "world/terrain/spawner.h"
 #include "world/world_names.h"
 
@@ -73,6 +74,7 @@ rl::GameObject& BuildBridge(rl::Scene& s, rl::Transform& bas, const GroundProfil
   auto& c = deck.AddComponent<rl::ChainCollider>();
   c.points = {{x0, y}, {x1, y}};
   c.SetMaterial(material);
+  deck.AddComponent<BodyCracked>()._WhatObject = "WoodObject"; // creaks under a falling driver
   const float mid = (x0 + x1) / 2, span = x1 - x0;
   AddShape(s, bridge.transform(), "Boards", {mid, y - 0.18f, 0}, pal.wood, -30).SetRoundedBox({span, 0.36f}, 0.05f);
   for (float px = x0 + 0.6f; px < x1; px += 0.9f) {

@@ -111,6 +111,22 @@ struct Reader {
     Float(t, "box", p.box);
     Float(t, "billet", p.billet);
     Float(t, "trigger_lead", p.triggerLead);
+    if (auto b = t["frozen"].value<bool>()) p.frozen = *b;
+    Each(t, "ice", [&](const toml::table& e) {
+      StretchDef ice;
+      Float(e, "from", ice.from);
+      Float(e, "length", ice.length);
+      if (ice.from >= 0 && ice.length > 0.5f) {
+        p.ice.push_back(ice);
+      } else {
+        Note("piece '" + p.name + "': an ice stretch out of range was left out.");
+      }
+    });
+    if (const toml::array* wrecks = t["wrecks"].as_array()) {
+      for (const toml::node& n : *wrecks) {
+        if (auto v = n.value<double>(); v && std::isfinite(*v)) p.wrecks.push_back(static_cast<float>(*v));
+      }
+    }
     return p;
   }
 

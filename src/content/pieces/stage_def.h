@@ -46,6 +46,12 @@ struct CoinRunDef {
   float arc = 0; // height of an arch over the row, above the usual lift
 };
 
+/// A stretch along a piece: from x `from`, `length` metres on.
+struct StretchDef {
+  float from = 0;
+  float length = 10;
+};
+
 struct PieceDef {
   std::string name;
   std::vector<FeatureDef> features;
@@ -56,6 +62,11 @@ struct PieceDef {
   float box = -1;          // x of the box spawn point; < 0: none
   float billet = -1;       // x of the billet spawn point; < 0: none
   float triggerLead = 45;  // the end trigger stands this far before the end
+  /// Hazards. The basin holds water wherever the stage draws water; frozen, that water is a solid level
+  /// sheet of ice.
+  bool frozen = false;
+  std::vector<StretchDef> ice; // ice lying on the ground
+  std::vector<float> wrecks;   // x of each car wreck standing on the ground
 };
 
 struct StagePalette {

@@ -40,10 +40,18 @@ rl::GameObject& Pedal(Screen& u, rl::Transform* parent, const char* name, const 
   return pedal;
 }
 
-rl::GameObject& PowerButton(Screen& u, rl::Transform* parent, const char* name, const char* caption, glm::vec2 pos,
+// Slot centres. Wide: a row from the bottom-right corner, lifted clear of the speed read-out at the bottom
+// centre. Narrow: a row centred over the pedals, since there is no room between them.
+struct SlotAt {
+  glm::vec2 wide;   // from the bottom-right corner
+  glm::vec2 narrow; // from the bottom centre
+};
+
+rl::GameObject& PowerButton(Screen& u, rl::Transform* parent, const char* name, const char* caption, SlotAt at,
                             rl::Color color, const char* handler, std::vector<rl::Text*>& counters) {
   const float d = 96;
-  rl::GameObject& slot = Rect(u.s, parent, std::string(name) + "Slot", {1, 0}, pos, {d + 10, d + 10});
+  rl::GameObject& slot = Rect(u.s, parent, std::string(name) + "Slot", {1, 0}, at.wide, {d + 10, d + 10});
+  slot.GetComponent<rl::RectTransform>()->SetNarrow({0.5f, 0}, at.narrow, {d + 10, d + 10});
   rl::Image& ring = AddImage(slot, {0, 0, 0, 0.35f}, (d + 10) / 2);
   ring.outlineColor = {1, 1, 1, 0.35f};
   ring.outlineWidth = 3;
@@ -53,7 +61,8 @@ rl::GameObject& PowerButton(Screen& u, rl::Transform* parent, const char* name, 
   auto& b = button.AddComponent<rl::Button>();
   b.target = &u.canvas;
   b.handler = handler;
-  Label(u.s, &slot.transform(), "Caption", caption, 22, {0.5f, 0.5f}, {0, 0}, {d, 40});
+  // The widest line a centred caption has inside the circle, with a little air.
+  Label(u.s, &slot.transform(), "Caption", caption, 22, {0.5f, 0.5f}, {0, 0}, {d - 18, 40});
   rl::GameObject& badge =
       Panel(u.s, &slot.transform(), "Badge", {1, 1}, {-12, -12}, {38, 30}, {0.05f, 0.05f, 0.08f, 0.9f}, 15);
   counters.push_back(&Label(u.s, &badge.transform(), "Count", "0", 20, {0.5f, 0.5f}, {0, 0}, {38, 30}));
@@ -72,12 +81,12 @@ void BuildControls(rl::Scene& s, const RaceBuild&) {
   Button(u.s, p, "PauseButton", "II", {1, 1}, {-52, -44}, {68, 68}, u.canvas, "Pause", {}, {0.1f, 0.12f, 0.16f, 0.8f},
          30);
   rl::GameObject& powers = Fill(u.s, p, "PowerUps");
-  u.race.NitroButton = &PowerButton(u, &powers.transform(), "NitroButton", "NITRO", {-306, 76}, {0.20f, 0.62f, 1.0f, 1},
-                                    "NosButton", u.race.totalNitroText);
-  u.race.magnetButton = &PowerButton(u, &powers.transform(), "magnetButton", "MAGNET", {-420, 76},
+  u.race.NitroButton = &PowerButton(u, &powers.transform(), "NitroButton", "NITRO", {{-306, 150}, {114, 336}},
+                                    {0.20f, 0.62f, 1.0f, 1}, "NosButton", u.race.totalNitroText);
+  u.race.magnetButton = &PowerButton(u, &powers.transform(), "magnetButton", "MAGNET", {{-420, 150}, {0, 336}},
                                      {0.90f, 0.25f, 0.35f, 1}, "MagnetButton", u.race.totalMagnetText);
-  u.race._4WDButton = &PowerButton(u, &powers.transform(), "_4WDButton", "4x4", {-534, 76}, {0.95f, 0.62f, 0.12f, 1},
-                                   "_4wdButton", u.race.total_4WDText);
+  u.race._4WDButton = &PowerButton(u, &powers.transform(), "_4WDButton", "4x4", {{-534, 150}, {-114, 336}},
+                                   {0.95f, 0.62f, 0.12f, 1}, "_4wdButton", u.race.total_4WDText);
 
   u.race.gas_ust = &Pedal(u, p, "gas_ust", "GAS", {1, 0}, {-118, 146}, {0.18f, 0.70f, 0.30f, 1}, "GasDown", "GasUp");
   u.race.fren_ust =

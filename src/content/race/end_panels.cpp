@@ -9,7 +9,10 @@
 #include "platform/scene.h"
 #include "race/oyunici_class.h"
 #include "race/widgets/arming_delay.h"
+#include "race/widgets/count_up.h"
+#include "race/widgets/end_panel_layout.h"
 #include "world/race_progress/finish.h"
+#include "world/terrain/terrain_rules.h"
 
 namespace race_build {
 
@@ -24,6 +27,10 @@ rl::GameObject& EndPanel(Screen& u, const char* name) {
   panel.AddComponent<ArmingDelay>();
   return panel;
 }
+
+/// The argument of the end panels' continue buttons: back to the missions panel after a mission, else the
+/// menu's first panel.
+int ContinueArgument() { return world::ReadMode().oyunModu == 6 ? 2 : 0; }
 
 /// A label row on a result card: caption on the left, value on the right.
 rl::Text& StatRow(Screen& u, rl::Transform* card, const char* caption, float y, const std::string& value = "0") {
@@ -41,9 +48,9 @@ void FuelOffer(Screen& u) {
   rl::Transform* t = &card.transform();
   Label(u.s, t, "Hint", "Fill up and keep going?", 24, {0.5f, 1}, {0, -100}, {500, 34}, rl::TextAlign::Center,
         {0.8f, 0.85f, 0.95f, 1});
-  Button(u.s, t, "RefuelButton", "WATCH AD: FULL TANK", {0.5f, 0.5f}, {0, 10}, {420, 72}, c, "OnRewardGiven",
+  Button(u.s, t, "RefuelButton", "WATCH AD: FULL TANK", {0.5f, 0.5f}, {0, 10}, {420, 72}, c, "RevivalButton",
          std::string("Benzin"), kGreen, 26);
-  Button(u.s, t, "ReviveCashButton", "REFUEL FOR 15,000", {0.5f, 0.5f}, {0, -76}, {420, 64}, c, "ReviveWithCash", {},
+  Button(u.s, t, "ReviveCashButton", "REFUEL: 15,000 COINS", {0.5f, 0.5f}, {0, -76}, {420, 64}, c, "ReviveWithCash", {},
          kBlue, 24);
   Button(u.s, t, "NoThanksButton", "NO THANKS", {0.5f, 0.5f}, {0, -146}, {240, 48}, c, "GasTankOverPanelNoThanksButton",
          {}, kGrey, 22);
@@ -59,27 +66,39 @@ void SingleResults(Screen& u) {
   rl::Transform* t = &card.transform();
   u.race.singleLastDistanceText = &StatRow(u, t, "DISTANCE", -110, "0M");
   u.race.bestScoreText = &StatRow(u, t, "BEST", -152, "0M");
-  u.race.singleModeCollectedCoinsText = &StatRow(u, t, "COINS", -194);
+  // The game writes the earned coins into an undrawn label; the row shows them counting up.
+  rl::Text& coins = StatRow(u, t, "COINS", -194);
+  rl::Text& earned = Label(u.s, &coins.transform(), "singleModeCollectedCoinsText", "0", 28, {0.5f, 0.5f}, {0, 0},
+                           {180, 36}, rl::TextAlign::Right);
+  earned.SetEnabled(false);
+  coins.gameObject().AddComponent<CountUp>().source = &earned;
+  u.race.singleModeCollectedCoinsText = &earned;
   u.race.coinsEndAwardText = &StatRow(u, t, "STUNT BONUS", -236);
-  u.race.singleModeAirTimeText = &StatRow(u, t, "AIR TIME", -278);
+  u.race.singleModeAirTimeText = &StatRow(u, t, "AIR JUMPS", -278);
   u.race.singleModeBackFlipText = &StatRow(u, t, "BACK FLIPS", -320);
   u.race.singleModeFrontFlipText = &StatRow(u, t, "FRONT FLIPS", -362);
-  u.race._get2xButton = &Button(u.s, t, "Get2xButton", "2X COINS", {0.5f, 0}, {0, 140}, {300, 64}, c, "RevivalButton",
-                                std::string("Get2X"), {0.95f, 0.62f, 0.12f, 1}, 26);
-  Button(u.s, t, "MenuButton", "MENU", {0.5f, 0}, {-120, 56}, {200, 64}, c, "Ana_Sahne", {}, kGrey, 26);
+  u.race._get2xButton = &Button(u.s, t, "Get2xButton", "WATCH AD: 2X COINS", {0.5f, 0}, {0, 140}, {360, 64}, c,
+                                "RevivalButton", std::string("Get2X"), {0.95f, 0.62f, 0.12f, 1}, 24);
+  Button(u.s, t, "MenuButton", "MENU", {0.5f, 0}, {-120, 56}, {200, 64}, c, "TouchToContunieButton", ContinueArgument(),
+         kGrey, 26);
   Button(u.s, t, "RestartButton", "RESTART", {0.5f, 0}, {120, 56}, {200, 64}, c, "Restart", {}, kBlue, 26);
 
   rl::GameObject& cont = Card(u, &panel.transform(), "Continue", {320, 0}, {420, 440}, "CONTINUE?");
   rl::GameObject& choices = Fill(u.s, &cont.transform(), "_selectAndConinuePanel");
   rl::Transform* ct = &choices.transform();
-  Button(u.s, ct, "ReviveCash", "REVIVE  15,000", {0.5f, 0.5f}, {0, 70}, {340, 66}, c, "ReviveWithCash", {}, kGreen,
-         26);
-  Button(u.s, ct, "ReviveNitro", "AD: REVIVE + NITRO", {0.5f, 0.5f}, {0, -8}, {340, 58}, c, "RevivalButton",
-         std::string("Nitro"), kBlue, 22);
-  Button(u.s, ct, "ReviveMagnet", "AD: REVIVE + MAGNET", {0.5f, 0.5f}, {0, -76}, {340, 58}, c, "RevivalButton",
-         std::string("Magnet"), kBlue, 22);
-  Button(u.s, ct, "Revive4WD", "AD: REVIVE + 4x4", {0.5f, 0.5f}, {0, -144}, {340, 58}, c, "RevivalButton",
-         std::string("_4WD"), kBlue, 22);
+  Button(u.s, ct, "ReviveCash", "REVIVE: 15,000 COINS", {0.5f, 0.5f}, {0, 70}, {360, 66}, c, "ReviveWithCash", {},
+         kGreen, 24);
+  Button(u.s, ct, "ReviveNitro", "WATCH AD: REVIVE + NITRO", {0.5f, 0.5f}, {0, -8}, {360, 58}, c, "RevivalButton",
+         std::string("Nitro"), kBlue, 20);
+  Button(u.s, ct, "ReviveMagnet", "WATCH AD: REVIVE + MAGNET", {0.5f, 0.5f}, {0, -76}, {360, 58}, c, "RevivalButton",
+         std::string("Magnet"), kBlue, 20);
+  Button(u.s, ct, "Revive4WD", "WATCH AD: REVIVE + 4x4", {0.5f, 0.5f}, {0, -144}, {360, 58}, c, "RevivalButton",
+         std::string("_4WD"), kBlue, 20);
+  auto& layout = panel.AddComponent<EndPanelLayout>();
+  layout.results = &card;
+  layout.choices = &cont;
+  layout.choiceButtons = &choices;
+  layout.besideX = -210;
   AddReplayButtons(u.s, panel, {-210, 36});
   panel.SetActive(false);
   u.race.SingleModeGameOverPanel = &panel;
@@ -98,7 +117,8 @@ race_progress_ui::ResultBoard VsResults(Screen& u) {
   Label(u.s, t, "Place2", "2ND", 28, {0.5f, 1}, {-200, -180}, {100, 40}, rl::TextAlign::Left, {0.8f, 0.8f, 0.85f, 1});
   u.race._2PModePlayerResult2Text =
       &Label(u.s, t, "_2PModePlayerResult2Text", "0:0.00", 30, {0.5f, 1}, {150, -180}, {200, 40}, rl::TextAlign::Right);
-  Button(u.s, t, "MenuButton", "MENU", {0.5f, 0}, {-140, 56}, {220, 64}, c, "Ana_Sahne", {}, kGrey, 26);
+  Button(u.s, t, "MenuButton", "MENU", {0.5f, 0}, {-140, 56}, {220, 64}, c, "TouchToContunieButton", ContinueArgument(),
+         kGrey, 26);
   Button(u.s, t, "RestartButton", "RACE AGAIN", {0.5f, 0}, {140, 56}, {220, 64}, c, "Restart", {}, kBlue, 26);
   AddReplayButtons(u.s, panel, {0, 80});
   panel.SetActive(false);
@@ -122,7 +142,8 @@ race_progress_ui::ResultBoard BattleResults(Screen& u) {
     *rows[i] = &Label(u.s, t, "_4PModePlayerResult" + std::to_string(i + 1) + "Text", "0:0.00", 30, {0.5f, 1}, {150, y},
                       {200, 40}, rl::TextAlign::Right);
   }
-  Button(u.s, t, "MenuButton", "MENU", {0.5f, 0}, {-140, 56}, {220, 64}, c, "Ana_Sahne", {}, kGrey, 26);
+  Button(u.s, t, "MenuButton", "MENU", {0.5f, 0}, {-140, 56}, {220, 64}, c, "TouchToContunieButton", ContinueArgument(),
+         kGrey, 26);
   Button(u.s, t, "RestartButton", "RACE AGAIN", {0.5f, 0}, {140, 56}, {220, 64}, c, "Restart", {}, kBlue, 26);
   AddReplayButtons(u.s, panel, {0, 40});
   panel.SetActive(false);
@@ -141,7 +162,7 @@ void MissionWon(Screen& u) {
         {0.75f, 0.80f, 0.90f, 1});
   u.race.missionCompletedRewardText = &Label(u.s, t, "missionCompletedRewardText", "0", 44, {0.5f, 1}, {0, -216},
                                              {400, 56}, rl::TextAlign::Center, kGold);
-  Button(u.s, t, "MenuButton", "CONTINUE", {0.5f, 0}, {0, 56}, {280, 66}, c, "Ana_Sahne", {}, kGreen, 28);
+  Button(u.s, t, "MenuButton", "CONTINUE", {0.5f, 0}, {0, 56}, {280, 66}, c, "missiontoAna_Sahne", {}, kGreen, 28);
   panel.SetActive(false);
   u.race.missionCompletedPanel = &panel;
 }

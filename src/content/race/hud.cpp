@@ -21,6 +21,14 @@ using namespace kit;
 
 namespace {
 
+// A narrow canvas has no room beside the coins and fuel for the centre column: it moves down under them,
+// from the top edge: distance, best, the mission clock or race bar, the mission plate.
+constexpr float kNarrowDistanceY = -180, kNarrowRecordY = -232, kNarrowClockY = -284, kNarrowPlateY = -334;
+
+void Narrow(rl::GameObject& o, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size) {
+  o.GetComponent<rl::RectTransform>()->SetNarrow(anchor, pos, size);
+}
+
 // Coins, top left, and the fuel gauge under them.
 void CoinsAndFuel(Screen& u, rl::Transform* h) {
   rl::GameObject& coins = Panel(u.s, h, "CoinPill", {0, 1}, {160, -42}, {284, 58}, kShade, 29);
@@ -55,19 +63,21 @@ void FuelWarning(Screen& u, rl::Transform* h) {
   u.race.gasTankWarning = &warn;
 }
 
-// Distance and best, top centre: a single run shows the distance against its milestone, with the banner;
-// other modes the plain distance. Races show their progress bars below.
+// Distance and best, top centre under the advertisement banner: a single run shows the distance against its
+// milestone, with the banner; other modes the plain distance. Races show their progress bars below.
 void DistanceAndBest(Screen& u, rl::Transform* h) {
   if (world::IsSingle(world::ReadMode())) {
     race_progress_ui::BuildDistanceDisplay(u.s, *h, u.canvas);
   } else {
-    rl::Text& distance = Label(u.s, h, "Distance", "0 M", 52, {0.5f, 1}, {0, -46}, {420, 64});
+    rl::Text& distance = Label(u.s, h, "Distance", "0 M", 52, {0.5f, 1}, {0, -96}, {420, 64});
     distance.gameObject().AddComponent<DistanceLabel>().canvas = &u.canvas;
+    Narrow(distance.gameObject(), {0.5f, 1}, {0, kNarrowDistanceY}, {420, 64});
   }
   const race_progress_ui::ProgressBars bars = race_progress_ui::BuildProgressBars(u.s, *h, u.canvas);
   u.race.yaris_mesafeleri = bars.vs;
   u.race.yaris_mesafeleri_bat = bars.battle;
-  rl::GameObject& record = Panel(u.s, h, "RecordBox", {0.5f, 1}, {0, -96}, {220, 34}, kShade, 17);
+  rl::GameObject& record = Panel(u.s, h, "RecordBox", {0.5f, 1}, {0, -142}, {220, 34}, kShade, 17);
+  Narrow(record, {0.5f, 1}, {0, kNarrowRecordY}, {220, 34});
   Label(u.s, &record.transform(), "BestCaption", "BEST", 18, {0, 0.5f}, {42, 0}, {70, 30}, rl::TextAlign::Center,
         {1, 0.85f, 0.4f, 1});
   u.race.rekor_text =
@@ -76,7 +86,8 @@ void DistanceAndBest(Screen& u, rl::Transform* h) {
 
 // Mission clock and description.
 void MissionClock(Screen& u, rl::Transform* h) {
-  rl::GameObject& clock = Panel(u.s, h, "missionTimerPanel", {0.5f, 1}, {0, -146}, {230, 52}, kShade, 26);
+  rl::GameObject& clock = Panel(u.s, h, "missionTimerPanel", {0.5f, 1}, {0, -190}, {230, 52}, kShade, 26);
+  Narrow(clock, {0.5f, 1}, {0, kNarrowClockY}, {230, 52});
   u.race.panel_dakika = &Label(u.s, &clock.transform(), "panel_dakika", "00", 32, {0.5f, 0.5f}, {-66, 0}, {56, 44});
   Label(u.s, &clock.transform(), "Colon", ":", 32, {0.5f, 0.5f}, {-33, 0}, {20, 44});
   u.race.panel_saniye = &Label(u.s, &clock.transform(), "panel_saniye", "00", 32, {0.5f, 0.5f}, {0, 0}, {56, 44});
@@ -85,7 +96,9 @@ void MissionClock(Screen& u, rl::Transform* h) {
                                rl::TextAlign::Center, {0.8f, 0.85f, 0.95f, 1});
   clock.SetActive(false);
   u.race.missionTimerPanel = &clock;
-  rl::GameObject& plate = Panel(u.s, h, "MissionPlate", {0.5f, 1}, {0, -196}, {760, 38}, kShade, 19);
+  rl::GameObject& plate = Panel(u.s, h, "MissionPlate", {0.5f, 1}, {0, -236}, {760, 38}, kShade, 19);
+  plate.GetComponent<rl::RectTransform>()->fitMargin = 10;
+  Narrow(plate, {0.5f, 1}, {0, kNarrowPlateY}, {760, 38});
   u.race.missionPropertyText = &Label(u.s, &plate.transform(), "missionPropertyText", "", 22, {0.5f, 0.5f}, {0, 0},
                                       {740, 34}, rl::TextAlign::Center, {1, 0.92f, 0.6f, 1});
   plate.AddComponent<TextPlate>().label = u.race.missionPropertyText;
@@ -109,6 +122,8 @@ void FlipBadges(Screen& u, rl::Transform* h) {
     rl::Text& badge = Label(u.s, h, back ? "_backFlipText" : "_frontFlipText", back ? "BACK FLIP!" : "FRONT FLIP!", 44,
                             {0.5f, 0.5f}, {back ? -240.0f : 240.0f, 150}, {360, 60}, rl::TextAlign::Center, kGold);
     badge.transform().SetLocalScale(glm::vec3(0.0f));
+    // Side by side they would reach past a narrow canvas's edges: one above the other there.
+    Narrow(badge.gameObject(), {0.5f, 0.5f}, {0, back ? 230.0f : 160.0f}, {360, 60});
     (back ? u.race._backFlipText : u.race._frontFlipText) = &badge.gameObject();
   }
 }
@@ -125,6 +140,9 @@ void Speed(Screen& u, rl::Transform* h) {
 } // namespace
 
 void BuildHud(rl::Scene& s, const RaceBuild&) {
+  // The race screen carries narrow placements (here, in the controls and the pause panel): its canvas may
+  // narrow on portrait windows instead of shrinking everything with the width.
+  s.system<rl::CanvasScaler>().narrowestWidth = rl::kNarrowestCanvasWidth;
   Screen u = ScreenOf(s);
   // The nitro glow over everything, canvas child 0.
   rl::GameObject& nitro = Fill(u.s, u.root, names::NitroVolume);

@@ -3,6 +3,7 @@
 // the click every race button makes.
 #include <string>
 
+#include "content/kit/loading_tips.h"
 #include "content/kit/ui_kit.h"
 #include "content/race/race_build.h"
 #include "race/oyunici_class.h"
@@ -15,6 +16,8 @@ using namespace kit;
 rl::GameObject& DimBackdrop(Screen& u, rl::Transform* parent, const char* name) {
   rl::GameObject& o = Fill(u.s, parent, name);
   AddImage(o, kShade, 0, true); // swallows taps meant for the controls underneath
+  // Whatever the window's shape, the dialog on it stays whole: it shrinks as one to fit the screen.
+  o.GetComponent<rl::RectTransform>()->contentFitMargin = 16;
   return o;
 }
 
@@ -94,6 +97,7 @@ void BuildPanels(rl::Scene& s, const RaceBuild& b) {
   BuildTutorialOverlay(u);
   BuildPreRace(u, b);
   BuildBanners(u);
+  BuildTutorial(s, b);
 }
 
 void BindButtonSounds(rl::Scene& s, const RaceBuild&) {
@@ -109,6 +113,7 @@ void BuildCover(rl::Scene& s, const RaceBuild&) {
   rl::GameObject& loading = Fill(u.s, u.root, "loading_screen");
   AddImage(loading, {0.04f, 0.05f, 0.08f, 1}, 0, true);
   Label(u.s, &loading.transform(), "Text", "LOADING...", 48, {0.5f, 0.5f}, {0, 0}, {600, 70});
+  kit::AddLoadingTips(u.s, loading);
   loading.SetActive(false);
   u.race.loading_screen = &loading;
 }

@@ -13,6 +13,12 @@ using namespace kit;
 
 namespace {
 
+// On a narrow canvas the cards stand one above the other, either side of a gap at the centre.
+void Stacked(rl::GameObject& card, bool above, glm::vec2 size) {
+  card.GetComponent<rl::RectTransform>()->SetNarrow({0.5f, 0.5f}, {0, above ? 10.0f : -10.0f}, size,
+                                                    {0.5f, above ? 0.0f : 1.0f});
+}
+
 void ShopRow(Screen& u, rl::Transform* card, const char* caption, const char* kind, float y, rl::Color color,
              std::vector<rl::Text*>& owned, rl::Text*& number, rl::Text*& price) {
   rl::GameObject& c = u.canvas;
@@ -38,7 +44,9 @@ void BuildPause(rl::Scene& scene, const RaceBuild&) {
   rl::GameObject& c = u.canvas;
   rl::GameObject& panel = DimBackdrop(u, u.root, "pause_panel");
   rl::Transform* p = &panel.transform();
-  rl::GameObject& menu = Card(u, p, "Menu", {-330, 0}, {400, 520}, "PAUSED");
+  // Side by side on a wide canvas, the menu over the shop on a narrow one.
+  rl::GameObject& menu = Card(u, p, "Menu", {-340, 0}, {400, 520}, "PAUSED");
+  Stacked(menu, true, {400, 520});
   rl::Transform* m = &menu.transform();
   Button(u.s, m, "ResumeButton", "RESUME", {0.5f, 1}, {0, -130}, {300, 72}, c, "Pause_back", {}, kGreen, 30);
   rl::GameObject& music =
@@ -52,7 +60,8 @@ void BuildPause(rl::Scene& scene, const RaceBuild&) {
   Button(u.s, m, "RestartButton", "RESTART", {0.5f, 1}, {0, -314}, {300, 62}, c, "Restart", {}, kGrey, 26);
   Button(u.s, m, "MenuButton", "MAIN MENU", {0.5f, 1}, {0, -396}, {300, 62}, c, "Ana_Sahne", {}, kGrey, 26);
 
-  rl::GameObject& shop = Card(u, p, "Shop", {230, 0}, {640, 520}, "POWER-UPS");
+  rl::GameObject& shop = Card(u, p, "Shop", {220, 0}, {640, 520}, "POWER-UPS");
+  Stacked(shop, false, {640, 520});
   rl::Transform* s = &shop.transform();
   Label(u.s, s, "BalanceCaption", "COINS", 22, {0.5f, 1}, {-75, -100}, {120, 34}, rl::TextAlign::Right,
         {0.75f, 0.80f, 0.90f, 1});

@@ -2,16 +2,19 @@
 // and the sparkle copied where a coin is taken.
 #include "content/kit/ui_kit.h"
 #include "content/race/race_build.h"
-#include "content/stages/provisional_terrain.h"
 #include "foundation/scene_names.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "race/oyunici_class.h"
-#include "race/widgets/auto_destroy.h"
+#include "world/cleanup/DestroyScript.h"
 #include "world/pickups/benzin.h"
 
 namespace race_build {
+
+namespace {
+constexpr float kCanReach = 7; // metres above the can its trigger reaches
+} // namespace
 
 /// The fuel can copied by vehicles running low. It stays active so vehicles can find it by tag, parked far
 /// below the world where its ground ray finds nothing.
@@ -23,9 +26,11 @@ rl::GameObject& BuildFuelCan(rl::Scene& s, const std::string& name, const glm::v
   auto& rb = can.AddComponent<rl::Rigidbody>();
   rb.SetKinematic(true);
   rb.SetUseGravity(false);
-  auto& box = can.AddComponent<rl::BoxCollider>();
-  box.SetSize({1.1f, 1.3f});
-  box.SetTrigger(true);
+  // The trigger reaches well above the can: a can that comes to rest just past a jump's lip is still
+  // taken by a vehicle flying over it, rather than ending the run on an empty tank.
+  auto& column = can.AddComponent<rl::PolygonCollider>();
+  column.SetPoints({{-0.55f, -0.65f}, {0.55f, -0.65f}, {0.55f, kCanReach}, {-0.55f, kCanReach}});
+  column.SetTrigger(true);
   can.AddComponent<benzin>();
   auto& body = can.AddComponent<rl::ShapeRenderer>();
   body.SetRoundedBox({0.8f, 1.0f}, 0.12f);
@@ -51,15 +56,14 @@ rl::GameObject& BuildFuelCan(rl::Scene& s, const std::string& name, const glm::v
   return can;
 }
 
-void BuildPickups(rl::Scene& s, const RaceBuild& b) {
+void BuildPickups(rl::Scene& s, const RaceBuild&) {
   oyunici& race = ScreenOf(s).race;
-  // Only the tutorial strip keeps a row of cans: on a stage, cans come from the vehicles running low.
-  for (float x = b.race->fuelCanSpacing; b.tutorial() && x < b.terrain.length - 40; x += b.race->fuelCanSpacing) {
-    BuildFuelCan(s, "FuelCan", {x, ProvisionalTerrainHeight(b.terrain, x) + 0.5f, 0});
-  }
-
-  // Coin pickup effect: a sparkle copied where a coin is taken, gone a second later.
-  rl::GameObject& sparkle = s.CreateObject("CoinSpawnEffect");
+  // Fuel cans come from the vehicles running low; the tutorial's one can is part of its course.
+  // Coin pickup effect: a sparkle copied where a coin is taken. The template waits under an inactive
+  // holder, so only its copies run: each one's star shrinks away and DestroyScript then removes the copy.
+  rl::GameObject& templates = s.CreateObject("EffectTemplates");
+  templates.SetActive(false);
+  rl::GameObject& sparkle = s.CreateObject("CoinSpawnEffect", &templates.transform());
   sparkle.transform().SetPosition({-10000, -5000, 0});
   auto& ps = sparkle.AddComponent<rl::ParticleSystem>();
   ps.startSize = 0.25f;
@@ -70,8 +74,13 @@ void BuildPickups(rl::Scene& s, const RaceBuild& b) {
   ps.burstOnPlay = 14;
   ps.spreadDegrees = 180;
   ps.loop = false;
-  sparkle.AddComponent<AutoDestroy>().lifetime = 1;
-  kit::AddAnimation(s.CreateObject("Pulse", &sparkle.transform()), "pulse", 0.3f);
+  sparkle.AddComponent<DestroyScript>().coin = "coin";
+  rl::GameObject& star = s.CreateObject("Star", &sparkle.transform());
+  star.transform().SetLocalPosition({0, 0, -0.05f});
+  auto& starShape = star.AddComponent<rl::ShapeRenderer>();
+  starShape.SetCircle(0.45f);
+  starShape.color = {1, 0.93f, 0.45f, 0.9f};
+  kit::AddAnimation(star, "shrink", 0.6f, true);
   race.coinSpawnObject = &sparkle;
 }
 

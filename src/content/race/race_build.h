@@ -20,8 +20,6 @@ struct RaceBuild {
   const StageDef* stage = nullptr;
   TerrainOptions terrain;
   [[nodiscard]] bool tutorial() const { return number == 6; }
-  /// the player's start point, just above the ground at x = 0
-  [[nodiscard]] glm::vec3 start() const;
 };
 [[nodiscard]] RaceBuild ReadRaceBuild(int number);
 
@@ -39,9 +37,11 @@ struct Screen {
 // gamePlayPanel, then the tutorial overlay as child 3, then the panels.
 void BuildManager(rl::Scene& s, const RaceBuild& b);     // manager.cpp: the canvas and its race manager
 void BuildHud(rl::Scene& s, const RaceBuild& b);         // hud.cpp
+void BuildStunts(rl::Scene& s, const RaceBuild& b);      // stunts.cpp: air-time badges, flip bonuses, hazard sounds
 void BuildControls(rl::Scene& s, const RaceBuild& b);    // controls.cpp: pedals, power-ups, pause button
 void BuildPanels(rl::Scene& s, const RaceBuild& b);      // panels.cpp: tutorial overlay, pre-race, banners
 void BuildEndPanels(rl::Scene& s, const RaceBuild& b);   // end_panels.cpp: fuel offer and results
+void BuildRewardPopups(rl::Scene& s, const RaceBuild& b); // reward_popups.cpp: reward pop-ups and badges
 void BuildPause(rl::Scene& s, const RaceBuild& b);       // pause_panel.cpp: pause, shop, buy warning
 void BuildCover(rl::Scene& s, const RaceBuild& b);       // panels.cpp: the loading cover, the last child
 void BindButtonSounds(rl::Scene& s, const RaceBuild& b); // panels.cpp: every race button clicks
@@ -51,6 +51,9 @@ void BuildVehicles(rl::Scene& s, const RaceBuild& b);    // vehicles.cpp: player
 void BuildPickups(rl::Scene& s, const RaceBuild& b);     // pickups.cpp: fuel cans and the coin effect
 void BuildClouds(rl::Scene& s, const RaceBuild& b);      // world.cpp
 void BuildCameras(rl::Scene& s, const RaceBuild& b);     // cameras.cpp
+
+/// The tutorial's hints and buttons over the panels (content/tutorial/tutorial_ui.cpp); part of BuildPanels.
+void BuildTutorial(rl::Scene& s, const RaceBuild& b);
 
 /// The fuel can: the template vehicles copy when they run low, and the cans along the track.
 rl::GameObject& BuildFuelCan(rl::Scene& s, const std::string& name, const glm::vec3& at); // pickups.cpp

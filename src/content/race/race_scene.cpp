@@ -8,6 +8,7 @@
 #include "content/race/race_build.h"
 #include "content/race/world_settings.h"
 #include "content/replay/ghost_build.h"
+#include "content/splash/services_object.h"
 #include "foundation/scene_names.h"
 #include "platform/engine.h"
 #include "race/oyunici_class.h"
@@ -26,7 +27,9 @@ RaceBuild ReadRaceBuild(int number) {
   return b;
 }
 
-glm::vec3 RaceBuild::start() const { return {0, ProvisionalTerrainHeight(terrain, 0) + 1.2f, 0}; }
+// The services object is kept from the splash; a race opened first (from the command line or a test)
+// makes its own.
+void BuildRaceServices(rl::Scene& s, const RaceBuild&) { (void)BuildServices(s); }
 
 Screen ScreenOf(rl::Scene& s) {
   rl::GameObject& canvas = *s.Find(names::Canvas);
@@ -39,12 +42,15 @@ SceneSteps RaceSceneSteps(int number) {
   using Region = void (*)(rl::Scene&, const race_build::RaceBuild&);
   // The manager first, so it sets the run up before the vehicles it hides ever wake; the track before the
   // end panels, whose result boards its finish line takes.
-  static constexpr std::pair<const char*, Region> kRegions[] = {{"manager", race_build::BuildManager},
+  static constexpr std::pair<const char*, Region> kRegions[] = {{"services", race_build::BuildRaceServices},
+                                                                {"manager", race_build::BuildManager},
                                                                 {"hud", race_build::BuildHud},
+                                                                {"stunts", race_build::BuildStunts},
                                                                 {"controls", race_build::BuildControls},
                                                                 {"panels", race_build::BuildPanels},
                                                                 {"track", race_build::BuildTrack},
                                                                 {"end panels", race_build::BuildEndPanels},
+                                                                {"reward popups", race_build::BuildRewardPopups},
                                                                 {"pause", race_build::BuildPause},
                                                                 {"cover", race_build::BuildCover},
                                                                 {"button sounds", race_build::BindButtonSounds},

@@ -6,6 +6,7 @@
 #include "platform/scene.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
+#include "race/widgets/text_flash.h"
 #include "world/race_progress/bat_yaris_mesafeleri.h"
 #include "world/race_progress/mesafe_uzun.h"
 #include "world/race_progress/progress_rules.h"
@@ -19,8 +20,12 @@ constexpr float kBarHeight = 32;
 constexpr rl::Color kOpponent{0.9f, 0.35f, 0.3f, 1};
 
 rl::GameObject& Bar(rl::Scene& s, rl::Transform& hud, const char* name, int markers) {
-  rl::GameObject& bar = kit::Panel(s, &hud, name, {0.5f, 1}, {0, -150}, {race_progress::kBarLength, kBarHeight},
+  rl::GameObject& bar = kit::Panel(s, &hud, name, {0.5f, 1}, {0, -190}, {race_progress::kBarLength, kBarHeight},
                                    {0, 0, 0, 0.35f}, kBarHeight / 2);
+  // A narrow canvas: under the coins and fuel with the distance, and shrunk to its width (markers too).
+  auto* rt = bar.GetComponent<rl::RectTransform>();
+  rt->SetNarrow({0.5f, 1}, {0, -284}, {race_progress::kBarLength, kBarHeight}); // as the mission clock
+  rt->fitMargin = 24;
   // The markers are the bar's first children, in the order the bar components name them.
   for (int m = 0; m < markers; ++m) {
     const bool player = m == markers - 1;
@@ -48,11 +53,16 @@ ProgressBars BuildProgressBars(rl::Scene& s, rl::Transform& hud, rl::GameObject&
 
 DistanceDisplay BuildDistanceDisplay(rl::Scene& s, rl::Transform& hud, rl::GameObject& canvas) {
   DistanceDisplay d;
-  rl::Text& label = kit::Label(s, &hud, "Distance", "0 M", 44, {0.5f, 1}, {0, -46}, {520, 60});
+  rl::Text& label = kit::Label(s, &hud, "Distance", "0 M", 44, {0.5f, 1}, {0, -96}, {520, 60});
+  label.GetComponent<rl::RectTransform>()->SetNarrow({0.5f, 1}, {0, -180}, {520, 60}); // under the coins and fuel
   auto& distance = label.gameObject().AddComponent<mesafe_uzun>();
   distance.canvas = &canvas;
   d.label = &label.gameObject();
   rl::GameObject& banner = kit::Rect(s, &hud, "MilestoneBanner", {0.5f, 0.5f}, {0, 170}, {700, 110});
+  banner.GetComponent<rl::RectTransform>()->fitMargin = 10;
+  // The banner tells of a milestone for a few seconds, then clears the view again.
+  banner.AddComponent<rl::CanvasGroup>();
+  banner.AddComponent<TextFlash>();
   distance.distanceCompletedText = &kit::Label(s, &banner.transform(), "distanceCompletedText", "", 36, {0.5f, 0.5f},
                                                {0, 22}, {700, 50}, rl::TextAlign::Center, kit::kGold);
   distance.travelDistanceText =

@@ -20,6 +20,13 @@ namespace {
 // below air_time's 0.5 m and one whose wheels hang clear of the ground reads above 0.9 m.
 constexpr float kProbeHeight = 0.3f;
 
+// Wheel dust by stage: village earth, desert sand, hill dirt, snow spray, city grit; see-through.
+constexpr rl::Color kDust[5] = {{0.72f, 0.6f, 0.42f, 0.5f},
+                                {0.88f, 0.76f, 0.54f, 0.5f},
+                                {0.6f, 0.52f, 0.4f, 0.5f},
+                                {0.95f, 0.97f, 1.0f, 0.6f},
+                                {0.62f, 0.62f, 0.6f, 0.45f}};
+
 rl::GameObject& Child(rl::Scene& s, rl::Transform& parent, const std::string& name, glm::vec3 at, int layer) {
   rl::GameObject& o = s.CreateObject(name, &parent);
   o.SetLayer(layer);
@@ -47,14 +54,21 @@ void Dust(rl::Scene& s, rl::GameObject& root, truckk_yeni& v, air_time& air) {
   for (size_t i = 0; i < v.Wheels.size() && i < 4; ++i) {
     rl::GameObject& wheel = v.Wheels[i]->gameObject();
     rl::GameObject& toz = Child(s, root.transform(), "toz" + std::to_string(i + 1), {}, layers::kVehicle);
-    auto& ps = Particles(toz, {1, 1, 1, 0.8f}, 0.3f, 0.6f, 0.5f, 200);
+    auto& ps = Particles(toz, kDust[0], 0.3f, 0.6f, 0.5f, 200);
     ps.spreadDegrees = 50;
     ps.gravityModifier = -0.05f;
-    ps.endSize = 0.8f;
+    ps.endSize = 0.9f;
     toz.SetActive(false);
     auto& g = wheel.AddComponent<IsGround>();
     g.tozlar = &toz;
     g.vehicleAir = &air;
+    // Puffs a spinning wheel grows to about half a metre, in the colour of each stage's ground.
+    g.startSize = 0.8f;
+    g.level1 = kDust[0];
+    g.level2 = kDust[1];
+    g.level3 = kDust[2];
+    g.level4 = kDust[3];
+    g.level5 = kDust[4];
   }
 }
 
@@ -83,7 +97,8 @@ void Driver(rl::Scene& s, adam_oldu& holder) {
 void AttachStuntParts(rl::Scene& scene, rl::GameObject& root) {
   auto* v = root.GetComponent<truckk_yeni>();
   rl::Transform* chassisT = root.transform().childCount() > 0 ? root.transform().GetChild(0) : nullptr;
-  if (!v || !chassisT) return;
+  // Once per vehicle: a second set would double every reward and sound.
+  if (!v || !chassisT || root.GetComponentInChildren<air_time>(true)) return;
   rl::GameObject& chassis = chassisT->gameObject();
 
   const float r = RearRadius(*v);
@@ -93,11 +108,14 @@ void AttachStuntParts(rl::Scene& scene, rl::GameObject& root) {
   auto& hull = chassis.AddComponent<saseVur>();
   hull.clip = {rl::GetClip("crash")};
   chassis.AddComponent<rl::AudioSource>().volume = 0.7f;
-  rl::GameObject& splash = Child(scene, *chassisT, "splash", {0, -r, -0.3f}, layers::kVehicle);
-  auto& drops = Particles(splash, {0.75f, 0.88f, 1, 0.8f}, 0.25f, 4, 0.7f, 80);
-  drops.emissionRate = 60;
-  drops.spreadDegrees = 40;
-  drops.gravityModifier = 0.6f;
+  // In front of the water and the near wheels, thrown up and back over the surface.
+  rl::GameObject& splash = Child(scene, *chassisT, "splash", {0, -r * 0.5f, -0.7f}, layers::kVehicle);
+  splash.transform().SetLocalEulerAngles({0, 0, 20});
+  auto& drops = Particles(splash, {0.85f, 0.95f, 1, 0.9f}, 0.32f, 5.5f, 0.8f, 120);
+  drops.emissionRate = 110;
+  drops.spreadDegrees = 35;
+  drops.gravityModifier = 0.8f;
+  drops.endSize = 0.12f;
   splash.SetActive(false);
   hull._waterParticle = &splash;
 

@@ -8,6 +8,7 @@
 #include "content/data/loader.h"
 #include "content/kit/sound_kit.h"
 #include "content/vehicles/ragdoll.h"
+#include "content/vehicles/stunt_parts.h"
 #include "content/vehicles/vehicle_art.h"
 #include "foundation/scene_names.h"
 #include "platform/audio.h"
@@ -47,6 +48,13 @@ void FillDriverSlot(rl::Scene& scene, rl::GameObject& slot, bool headTrigger, in
 
 rl::GameObject& BuildVehicle(rl::Scene& scene, rl::Transform* parent, const VehicleDef& def, bool computer,
                              const glm::vec3& position) {
+  rl::GameObject& root = BuildPlainVehicle(scene, parent, def, computer, position);
+  AttachStuntParts(scene, root);
+  return root;
+}
+
+rl::GameObject& BuildPlainVehicle(rl::Scene& scene, rl::Transform* parent, const VehicleDef& def, bool computer,
+                                  const glm::vec3& position) {
   const char* const tag = computer ? tags::yapay : tags::Player;
   rl::GameObject& root = scene.CreateObject(def.name, parent);
   root.SetTag(tag);

@@ -15,6 +15,7 @@ namespace {
 
 float OutQuad(float u) { return 1 - (1 - u) * (1 - u); }
 float OutCubic(float u) { return 1 - (1 - u) * (1 - u) * (1 - u); }
+float InCubic(float u) { return u * u * u; }
 float OutBack(float u) {
   constexpr float c1 = 1.70158f, c3 = c1 + 1;
   const float v = u - 1;
@@ -201,7 +202,8 @@ float* Animation::AlphaTarget() {
 void Animation::Play() { Play(clip); }
 
 void Animation::Play(std::string_view clipName) {
-  if (clipName != "pulse" && clipName != "pop" && clipName != "slide_in" && clipName != "fade") {
+  if (clipName != "pulse" && clipName != "pop" && clipName != "slide_in" && clipName != "fade" &&
+      clipName != "shrink") {
     LogOnce("anim-" + std::string(clipName), "Animation: no clip named '" + std::string(clipName) + "'.");
     return;
   }
@@ -251,6 +253,9 @@ void Animation::Apply(float u) {
     t.SetLocalPosition(basePosition_ + slideOffset * (u >= 1 ? 0.0f : 1 - OutCubic(u)));
   } else if (current_ == "fade") {
     if (float* a = AlphaTarget()) *a = baseAlpha_ * (u >= 1 ? 1.0f : u);
+  } else if (current_ == "shrink") {
+    // Ends at exactly nothing, which is what effect clean-up waits for.
+    t.SetLocalScale(u >= 1 ? glm::vec3(0.0f) : baseScale_ * (1 - InCubic(u)));
   }
 }
 

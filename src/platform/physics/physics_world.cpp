@@ -223,14 +223,17 @@ void PhysicsWorld::RestoreTruePoses() {
   blended_ = false;
   SortMoving();
   // Look at every chain before writing any: our writes to a parent change its children's fingerprints.
-  for (BodyLink* l : moving_) l->moved = l->blended && PoseHash(*l->transform) != l->hash;
+  for (BodyLink* l : moving_) l->moved = l->enabled && PoseHash(*l->transform) != l->hash;
   for (BodyLink* l : moving_) {
+    // Code moved it since the last look, blended or not: code wins. A body at rest is never blended, and
+    // the refresh below would otherwise take its new place as already known and leave the body behind.
+    if (l->moved) {
+      Teleport(l);
+      continue;
+    }
     if (!l->blended) continue;
     l->blended = false;
-    if (l->moved)
-      Teleport(l); // code moved it while it showed a blended pose: code wins
-    else
-      WritePose(*l->transform, l->currPos, l->currAngle);
+    WritePose(*l->transform, l->currPos, l->currAngle);
   }
   RefreshHashes(true);
 }

@@ -196,6 +196,10 @@ public:
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, w = o.width, h = o.height;
     FitToDisplays(o, x, y, w, h);
+    // Nothing is drawn with a depth test. Without a depth buffer, Mesa's software rasteriser drops all
+    // queued work of a screen tile that an opaque triangle covers whole, so hidden layers cost nothing.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     window_ = SDL_CreateWindow("Ridgeline", x, y, w, h, flags);
     windowed_.x = x == SDL_WINDOWPOS_CENTERED ? DisplayOptions::kUnset : x;
     windowed_.y = y == SDL_WINDOWPOS_CENTERED ? DisplayOptions::kUnset : y;

@@ -110,9 +110,22 @@ bool HeightField(const std::vector<glm::vec2>& p) {
   const size_t n = p.size();
   if (n < 5) return false;
   const glm::vec2 right = p[n - 2], left = p[n - 1];
-  if (right.y != left.y || left.x > p[0].x || right.x < p[n - 3].x) return false;
+  // Outlines built by stepping along x end a rounding error past their bottom corners: a sliver that
+  // thin is drawn as part of the body.
+  const float drift = 1e-5f * std::abs(p[n - 3].x - p[0].x);
+  if (right.y != left.y || left.x > p[0].x + drift || right.x < p[n - 3].x - drift) return false;
   for (size_t i = 0; i + 2 < n; ++i) {
     if (p[i].y < left.y || (i > 0 && !(p[i].x > p[i - 1].x))) return false;
+  }
+  return true;
+}
+
+bool Band(const std::vector<glm::vec2>& p) {
+  const size_t n = p.size();
+  if (n < 4 || n % 2 != 0) return false;
+  for (size_t i = 0; i < n / 2; ++i) {
+    const glm::vec2 top = p[i], under = p[n - 1 - i];
+    if (under.x != top.x || under.y > top.y || (i > 0 && !(top.x > p[i - 1].x))) return false;
   }
   return true;
 }
@@ -121,6 +134,11 @@ bool HeightField(const std::vector<glm::vec2>& p) {
 bool ShapeRenderer::isHeightField() const {
   (void)triangles();
   return heightField_;
+}
+
+bool ShapeRenderer::isBand() const {
+  (void)triangles();
+  return band_;
 }
 
 const std::vector<glm::vec2>& ShapeRenderer::triangles() const {
@@ -134,6 +152,7 @@ const std::vector<glm::vec2>& ShapeRenderer::triangles() const {
   ++builds_;
   tris_.clear();
   heightField_ = kind == ShapeKind::Polygon && HeightField(points);
+  band_ = kind == ShapeKind::Polygon && Band(points);
   switch (kind) {
     case ShapeKind::Polygon:
       TriangulatePolygon(points, tris_);

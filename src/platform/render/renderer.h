@@ -22,6 +22,7 @@ class GlBatch;
 class ShapeRenderer;
 class ParticleSystem;
 class Image;
+class UiShape;
 class Canvas;
 class GameObject;
 class Text;
@@ -65,13 +66,17 @@ private:
   /// True when every pixel of the shape would come out as `c`.
   [[nodiscard]] bool SameColourAs(const ShapeRenderer& s, const Placed& p, SDL_Color c) const;
   void DrawShape(const ShapeRenderer& s, const Placed& p, RenderStats& stats);
-  /// Hidden-surface trimming (renderer_occlusion.cpp): opaque upright height fields in front hide what
-  /// lies below their top edges.
+  /// Hidden-surface trimming (renderer_occlusion.cpp): opaque upright height fields and bands in front
+  /// hide what lies between their top and bottom edges.
   [[nodiscard]] bool Trimmable(const ShapeRenderer& s, const Placed& p) const;
-  /// Near to far over items_[start..]: the strips of every trimmable shape, and the horizon in front of
-  /// them all in horizon_.
+  /// Near to far over items_[start..]: the strips of every trimmable shape, and what is hidden in front
+  /// of them all in hideTop_ and hideBottom_.
   void TrimHeightFields(size_t start);
   void AddHeightFieldStrips(const ShapeRenderer& s, Placed& p);
+  /// The shape's outline on screen as a top edge and, under each of its points, the bottom edge.
+  void ScreenEdges(const ShapeRenderer& s, const Placed& p);
+  /// Marks what the shape in edge_ and edgeBottom_ hides from those behind it.
+  void AddHidden();
   void DrawTrimmed(const Placed& p, RenderStats& stats);
   /// A covering gradient (the sky) in bands down to the horizon.
   void AddTrimmedCover(SDL_Color top, SDL_Color bottom);
@@ -89,6 +94,8 @@ private:
   void DrawInterface(Scene& scene, RenderStats& stats);
   void DrawInterfaceTree(const GameObject& o, float alpha, RenderStats& stats);
   void DrawImage(const Image& img, float alpha);
+  void DrawUiShape(const UiShape& shape, float alpha); // renderer_ui_shape.cpp
+  void DrawImageShape(const Image& img, glm::vec4 box, Color col, float alpha);
   void DrawLabel(const Text& t, float alpha, RenderStats& stats);
   void Flush();
   /// One untextured triangle list now, through gl_ when there is one.
@@ -136,9 +143,11 @@ private:
   std::vector<Item> items_;
   std::vector<Placed> placed_; // per item, shapes only
   std::vector<glm::vec2> scratch_;
-  std::vector<float> horizon_;      // per column, the first screen row hidden by what is in front
+  // Per column, one run of screen rows hidden by what is in front: from hideTop_ down to hideBottom_.
+  std::vector<float> hideTop_, hideBottom_;
   std::vector<SDL_Vertex> trimmed_; // strips of trimmed height fields, screen pixels
   std::vector<glm::vec2> edge_;
+  std::vector<float> edgeBottom_;
   std::vector<glm::vec2> circle_;
   RenderStats* stats_ = nullptr;
   const std::function<void()>* sync_ = nullptr;

@@ -10,6 +10,7 @@
 #include "platform/render/text_cache.h"
 #include "platform/render/triangulate.h"
 #include "platform/ui.h"
+#include "platform/ui_shape.h"
 
 namespace rl {
 using namespace paint;
@@ -73,6 +74,8 @@ void Renderer::DrawInterfaceTree(const GameObject& o, float alpha, RenderStats& 
         DrawImage(static_cast<const Image&>(*c), alpha);
       else if (&c->type() == &TypeOf<Text>())
         DrawLabel(static_cast<const Text&>(*c), alpha, stats);
+      else if (&c->type() == &TypeOf<UiShape>())
+        DrawUiShape(static_cast<const UiShape&>(*c), alpha);
     }
   }
   for (const Transform* child : o.transform().children()) DrawInterfaceTree(child->gameObject(), alpha, stats);
@@ -129,6 +132,10 @@ void Renderer::DrawImage(const Image& img, float alpha) {
     for (glm::vec2& p : out) p += c;
   };
 
+  if (!img.shape.empty()) {
+    DrawImageShape(img, {x0, y0, x1, y1}, col, alpha);
+    return;
+  }
   if (col.a > 0 && fill > 0) {
     const SDL_Color sc = ToSdl(col);
     Mode(sc.a < 255);
@@ -202,6 +209,29 @@ void Renderer::DrawImage(const Image& img, float alpha) {
   }
 }
 
+// A picture drawn from an outline (arrows, symbols): the points span the image's rectangle.
+void Renderer::DrawImageShape(const Image& img, glm::vec4 box, Color col, float alpha) {
+  std::vector<glm::vec2> outline;
+  outline.reserve(img.shape.size());
+  for (glm::vec2 p : img.shape) outline.push_back({box.x + (box.z - box.x) * p.x, box.w - (box.w - box.y) * p.y});
+  std::vector<glm::vec2> tris;
+  if (col.a > 0) {
+    const SDL_Color sc = ToSdl(col);
+    Mode(sc.a < 255);
+    TriangulatePolygon(outline, tris);
+    for (glm::vec2 p : tris) Add(p.x, p.y, sc);
+  }
+  if (img.outlineWidth > 0 && img.outlineColor.a > 0) {
+    Color oc = img.outlineColor;
+    oc.a *= alpha;
+    const SDL_Color sc = ToSdl(oc);
+    Mode(sc.a < 255);
+    tris.clear();
+    StrokeRing(outline, img.outlineWidth * Canvas::scaleFactor(), tris);
+    for (glm::vec2 p : tris) Add(p.x, p.y, sc);
+  }
+}
+
 void Renderer::DrawLabel(const Text& t, float alpha, RenderStats& stats) {
   if (t.text().empty()) return;
   const auto* rt = t.GetComponent<RectTransform>();
@@ -214,9 +244,11 @@ void Renderer::DrawLabel(const Text& t, float alpha, RenderStats& stats) {
   const glm::vec4 r = rt->rect();
   const float x0 = std::min(r.x, r.x + r.z) * s, x1 = std::max(r.x, r.x + r.z) * s;
   const float y0 = H - std::max(r.y, r.y + r.w) * s, y1 = H - std::min(r.y, r.y + r.w) * s;
-  const glm::vec3 ls = t.transform().localScale();
-  const int px = static_cast<int>(std::lround(static_cast<float>(t.fontSize) * s * std::abs(ls.y)));
+  // A label grows and shrinks with its parents, as its rectangle does (a badge tweened in carries its lines).
+  const glm::vec2 ls = rt->lossyScale();
+  int px = static_cast<int>(std::lround(static_cast<float>(t.fontSize) * s * std::abs(ls.y)));
   if (px <= 0) return;
+  if (t.fitWidth && !t.wrap) px = text_.FittingSize(t.text(), px, t.bold, static_cast<int>(x1 - x0));
   TextCache::Key key{
       t.text(), px, t.bold, t.wrap ? std::max(1, static_cast<int>(x1 - x0)) : 0, static_cast<int>(t.alignment), false};
   const TextCache::Label& label = text_.Get(&t, t.lifeToken(), key);
@@ -228,6 +260,7 @@ void Renderer::DrawLabel(const Text& t, float alpha, RenderStats& stats) {
   else if (t.alignment == TextAlign::Right)
     x = x1 - tw;
   const float y = y0 + (y1 - y0 - th) * 0.5f;
+  t.drawn_ = {x / s, (H - y - th) / s, tw / s, th / s};
   const SDL_Color c = ToSdl(col);
   if (atlasLabels_ && label.texture == text_.atlas()) {
     // In the atlas: two more triangles in the labels' batch, tinted by their vertex colour.

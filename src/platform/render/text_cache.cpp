@@ -104,6 +104,26 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
   return f;
 }
 
+int TextCache::FittingSize(const std::string& text, int pixelSize, bool bold, int width) {
+  const auto widest = [&](int px) {
+    TTF_Font* font = hasFonts_ ? Font(std::clamp(px, 4, 400), bold) : nullptr;
+    if (!font) return 0;
+    int most = 0;
+    for (size_t from = 0; from <= text.size();) {
+      const size_t to = std::min(text.find('\n', from), text.size());
+      int w = 0, h = 0;
+      if (to > from && TTF_SizeUTF8(font, text.substr(from, to - from).c_str(), &w, &h) == 0) most = std::max(most, w);
+      from = to + 1;
+    }
+    return most;
+  };
+  int px = pixelSize;
+  // Glyph widths are close to proportional to the size: one guess, then single steps for the rounding.
+  for (int w = widest(px); px > 4 && w > width; w = widest(px))
+    px = std::max(4, std::min(px - 1, px * std::max(width, 1) / w));
+  return px;
+}
+
 const TextCache::Label& TextCache::Get(const void* owner, const std::weak_ptr<LifeToken>& life, const Key& key) {
   Entry& e = entries_[owner];
   e.lastUsed = frame_;

@@ -40,6 +40,9 @@ public:
 
   /// The label of `owner` (a Text or world-text shape) for this key; rasterises only when it changed.
   const Label& Get(const void* owner, const std::weak_ptr<LifeToken>& life, const Key& key);
+  /// The largest pixel size up to `pixelSize` (and at least 4) at which every line of `text` is at most
+  /// `width` pixels wide.
+  [[nodiscard]] int FittingSize(const std::string& text, int pixelSize, bool bold, int width);
   /// Drops labels whose owner is gone or that were not drawn for a while.
   void EndFrame();
   /// labels rasterised since start-up

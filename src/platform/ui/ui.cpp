@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/mathf.h"
 #include "platform/render/render_registry.h"
@@ -55,10 +56,34 @@ void Screen::Reset() {
 
 // ---- Canvas ----
 
-float Canvas::scaleFactor() {
-  return std::min(static_cast<float>(Screen::width()) / kReferenceSize.x,
-                  static_cast<float>(Screen::height()) / kReferenceSize.y);
+namespace {
+
+/// The narrowest canvas the active scene allows.
+float NarrowestWidth() {
+  const Engine* engine = Engine::TryGet();
+  const Scene* scene = engine ? engine->activeScene() : nullptr;
+  const CanvasScaler* scaler = scene ? scene->findSystem<CanvasScaler>() : nullptr;
+  return scaler ? std::clamp(scaler->narrowestWidth, 1.0f, kReferenceSize.x) : kReferenceSize.x;
 }
+
+/// Canvas width a window of this aspect (width / height) is laid out on when the height does not decide:
+/// the reference width down to 4:3, then narrowing with the aspect to `narrowest` at 9:16.
+float CanvasWidthFor(float aspect, float narrowest) {
+  constexpr float kFullWidthAspect = 4.0f / 3.0f, kNarrowestAspect = 9.0f / 16.0f;
+  if (aspect >= kFullWidthAspect || narrowest >= kReferenceSize.x) return kReferenceSize.x;
+  // A power law through both ends keeps the width shrinking smoothly, with no jump at either end.
+  const float k = std::log(narrowest / kReferenceSize.x) / std::log(kNarrowestAspect / kFullWidthAspect);
+  return std::max(narrowest, kReferenceSize.x * std::pow(aspect / kFullWidthAspect, k));
+}
+
+} // namespace
+
+float Canvas::scaleFactor() {
+  const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  return std::min(w / CanvasWidthFor(w / h, NarrowestWidth()), h / kReferenceSize.y);
+}
+
+bool Canvas::narrow() { return canvasSize().x < kReferenceSize.x - 0.5f; }
 
 glm::vec2 Canvas::canvasSize() {
   return glm::vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())) / scaleFactor();
@@ -106,6 +131,61 @@ const RectTransform* ParentRect(const RectTransform& r) {
   return nullptr;
 }
 
+/// The largest factor up to 1 by which a rectangle reaching from `lo` to `hi`, scaled about `at` (all from
+/// the parent's corner), stays `margin` inside `room`.
+float FitFactor(float at, float lo, float hi, float room, float margin) {
+  float f = 1;
+  if (lo < at && at - lo > 0) f = std::min(f, std::max(0.0f, at - margin) / (at - lo));
+  if (hi > at && hi - at > 0) f = std::min(f, std::max(0.0f, room - margin - at) / (hi - at));
+  return f;
+}
+
+/// A rectangle in its parent's units: corner and extent (own scale applied), own scale, unscaled size.
+struct Local {
+  glm::vec2 corner, extent, scale, size;
+};
+
+Local Place(const RectTransform& r, glm::vec2 parentSize) {
+  const RectPlacement pl = r.placement();
+  const glm::vec3 ls = r.transform().localScale();
+  glm::vec2 sc{ls.x, ls.y};
+  const glm::vec2 a0 = pl.anchorMin * parentSize;
+  const glm::vec2 a1 = pl.anchorMax * parentSize;
+  const glm::vec2 size = (a1 - a0) + pl.sizeDelta;
+  const glm::vec3 lp = r.transform().localPosition();
+  const glm::vec2 pivotAt = a0 + (a1 - a0) * pl.pivot + pl.anchoredPosition + glm::vec2(lp.x, lp.y);
+  if (r.fitMargin >= 0) {
+    const glm::vec2 lo = pivotAt - size * sc * pl.pivot;
+    const glm::vec2 hi = lo + size * sc;
+    sc *= std::min(FitFactor(pivotAt.x, std::min(lo.x, hi.x), std::max(lo.x, hi.x), parentSize.x, r.fitMargin),
+                   FitFactor(pivotAt.y, std::min(lo.y, hi.y), std::max(lo.y, hi.y), parentSize.y, r.fitMargin));
+  }
+  return {pivotAt - size * sc * pl.pivot, size * sc, sc, size};
+}
+
+/// `p` (the resolved `parent`) with its children, taken together, shrunk about its centre until they all lie
+/// `parent.contentFitMargin` inside it.
+Resolved ShrinkContent(const RectTransform& parent, Resolved p) {
+  glm::vec2 lo{1e30f}, hi{-1e30f};
+  for (const Transform* t : parent.transform().children()) {
+    const auto* child = t->gameObject().GetComponent<RectTransform>();
+    if (!child || !t->gameObject().activeSelf()) continue; // what shows decides
+    const Local l = Place(*child, p.size);
+    lo = glm::min(lo, glm::min(l.corner, l.corner + l.extent));
+    hi = glm::max(hi, glm::max(l.corner, l.corner + l.extent));
+  }
+  if (lo.x > hi.x) return p;
+  const glm::vec2 mid = p.size * 0.5f;
+  const float m = parent.contentFitMargin;
+  const float f = std::min(FitFactor(mid.x, lo.x, hi.x, p.size.x, m), FitFactor(mid.y, lo.y, hi.y, p.size.y, m));
+  if (f >= 1) return p;
+  const glm::vec2 shift = mid * p.scale * (1 - f);
+  p.rect.x += shift.x;
+  p.rect.y += shift.y;
+  p.scale *= f;
+  return p;
+}
+
 Resolved Resolve(const RectTransform& r) {
   const RectTransform* parent = ParentRect(r);
   if (!parent) {
@@ -113,20 +193,13 @@ Resolved Resolve(const RectTransform& r) {
     // The canvas itself covers the screen; a loose rect is laid out in it.
     if (r.GetComponent<Canvas>()) return {{0, 0, c.x, c.y}, {1, 1}, c};
   }
-  const Resolved p =
-      parent ? Resolve(*parent)
-             : Resolved{{0, 0, Canvas::canvasSize().x, Canvas::canvasSize().y}, {1, 1}, Canvas::canvasSize()};
-  const glm::vec3 ls = r.transform().localScale();
-  const glm::vec2 sc{ls.x, ls.y};
-  const glm::vec2 a0 = r.anchorMin * p.size;
-  const glm::vec2 a1 = r.anchorMax * p.size;
-  const glm::vec2 size = (a1 - a0) + r.sizeDelta;
-  const glm::vec3 lp = r.transform().localPosition();
-  const glm::vec2 pivotAt = a0 + (a1 - a0) * r.pivot + r.anchoredPosition + glm::vec2(lp.x, lp.y);
-  const glm::vec2 corner = pivotAt - size * sc * r.pivot;
-  const glm::vec2 origin = glm::vec2(p.rect.x, p.rect.y) + corner * p.scale;
-  const glm::vec2 extent = size * sc * p.scale;
-  return {{origin.x, origin.y, extent.x, extent.y}, p.scale * sc, size};
+  Resolved p = parent ? Resolve(*parent)
+                      : Resolved{{0, 0, Canvas::canvasSize().x, Canvas::canvasSize().y}, {1, 1}, Canvas::canvasSize()};
+  if (parent && parent->contentFitMargin >= 0) p = ShrinkContent(*parent, p);
+  const Local l = Place(r, p.size);
+  const glm::vec2 origin = glm::vec2(p.rect.x, p.rect.y) + l.corner * p.scale;
+  const glm::vec2 extent = l.extent * p.scale;
+  return {{origin.x, origin.y, extent.x, extent.y}, p.scale * l.scale, l.size};
 }
 
 glm::vec3 V3(glm::vec2 v) { return {v.x, v.y, 0}; }
@@ -134,6 +207,8 @@ glm::vec3 V3(glm::vec2 v) { return {v.x, v.y, 0}; }
 } // namespace
 
 glm::vec4 RectTransform::rect() const { return Resolve(*this).rect; }
+
+glm::vec2 RectTransform::lossyScale() const { return Resolve(*this).scale; }
 
 glm::vec4 RectTransform::screenRect() const { return rect() * Canvas::scaleFactor(); }
 
@@ -150,6 +225,16 @@ RectTransform& RectTransform::Set(glm::vec2 anchor, glm::vec2 position, glm::vec
   sizeDelta = size;
   pivot = pivotAt;
   return *this;
+}
+
+RectTransform& RectTransform::SetNarrow(glm::vec2 anchor, glm::vec2 position, glm::vec2 size, glm::vec2 pivotAt) {
+  narrowPlacement = RectPlacement{anchor, anchor, pivotAt, position, size};
+  return *this;
+}
+
+RectPlacement RectTransform::placement() const {
+  if (narrowPlacement && Canvas::narrow()) return *narrowPlacement;
+  return {anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta};
 }
 
 void RectTransform::Bind(Binder<RectTransform>& b) {
@@ -207,6 +292,7 @@ void Text::Bind(Binder<Text>& b) {
       .field("fontSize", &Text::fontSize)
       .field("bold", &Text::bold)
       .field("wrap", &Text::wrap)
+      .field("fitWidth", &Text::fitWidth)
       .property<float>(
           "alpha", +[](const Text& t) { return t.color.a; }, +[](Text& t, const float& a) { t.color.a = a; })
       .property<glm::vec3>(

@@ -5,6 +5,7 @@
 #include "platform/class_field.h"
 #include "platform/replay/replay_tap.h"
 #include "platform/scene.h"
+#include "platform/scroll_rect.h"
 #include "platform/ui.h"
 
 namespace rl {
@@ -18,6 +19,7 @@ public:
   explicit PointerState(Scene&) {}
   Ref<GameObject> hovered;
   Ref<GameObject> pressed;
+  Ref<ScrollRect> scroller; // the row a held press may drag
 };
 
 bool HiddenCanvas(const GameObject& o) {
@@ -75,6 +77,13 @@ void Drag(GameObject* o, glm::vec2 p) {
   if (auto* s = o->GetComponent<Scrollbar>()) s->DragTo(p);
 }
 
+ScrollRect* RowAbove(GameObject* o) {
+  for (; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr) {
+    if (auto* r = o->GetComponent<ScrollRect>(); r && r->isActiveAndEnabled()) return r;
+  }
+  return nullptr;
+}
+
 } // namespace
 
 void VisitInterface(Scene& scene, const std::function<void(const UiNode&)>& visit) {
@@ -123,6 +132,14 @@ void UiEvents::PointerMove(Scene& scene, glm::vec2 p) {
     Send(now, PointerEvent::Enter);
   }
   Drag(st.pressed.get(), p);
+  if (ScrollRect* row = st.scroller.get(); row && row->PressMovedTo(p)) {
+    // The press became a swipe of the row: the button it started on lets go without a click.
+    if (GameObject* was = st.pressed.get(); was && was != &row->gameObject()) {
+      st.pressed.reset();
+      st.hovered.reset();
+      Send(was, PointerEvent::Exit);
+    }
+  }
 }
 
 void UiEvents::PointerDown(Scene& scene, glm::vec2 p) {
@@ -131,6 +148,8 @@ void UiEvents::PointerDown(Scene& scene, glm::vec2 p) {
   auto& st = scene.system<PointerState>();
   GameObject* target = st.hovered.get();
   st.pressed.reset(target);
+  st.scroller.reset(RowAbove(RaycastTarget(scene, p)));
+  if (ScrollRect* row = st.scroller.get()) row->BeginPress(p);
   Send(target, PointerEvent::Down);
 }
 
@@ -140,6 +159,8 @@ void UiEvents::PointerUp(Scene& scene, glm::vec2 p) {
   auto& st = scene.system<PointerState>();
   GameObject* pressedObj = st.pressed.get();
   st.pressed.reset();
+  if (ScrollRect* row = st.scroller.get()) row->EndPress();
+  st.scroller.reset();
   if (!pressedObj) return;
   const bool stillOver = st.hovered.get() == pressedObj;
   auto life = pressedObj->lifeToken();

@@ -40,9 +40,12 @@ void BodyCracked::Update() {
 void BodyCracked::SpawnPieces(bool playBurst) {
   const glm::vec3 at = transform().position();
   const glm::quat rot = transform().rotation();
+  // Beside the broken object, so they go with whatever clears it: a box's pieces with its terrain piece
+  // when that piece is laid again further on, instead of falling for ever where the ground has gone.
+  rl::Transform* holder = transform().parent();
   for (rl::GameObject* piece : SpawnBody) {
     if (!piece) continue;
-    rl::GameObject& copy = scene().Instantiate(*piece, at, rot);
+    rl::GameObject& copy = scene().Instantiate(*piece, at, rot, holder);
     copy.SetActive(true);
     // The burst plays on the copy: the template itself stays hidden.
     if (!playBurst) continue;

@@ -22,13 +22,18 @@ void benzin::Start() {
 
 void benzin::LateUpdate() {
   const glm::vec3 p = transform().position();
+  if (rest_.Holds(p)) return; // the same ray would find the same ground
   const auto hit = rl::Physics::Of(scene()).Raycast(p, glm::vec3(0, -1, 0), kRayLength);
-  if (!hit || !hit->gameObject) return;
-  const int layer = hit->gameObject->layer();
-  if (layer == layers::kDefault || IsVehicleLayer(layer)) return;
-  transform().SetPosition({p.x, hit->point.y + kLift, p.z});
-  // A can above this surface creeps forward until it is off it.
-  if (layer == layers::kCreepSolid) transform().SetPosition({p.x + 2, hit->point.y + kLift, p.z});
+  const int layer = hit && hit->gameObject ? hit->gameObject->layer() : layers::kDefault;
+  if (layer == layers::kDefault || IsVehicleLayer(layer)) {
+    rest_.Forget();
+    return;
+  }
+  // A can above this surface creeps forward until it is off it. Only a real change is written: every
+  // write moves the can's trigger in the physics world.
+  const glm::vec3 rest{layer == layers::kCreepSolid ? p.x + 2 : p.x, hit->point.y + kLift, p.z};
+  if (glm::any(glm::greaterThan(glm::abs(rest - p), glm::vec3(1e-4f)))) transform().SetPosition(rest);
+  if (layer != layers::kCreepSolid) rest_.Remember(transform().position(), *hit->gameObject);
 }
 
 void benzin::OnTriggerEnter(rl::Collider& other) {

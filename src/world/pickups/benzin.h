@@ -2,6 +2,7 @@
 // A fuel can: rests on the ground below it and fills the player's tank when a part of the vehicle touches it.
 #include "platform/class_field.h"
 #include "platform/physics.h"
+#include "world/pickups/ground_rest.h"
 
 class benzin final : public rl::Component {
   RL_COMPONENT(benzin)
@@ -13,4 +14,7 @@ class benzin final : public rl::Component {
   void LateUpdate();
   void OnTriggerEnter(rl::Collider& other);
   static void Bind(rl::Binder<benzin>& b);
+
+private:
+  pickups::GroundRest rest_;
 };

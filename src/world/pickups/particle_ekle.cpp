@@ -33,11 +33,16 @@ void particle_ekle::OnEnable() {
 
 void particle_ekle::LateUpdate() {
   const glm::vec3 p = transform().position();
+  if (rest_.Holds(p)) return; // the same ray would find the same ground
   const auto hit = rl::Physics::Of(scene()).Raycast(p, {0, -1, 0});
-  if (!hit || !hit->gameObject || hit->gameObject->layer() != world_names::kTerrainLayer) return;
+  if (!hit || !hit->gameObject || hit->gameObject->layer() != world_names::kTerrainLayer) {
+    rest_.Forget();
+    return;
+  }
   const float y = hit->point.y + pickups::kGemLift;
   // Only a real change is written: every write moves the gem's trigger in the physics world.
   if (std::abs(y - p.y) > 1e-4f) transform().SetPosition({p.x, y, p.z});
+  rest_.Remember(transform().position(), *hit->gameObject);
 }
 
 void particle_ekle::OnTriggerEnter(rl::Collider& other) {

@@ -2,6 +2,7 @@
 // A gem for the gem missions: rests on the ground below it and counts up the gem label when a part of
 // the vehicle touches it.
 #include "platform/physics.h"
+#include "world/pickups/ground_rest.h"
 
 class particle_ekle final : public rl::Component {
   RL_COMPONENT(particle_ekle)
@@ -14,4 +15,7 @@ class particle_ekle final : public rl::Component {
   void LateUpdate();
   void OnTriggerEnter(rl::Collider& other);
   static void Bind(rl::Binder<particle_ekle>& b);
+
+private:
+  pickups::GroundRest rest_;
 };

@@ -5,6 +5,7 @@
 
 #include "foundation/prefs.h"
 #include "foundation/scene_names.h"
+#include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
@@ -36,8 +37,29 @@ void mesafe_uzun::LateUpdate() {
     sayi = static_cast<int>(std::trunc(player->transform().GetChild(0)->position().x));
 }
 
+/// A store that never went through the first run (or was edited) can hold a milestone below the map's
+/// first one, 0 most often: every step would then pay a milestone from the start line on. Such a milestone
+/// is taken as the map's first, and a negative bonus as none.
+void mesafe_uzun::RepairMilestone(int map) {
+  if (repaired_) return;
+  repaired_ = true;
+  const race_progress::MilestoneRow& row = race_progress::kMilestones[static_cast<size_t>(map - 1)];
+  const auto milestoneKey = keys::kLaspositionmap[map - 1];
+  const auto bonusKey = keys::kDistancecoinmap[map - 1];
+  if (prefs::GetInt(milestoneKey) < row.first) {
+    rl::Log("mesafe_uzun: " + std::string(milestoneKey) + " was " + std::to_string(prefs::GetInt(milestoneKey)) +
+            ", below the map's first milestone; it starts again at " + std::to_string(row.first) + ".");
+    prefs::SetInt(milestoneKey, row.first);
+  }
+  if (prefs::GetInt(bonusKey) < 0) {
+    rl::Log("mesafe_uzun: " + std::string(bonusKey) + " was negative; it starts again at 0.");
+    prefs::SetInt(bonusKey, 0);
+  }
+}
+
 void mesafe_uzun::FixedUpdate() {
   const int s = race_link::SceneVal(canvas);
+  if (IsMap(s)) RepairMilestone(s);
   const rl::GameObject* chassis = race_link::Chassis(canvas);
   const int d =
       chassis ? static_cast<int>(std::trunc(chassis->transform().position().x - race_link::StartX(canvas))) : 0;

@@ -21,5 +21,7 @@ class mesafe_uzun final : public rl::Component {
   static void Bind(rl::Binder<mesafe_uzun>& b);
 
 private:
+  void RepairMilestone(int map);
   void PayMilestone(int map);
+  bool repaired_ = false; // the map's saved milestone has been checked once
 };
