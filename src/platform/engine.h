@@ -153,12 +153,12 @@ public:
   };
   [[nodiscard]] LoopState loopState() const { return {accumulator_, firstFrame_, focused_, focusHeard_}; }
   void RestoreLoopState(const LoopState& s);
-  /// Every scene build starts by seeding the random source: with this seed for the next build (a replay),
-  /// otherwise with a draw from the source itself. A build over several frames draws from its own stream,
-  /// so the frames of the scene it replaces cannot change what it builds.
-  void SetNextBuildSeed(uint64_t seed) { nextBuildSeed_ = seed; }
-  /// The seed the last build started with.
-  [[nodiscard]] uint64_t lastBuildSeed() const { return lastBuildSeed_; }
+  /// The random source's state for the next build to start from (a replay puts back its run's); otherwise a
+  /// build starts from whatever the source holds. A build over several frames draws from its own copy of
+  /// that state, so the frames of the scene it replaces cannot change what it builds.
+  void SetNextBuildRandom(std::string state) { nextBuildRandom_ = std::move(state); }
+  /// The state the last build started from (Random::SaveState's text).
+  [[nodiscard]] const std::string& lastBuildRandom() const { return lastBuildRandom_; }
   /// The recorder told about builds, activations, frames and input; null for none. Not owned.
   void SetRecorder(ReplayRecorder* recorder) { recorder_ = recorder; }
   [[nodiscard]] ReplayRecorder* recorder() const { return recorder_; }
@@ -183,8 +183,8 @@ private:
   std::shared_ptr<AsyncLoad> RequestAsync(EntryPtr entry, std::string_view asked);
   bool LoadNow(const EntryPtr& entry, std::string_view asked);
   std::unique_ptr<Scene> Build(const SceneEntry& e);
-  /// The seed for a build starting now (and the recorder told of it).
-  uint64_t TakeBuildSeed(const SceneEntry& e);
+  /// The random state a build starting now begins from (the recorder is told of it).
+  void TakeBuildRandom(const SceneEntry& e);
   void Activate(std::unique_ptr<Scene> next);
   void RunQueuedInput();
   /// The boundary's share of the requests: the scene swap (or the next step of a stepped load), then quit.
@@ -205,8 +205,8 @@ private:
   bool focusHeard_ = true; // the value the scene was last told
   bool inInputStep_ = false;
   bool sceneLocked_ = false;
-  std::optional<uint64_t> nextBuildSeed_;
-  uint64_t lastBuildSeed_ = 0;
+  std::optional<std::string> nextBuildRandom_;
+  std::string lastBuildRandom_;
   ReplayRecorder* recorder_ = nullptr;
   FrameCost cost_;
 };

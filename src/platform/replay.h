@@ -59,7 +59,7 @@ struct ReplayFrame {
 /// Where the run started.
 struct ReplayStart {
   std::string scene; // the scene's name
-  uint64_t buildSeed = 0;
+  std::string buildRandom; // the random source's state as the build began (Random::SaveState)
   Time::State clock;
   double accumulator = 0; // seconds of physics time owed at activation
   bool firstFrame = false;

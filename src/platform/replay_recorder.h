@@ -37,7 +37,7 @@ public:
   void Finish();
 
   // Told by the engine.
-  void BuildStarts(std::string_view name, int buildIndex, uint64_t seed);
+  void BuildStarts(std::string_view name, int buildIndex, const std::string& random);
   void Activated(Scene& scene);
   void Leaving(Scene& scene);
   void FrameBegins(float dt);

@@ -82,16 +82,19 @@ INSTANTIATE_TEST_SUITE_P(EveryStageAndMode, ReplayDeterminism, ::testing::Values
                                   "_seed" + std::to_string(i.param.seed) + (i.param.warmUp ? "_second" : "");
                          });
 
-// Gas flat out on the hills tips the vehicle over sooner or later; the first such run among a few seeds
-// is the one checked, so a change of tuning that spares one seed does not lose the case.
+// Gas flat out on the hills tips a vehicle over sooner or later; the first such run among a few seeds and
+// vehicles is the one checked, so a change of tuning that spares one does not lose the case.
 TEST(ReplayDeterminismCrash, ARunWithACrashAndARevivalReplaysExactly) {
   rl::LogCapture::SetEcho(false);
   dev_mode::Set(false);
-  for (uint64_t seed = 50; seed < 66; ++seed) {
-    const Recorded run = Record(3, 0, seed, 60, false, true);
-    if (run.crashes == 0 || run.revivals == 0) continue;
-    ExpectSameEnd(run);
-    return;
+  // The tall and the light vehicles tip over first.
+  for (uint64_t seed = 50; seed < 56; ++seed) {
+    for (int vehicle : {4, 10, 1, 3}) {
+      const Recorded run = Record(3, 0, seed, 40, false, true, vehicle);
+      if (run.crashes == 0 || run.revivals == 0) continue;
+      ExpectSameEnd(run);
+      return;
+    }
   }
   FAIL() << "no run crashed and was revived";
 }

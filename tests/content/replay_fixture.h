@@ -130,8 +130,9 @@ private:
 
 /// Records `seconds` of a run on stage `stage` in `mode`; with `warmUp` the recorded run is the second one
 /// of the session, after a first run of the stage was driven and restarted.
-inline Recorded Record(int stage, int mode, uint64_t seed, double seconds, bool warmUp = false, bool reckless = false) {
-  SetUpStore(mode);
+inline Recorded Record(int stage, int mode, uint64_t seed, double seconds, bool warmUp = false, bool reckless = false,
+                       int vehicle = 0) {
+  SetUpStore(mode, vehicle);
   rl::Random::Seed(seed);
   Recorded out;
   auto engine = std::make_unique<rl::Engine>();

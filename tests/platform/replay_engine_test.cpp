@@ -49,20 +49,21 @@ TEST_F(ReplayEngine, ABuildOverSeveralFramesDrawsTheSameWhateverTheOldSceneDraws
   engine.RegisterScene(1, "Busy", [](Scene& s) { s.CreateObject("busy").AddComponent<Drawer>(); });
   engine.RegisterScene(2, "Stage", DrawingBuild());
   // The same seed, built at once and built a step a frame while the old scene draws every frame.
-  engine.SetNextBuildSeed(99);
+  Random::Seed(99);
+  const std::string start = Random::SaveState();
   ASSERT_TRUE(engine.LoadSceneNow("Stage"));
   const std::vector<int> atOnce = g_draws;
   const int after = Random::Range(0, 1 << 30);
   g_draws.clear();
   ASSERT_TRUE(engine.LoadSceneNow("Busy"));
   engine.Frame(0.01f);
-  engine.SetNextBuildSeed(99);
+  engine.SetNextBuildRandom(start);
   auto op = engine.LoadSceneAsync("Stage");
   for (int i = 0; i < 10 && !op->isDone(); ++i) engine.Frame(0.01f);
   ASSERT_TRUE(op->isDone());
   EXPECT_EQ(g_draws, atOnce);
   EXPECT_EQ(Random::Range(0, 1 << 30), after) << "the new scene draws on where its build left off";
-  EXPECT_EQ(engine.lastBuildSeed(), 99u);
+  EXPECT_EQ(engine.lastBuildRandom(), start);
 }
 
 TEST_F(ReplayEngine, RecorderKeepsTheRunOfTheScenesItWants) {

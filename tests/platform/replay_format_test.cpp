@@ -22,7 +22,7 @@ Replay Sample() {
   r.vehicleId = 4;
   r.info = {{"stage", "2"}, {"mode", "0"}};
   r.start.scene = "Desert";
-  r.start.buildSeed = 0xfeedfacecafebeefull;
+  r.start.buildRandom = "12 34 56";
   r.start.clock.time = 31.25;
   r.start.clock.realTime = 40.5;
   r.start.clock.fixedTime = 31.24;
@@ -89,7 +89,7 @@ TEST(ReplayFormat, EveryFieldComesBackAsWritten) {
   EXPECT_EQ(back->vehicleId, 4);
   EXPECT_EQ(back->info, r.info);
   EXPECT_EQ(back->start.scene, "Desert");
-  EXPECT_EQ(back->start.buildSeed, r.start.buildSeed);
+  EXPECT_EQ(back->start.buildRandom, r.start.buildRandom);
   EXPECT_EQ(back->start.clock.time, 31.25);
   EXPECT_EQ(back->start.clock.fixedTime, 31.24);
   EXPECT_EQ(back->start.clock.frameCount, 4000);

@@ -1,5 +1,7 @@
 #include "platform/random.h"
 
+#include <sstream>
+
 namespace rl {
 
 std::mt19937_64& Random::Engine() {
@@ -10,6 +12,21 @@ std::mt19937_64& Random::Engine() {
 void Random::Seed(uint64_t seed) { Engine().seed(seed); }
 
 uint64_t Random::Draw64() { return Engine()(); }
+
+std::string Random::SaveState() {
+  std::ostringstream out;
+  out << Engine();
+  return out.str();
+}
+
+bool Random::RestoreState(std::string_view text) {
+  std::istringstream in{std::string(text)};
+  std::mt19937_64 e;
+  in >> e;
+  if (in.fail()) return false;
+  Engine() = e;
+  return true;
+}
 
 void Random::Swap(std::mt19937_64& other) { std::swap(Engine(), other); }
 

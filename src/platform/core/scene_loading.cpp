@@ -1,5 +1,6 @@
 // Engine: the scene list, building scenes (at once or a step per frame) and activating them.
 #include <charconv>
+#include <sstream>
 
 #include "platform/dispatch.h"
 #include "platform/engine.h"
@@ -148,17 +149,16 @@ void LogWiring(const Scene& scene) {
 }
 } // namespace
 
-uint64_t Engine::TakeBuildSeed(const SceneEntry& e) {
-  const uint64_t seed = nextBuildSeed_ ? *nextBuildSeed_ : Random::Draw64();
-  nextBuildSeed_.reset();
-  lastBuildSeed_ = seed;
-  if (recorder_) recorder_->BuildStarts(e.name, e.buildIndex, seed);
-  return seed;
+void Engine::TakeBuildRandom(const SceneEntry& e) {
+  if (nextBuildRandom_ && !Random::RestoreState(*nextBuildRandom_)) Log("Engine: a build's random state is unreadable.");
+  nextBuildRandom_.reset();
+  lastBuildRandom_ = Random::SaveState();
+  if (recorder_) recorder_->BuildStarts(e.name, e.buildIndex, lastBuildRandom_);
 }
 
 std::unique_ptr<Scene> Engine::Build(const SceneEntry& e) {
   auto scene = std::make_unique<Scene>(e.name, e.buildIndex);
-  Random::Seed(TakeBuildSeed(e));
+  TakeBuildRandom(e);
   {
     const DispatchScope building;
     e.build(*scene);
@@ -189,7 +189,9 @@ void Engine::StepAsyncLoads() {
       // boundary than the last step.
       if (!op.staged_) {
         op.staged_ = std::make_unique<Scene>(op.entry_->name, op.entry_->buildIndex);
-        op.random_.seed(TakeBuildSeed(*op.entry_));
+        TakeBuildRandom(*op.entry_);
+        std::istringstream state(lastBuildRandom_);
+        state >> op.random_;
       }
       if (op.stepsDone_ < steps.size()) {
         const DispatchScope building;

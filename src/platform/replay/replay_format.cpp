@@ -127,7 +127,7 @@ bool SaneClock(const Time::State& c) {
 
 void PutStart(Writer& w, const ReplayStart& s) {
   w.Str(s.scene);
-  w.Fixed64(s.buildSeed);
+  w.Str(s.buildRandom);
   PutClock(w, s.clock);
   w.F64(s.accumulator);
   w.U8(static_cast<uint8_t>((s.firstFrame ? 1 : 0) | (s.focused ? 2 : 0) | (s.focusHeard ? 4 : 0)));
@@ -147,7 +147,7 @@ void PutStart(Writer& w, const ReplayStart& s) {
 
 bool GetStart(Reader& r, ReplayStart& s) {
   s.scene = r.Str();
-  s.buildSeed = r.Fixed64();
+  s.buildRandom = r.Str();
   GetClock(r, s.clock);
   s.accumulator = r.F64();
   const uint8_t flags = r.U8();

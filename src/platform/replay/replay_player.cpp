@@ -3,6 +3,8 @@
 #include "platform/replay_recorder.h"
 
 #include <bit>
+#include <random>
+#include <sstream>
 
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -37,7 +39,13 @@ bool ReplayPlayer::Begin(std::string& error) {
   Screen::SetSafeArea(s.safeArea);
   Time::Restore(s.clock);
   engine_.RestoreLoopState({s.accumulator, s.firstFrame, s.focused, s.focusHeard});
-  engine_.SetNextBuildSeed(s.buildSeed);
+  if (!s.buildRandom.empty()) {
+    if (std::mt19937_64 check; !(std::istringstream(s.buildRandom) >> check)) {
+      error = "its random state does not read as one";
+      return false;
+    }
+    engine_.SetNextBuildRandom(s.buildRandom);
+  }
   if (!engine_.LoadSceneNow(s.scene)) {
     error = "the scene '" + s.scene + "' could not be built";
     return false;

@@ -21,12 +21,12 @@ ReplayRecorder::~ReplayRecorder() {
   if (Engine::TryGet() == &engine_ && engine_.recorder() == this) engine_.SetRecorder(nullptr);
 }
 
-void ReplayRecorder::BuildStarts(std::string_view name, int buildIndex, uint64_t seed) {
+void ReplayRecorder::BuildStarts(std::string_view name, int buildIndex, const std::string& random) {
   pending_.reset();
   if (!wants || !wants(name, buildIndex)) return;
   Replay& r = pending_.emplace();
   r.start.scene = std::string(name);
-  r.start.buildSeed = seed;
+  r.start.buildRandom = random;
   if (SaveStore* s = store_ ? store_() : nullptr) {
     r.start.ints = s->AllInts();
     r.start.strings = s->AllStrings();
