@@ -121,10 +121,6 @@ class Image final : public Component {
   Color outlineColor = kClear;
   float outlineWidth = 0;
   bool raycastTarget = true;
-  /// When set, the image fills this outline instead of its box: points in the rectangle's unit square
-  /// (0 to 1 from the bottom-left, y up), convex or not. Fill and corner radius then do not apply; the
-  /// outline follows the shape.
-  std::vector<glm::vec2> shape;
   void SetAlpha(float a) { color.a = a; }
   static void Bind(Binder<Image>& b);
 };

@@ -396,26 +396,6 @@ TEST_F(RenderTest, ImageFillAmountsCoverTheirShare) {
   EXPECT_NEAR(int(Rgb(f, 1000, bottom - 100) & 0xFF), 64, 2);
 }
 
-TEST_F(RenderTest, AnImageWithAnOutlineFillsOnlyThatShapeEvenWhereItIsConcave) {
-  GameObject& canvas = s.CreateObject("Canvas");
-  canvas.AddComponent<rl::RectTransform>();
-  canvas.AddComponent<rl::Canvas>();
-  GameObject& o = s.CreateObject("Arrow", &canvas.transform());
-  o.AddComponent<rl::RectTransform>().Set({0, 0}, {100, 100}, {200, 200}, {0, 0});
-  auto& img = o.AddComponent<rl::Image>();
-  img.color = {1, 1, 1, 1};
-  // An arrow pointing right: a shaft along the middle, a head at the right; y up within the rectangle.
-  img.shape = {{0, 0.4f}, {0.5f, 0.4f}, {0.5f, 0.1f}, {1, 0.5f}, {0.5f, 0.9f}, {0.5f, 0.6f}, {0, 0.6f}};
-  const rl::FrameCapture f = Frame();
-  const int bottom = 719;
-  auto lit = [&](int x, int yUp) { return Rgb(f, x, bottom - yUp) != 0; };
-  EXPECT_TRUE(lit(120, 200)) << "the shaft";
-  EXPECT_FALSE(lit(120, 240)) << "above the shaft: the box is not drawn";
-  EXPECT_TRUE(lit(220, 260)) << "the head, which reaches higher than the shaft";
-  EXPECT_FALSE(lit(290, 260)) << "outside the head's slope";
-  EXPECT_TRUE(lit(280, 200)) << "near the tip";
-}
-
 TEST_F(RenderTest, LabelsGrowAndShrinkWithTheirParents) {
   GameObject& canvas = s.CreateObject("Canvas");
   canvas.AddComponent<rl::RectTransform>();

@@ -55,7 +55,10 @@ void CoinsAndFuel(Screen& u, rl::Transform* h) {
 
 // Low-fuel warning beside the fuel box: shown by the run loop below 20.
 void FuelWarning(Screen& u, rl::Transform* h) {
-  rl::GameObject& warn = Panel(u.s, h, "gasTankWarning", {0, 1}, {380, -108}, {130, 44}, kRed, 22);
+  // Under the fuel box, clear of the centre column; beside it on a narrow canvas, where that column has
+  // moved down.
+  rl::GameObject& warn = Panel(u.s, h, "gasTankWarning", {0, 1}, {95, -162}, {130, 44}, kRed, 22);
+  Narrow(warn, {0, 1}, {380, -108}, {130, 44});
   Label(u.s, &warn.transform(), "Text", "LOW FUEL", 20, {0.5f, 0.5f}, {0, 0}, {130, 40});
   AddAnimation(warn, "pulse", 0.8f, true);
   AddSound(warn, "beep", 0.35f);
@@ -76,7 +79,7 @@ void DistanceAndBest(Screen& u, rl::Transform* h) {
   const race_progress_ui::ProgressBars bars = race_progress_ui::BuildProgressBars(u.s, *h, u.canvas);
   u.race.yaris_mesafeleri = bars.vs;
   u.race.yaris_mesafeleri_bat = bars.battle;
-  rl::GameObject& record = Panel(u.s, h, "RecordBox", {0.5f, 1}, {0, -142}, {220, 34}, kShade, 17);
+  rl::GameObject& record = Panel(u.s, h, "RecordBox", {0.5f, 1}, {0, -146}, {220, 34}, kShade, 17);
   Narrow(record, {0.5f, 1}, {0, kNarrowRecordY}, {220, 34});
   Label(u.s, &record.transform(), "BestCaption", "BEST", 18, {0, 0.5f}, {42, 0}, {70, 30}, rl::TextAlign::Center,
         {1, 0.85f, 0.4f, 1});

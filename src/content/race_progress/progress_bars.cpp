@@ -58,7 +58,7 @@ DistanceDisplay BuildDistanceDisplay(rl::Scene& s, rl::Transform& hud, rl::GameO
   auto& distance = label.gameObject().AddComponent<mesafe_uzun>();
   distance.canvas = &canvas;
   d.label = &label.gameObject();
-  rl::GameObject& banner = kit::Rect(s, &hud, "MilestoneBanner", {0.5f, 0.5f}, {0, 170}, {700, 110});
+  rl::GameObject& banner = kit::Rect(s, &hud, "MilestoneBanner", {0.5f, 0.5f}, {0, 120}, {700, 110});
   banner.GetComponent<rl::RectTransform>()->fitMargin = 10;
   // The banner tells of a milestone for a few seconds, then clears the view again.
   banner.AddComponent<rl::CanvasGroup>();

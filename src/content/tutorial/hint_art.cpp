@@ -4,6 +4,7 @@
 
 #include "content/kit/ui_kit.h"
 #include "platform/scene.h"
+#include "platform/ui_shape.h"
 
 namespace hint_art {
 
@@ -54,7 +55,9 @@ std::vector<glm::vec2> TurnArrow() {
 rl::GameObject& Shape(rl::Scene& s, rl::Transform* parent, const std::string& name, glm::vec2 anchor, glm::vec2 pos,
                       glm::vec2 size, rl::Color color, std::vector<glm::vec2> points) {
   rl::GameObject& o = Rect(s, parent, name, anchor, pos, size);
-  AddImage(o, color).shape = std::move(points);
+  auto& shape = o.AddComponent<rl::UiShape>();
+  shape.points = std::move(points);
+  shape.color = color;
   return o;
 }
 

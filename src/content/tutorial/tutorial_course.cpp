@@ -69,10 +69,12 @@ rl::GameObject& StopTrigger(rl::Scene& s, rl::Transform& parent, const char* nam
   return t;
 }
 
-void Coins(rl::Scene& s, rl::Transform& parent, const CourseDef& d, float from, float to, float spacing, int value) {
-  for (float x = from; x <= to; x += spacing) {
-    pieces::BuildCoin(s, parent, value, {x, GroundHeight(d, x) + 0.7f, 0});
-  }
+/// The course's ground height at world x.
+float HeightAt(const GroundProfile& g, const CourseDef& d, float x) { return g.HeightAt(x - d.startWallX); }
+
+void Coins(rl::Scene& s, rl::Transform& parent, const GroundProfile& g, const CourseDef& d, float from, float to,
+           float spacing, int value) {
+  for (float x = from; x <= to; x += spacing) pieces::BuildCoin(s, parent, value, {x, HeightAt(g, d, x) + 0.7f, 0});
 }
 
 void Look(rl::Scene& s, rl::Transform& bas, const GroundProfile& g, const StageWorldDef& look) {
@@ -89,16 +91,6 @@ void Look(rl::Scene& s, rl::Transform& bas, const GroundProfile& g, const StageW
 const CourseDef& Course() {
   static const CourseDef course = MakeCourse();
   return course;
-}
-
-float GroundHeight(const CourseDef& def, float x) {
-  static const CourseDef* cached = nullptr;
-  static GroundProfile profile;
-  if (cached != &def) {
-    profile = BuildGroundProfile(def.ground);
-    cached = &def;
-  }
-  return profile.HeightAt(x - def.startWallX);
 }
 
 BuiltCourse BuildCourse(rl::Scene& s, const CourseDef& d) {
@@ -122,14 +114,14 @@ BuiltCourse BuildCourse(rl::Scene& s, const CourseDef& d) {
 
   // Coins along the way, so the run earns something; the magnet's field is thick with them.
   rl::GameObject& coins = Holder(s, &course.transform(), "Coins");
-  Coins(s, coins.transform(), d, 50, 80, 3, 5);
-  Coins(s, coins.transform(), d, 180, 210, 2.5f, 10);
-  Coins(s, coins.transform(), d, d.marks.coinFieldFrom, d.marks.coinFieldTo, 1.6f, 25);
+  Coins(s, coins.transform(), g, d, 50, 80, 3, 5);
+  Coins(s, coins.transform(), g, d, 180, 210, 2.5f, 10);
+  Coins(s, coins.transform(), g, d, d.marks.coinFieldFrom, d.marks.coinFieldTo, 1.6f, 25);
 
   const Marks& m = d.marks;
   rl::GameObject& triggers = Holder(s, &course.transform(), "TutorialTriggers");
   const auto stop = [&](rl::Transform& parent, const char* name, float x) {
-    return &StopTrigger(s, parent, name, x, GroundHeight(d, x));
+    return &StopTrigger(s, parent, name, x, HeightAt(g, d, x));
   };
   stop(triggers.transform(), "NitroStop", m.nitro);
   stop(triggers.transform(), "FlipStop", m.flip);
@@ -143,16 +135,16 @@ BuiltCourse BuildCourse(rl::Scene& s, const CourseDef& d) {
 
   rl::GameObject& tank = Holder(s, &course.transform(), "_tutorialCoinAndFuelTank");
   rl::GameObject& can =
-      race_build::BuildFuelCan(s, "TutorialFuelCan", {m.fuelCan, GroundHeight(d, m.fuelCan) + 0.5f, 0});
+      race_build::BuildFuelCan(s, "TutorialFuelCan", {m.fuelCan, HeightAt(g, d, m.fuelCan) + 0.5f, 0});
   can.transform().SetParent(&tank.transform());
-  Coins(s, tank.transform(), d, m.fuelCan - 12, m.fuelCan - 3, 1.5f, 10);
+  Coins(s, tank.transform(), g, d, m.fuelCan - 12, m.fuelCan - 3, 1.5f, 10);
   tank.SetActive(false);
   out.coinAndFuelTank = &tank;
 
   const pieces::Backdrop backdrop = pieces::BuildBackdrop(s, look);
   out.cloudLayers = backdrop.clouds;
   out.fogColor = look.palette.skyBottom;
-  out.start = {0, GroundHeight(d, 0), 0};
+  out.start = {0, HeightAt(g, d, 0), 0};
   out.startX = d.startWallX;
   out.endX = d.startWallX + g.length();
   out.floorY = g.LowestY() - kBelowLowestGround;

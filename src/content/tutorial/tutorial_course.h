@@ -44,7 +44,5 @@ struct BuiltCourse {
 
 /// Builds the course into `scene`: ground, look, walls, coins, the fuel can and the stop triggers.
 BuiltCourse BuildCourse(rl::Scene& scene, const CourseDef& def);
-/// Ground height of the course at world x.
-[[nodiscard]] float GroundHeight(const CourseDef& def, float x);
 
 } // namespace tutorial_course

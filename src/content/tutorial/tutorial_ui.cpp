@@ -49,11 +49,10 @@ void Words(Screen& u, const Hint& h, const char* title, const char* line) {
 }
 
 void PointAt(Screen& u, const Hint& h, glm::vec2 anchor, glm::vec2 pos, float degrees) {
-  rl::GameObject& arrow = hint_art::Shape(u.s, &h.root->transform(), "Arrow", anchor, pos, {kArrow, kArrow}, kGold,
-                                          hint_art::Arrow(degrees));
-  rl::Image* img = arrow.GetComponent<rl::Image>();
-  img->outlineColor = {0.3f, 0.2f, 0, 0.9f};
-  img->outlineWidth = 3;
+  // A dark arrow a little larger behind the gold one rims it, so it reads over sky and grass alike.
+  hint_art::Shape(u.s, &h.root->transform(), "ArrowRim", anchor, pos, {kArrow + 8, kArrow + 8}, {0.3f, 0.2f, 0, 0.9f},
+                  hint_art::Arrow(degrees));
+  hint_art::Shape(u.s, &h.root->transform(), "Arrow", anchor, pos, {kArrow, kArrow}, kGold, hint_art::Arrow(degrees));
 }
 
 rl::GameObject& TutorialButton(Screen& u, rl::Transform* parent, const char* name, const char* caption, rl::Color color,

@@ -95,7 +95,6 @@ private:
   void DrawInterfaceTree(const GameObject& o, float alpha, RenderStats& stats);
   void DrawImage(const Image& img, float alpha);
   void DrawUiShape(const UiShape& shape, float alpha); // renderer_ui_shape.cpp
-  void DrawImageShape(const Image& img, glm::vec4 box, Color col, float alpha);
   void DrawLabel(const Text& t, float alpha, RenderStats& stats);
   void Flush();
   /// One untextured triangle list now, through gl_ when there is one.

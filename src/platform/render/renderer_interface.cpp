@@ -132,10 +132,6 @@ void Renderer::DrawImage(const Image& img, float alpha) {
     for (glm::vec2& p : out) p += c;
   };
 
-  if (!img.shape.empty()) {
-    DrawImageShape(img, {x0, y0, x1, y1}, col, alpha);
-    return;
-  }
   if (col.a > 0 && fill > 0) {
     const SDL_Color sc = ToSdl(col);
     Mode(sc.a < 255);
@@ -205,29 +201,6 @@ void Renderer::DrawImage(const Image& img, float alpha) {
     box(x0, y0, x1, y1, ring);
     std::vector<glm::vec2> tris;
     StrokeRing(ring, img.outlineWidth * s, tris);
-    for (glm::vec2 p : tris) Add(p.x, p.y, sc);
-  }
-}
-
-// A picture drawn from an outline (arrows, symbols): the points span the image's rectangle.
-void Renderer::DrawImageShape(const Image& img, glm::vec4 box, Color col, float alpha) {
-  std::vector<glm::vec2> outline;
-  outline.reserve(img.shape.size());
-  for (glm::vec2 p : img.shape) outline.push_back({box.x + (box.z - box.x) * p.x, box.w - (box.w - box.y) * p.y});
-  std::vector<glm::vec2> tris;
-  if (col.a > 0) {
-    const SDL_Color sc = ToSdl(col);
-    Mode(sc.a < 255);
-    TriangulatePolygon(outline, tris);
-    for (glm::vec2 p : tris) Add(p.x, p.y, sc);
-  }
-  if (img.outlineWidth > 0 && img.outlineColor.a > 0) {
-    Color oc = img.outlineColor;
-    oc.a *= alpha;
-    const SDL_Color sc = ToSdl(oc);
-    Mode(sc.a < 255);
-    tris.clear();
-    StrokeRing(outline, img.outlineWidth * Canvas::scaleFactor(), tris);
     for (glm::vec2 p : tris) Add(p.x, p.y, sc);
   }
 }
