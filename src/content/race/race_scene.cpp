@@ -8,8 +8,13 @@
 #include "content/race/race_build.h"
 #include "content/race/world_settings.h"
 <<<<<<< HEAD
+<<<<<<< HEAD
 #include "content/splash/services_object.h"
 #include "content/replay/ghost_build.h"
+=======
+#include "content/replay/ghost_build.h"
+#include "content/splash/services_object.h"
+>>>>>>> replay
 =======
 #include "content/replay/ghost_build.h"
 #include "content/splash/services_object.h"
