@@ -7,18 +7,8 @@
 #include "content/data/loader.h"
 #include "content/race/race_build.h"
 #include "content/race/world_settings.h"
-<<<<<<< HEAD
-<<<<<<< HEAD
-#include "content/splash/services_object.h"
-#include "content/replay/ghost_build.h"
-=======
 #include "content/replay/ghost_build.h"
 #include "content/splash/services_object.h"
->>>>>>> replay
-=======
-#include "content/replay/ghost_build.h"
-#include "content/splash/services_object.h"
->>>>>>> replay
 #include "foundation/scene_names.h"
 #include "platform/engine.h"
 #include "race/oyunici_class.h"
