@@ -33,7 +33,7 @@ CourseDef MakeCourse() {
       Feature("flat", 60),                 // the start, and room for the launch
       Feature("hills", 50, 1.0f, 2),       // two bumps to get the feel of the gas
       Feature("flat", 45),                 // the nitro's run-up
-      Feature("jump", 26, 3.2f, 1, 13, 5), // ramp to a lip, then a falling landing: the back flip
+      Feature("jump", 26, 3.2f, 1, 13, 7), // ramp to a lip, then a falling landing: the back flip
       Feature("flat", 40),                 // land, settle
       Feature("rise", 42, -11),            // a slope down to brake on
       Feature("flat", 32),                 // the fuel can at its foot; slippery from here
@@ -44,7 +44,7 @@ CourseDef MakeCourse() {
       Feature("flat", 110),                // a long level run-out before the far wall
   };
   d.marks.nitro = 95;
-  d.marks.flip = 150;
+  d.marks.flip = 158;
   d.marks.brake = 217;
   d.marks.fuelCan = 263;
   d.marks.fourWd = 284;
