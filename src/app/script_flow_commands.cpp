@@ -49,16 +49,7 @@ ScriptResult PointerOn(ScriptContext& c, const Args& a, bool down) {
   if (down && !o->activeInHierarchy()) return ScriptResult::Fail("'" + a[0] + "' on the screen, found it inactive");
   const glm::vec4 r = rt->rect();
   const glm::vec2 p{r.x + r.z / 2, r.y + r.w / 2};
-  Input::QueuePointer(p, down);
-  c.engine.QueueInput([&engine = c.engine, p, down] {
-    if (Scene* s = engine.activeScene()) {
-      if (down)
-        UiEvents::PointerDown(*s, p);
-      else
-        UiEvents::PointerUp(*s, p);
-    }
-  });
-  c.StepFrame();
+  PointerEdge(c, p, down);
   return ScriptResult::Ok();
 }
 

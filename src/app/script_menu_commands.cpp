@@ -13,19 +13,6 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-void PointerEdge(ScriptContext& c, glm::vec2 p, bool down) {
-  Input::QueuePointer(p, down);
-  c.engine.QueueInput([&engine = c.engine, p, down] {
-    if (Scene* s = engine.activeScene()) {
-      if (down)
-        UiEvents::PointerDown(*s, p);
-      else
-        UiEvents::PointerUp(*s, p);
-    }
-  });
-  c.StepFrame();
-}
-
 ScriptResult Tap(ScriptContext& c, const Args& a) {
   if (a.size() != 1) return ScriptResult::Fail("arguments tap PATH");
   std::string error;

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 namespace rl {
 class Engine;
 class Display;
@@ -62,6 +64,9 @@ private:
 };
 
 /// The commands of the core (scenes, frames, store, fields, logs).
+/// A pointer press (down) or release at p, through the input queue as a window would send it, then a frame.
+void PointerEdge(ScriptContext& c, glm::vec2 p, bool down); // script_ui_commands.cpp
+
 void RegisterCoreCommands(ScriptRunner& runner);
 /// Input, clicks, texts and screenshots.
 void RegisterUiCommands(ScriptRunner& runner);

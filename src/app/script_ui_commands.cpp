@@ -74,16 +74,7 @@ ScriptResult PointerAt(ScriptContext& c, const Args& a, bool down, const char* u
   glm::vec2 p;
   if (a.size() != 2 || !ParseFloat(a[0], p.x) || !ParseFloat(a[1], p.y)) return Usage(usage);
   g_pointer = p;
-  Input::QueuePointer(p, down);
-  c.engine.QueueInput([&engine = c.engine, p, down] {
-    if (Scene* s = engine.activeScene()) {
-      if (down)
-        UiEvents::PointerDown(*s, p);
-      else
-        UiEvents::PointerUp(*s, p);
-    }
-  });
-  c.StepFrame();
+  PointerEdge(c, p, down);
   return ScriptResult::Ok();
 }
 
@@ -149,6 +140,19 @@ void RegisterUiCommands(ScriptRunner& runner) {
   runner.AddCommand("pointer-move", PointerMove);
   runner.AddCommand("screenshot", Screenshot);
   runner.AddCommand("expect-text", ExpectText);
+}
+
+void PointerEdge(ScriptContext& c, glm::vec2 p, bool down) {
+  Input::QueuePointer(p, down);
+  c.engine.QueueInput([&engine = c.engine, p, down] {
+    if (Scene* s = engine.activeScene()) {
+      if (down)
+        UiEvents::PointerDown(*s, p);
+      else
+        UiEvents::PointerUp(*s, p);
+    }
+  });
+  c.StepFrame();
 }
 
 } // namespace rl::app
