@@ -180,6 +180,30 @@ float FullGasCourse(const VehicleDef& def) {
   return reached;
 }
 
+/// The 1000 m test course on the provisional hills with the balancing driver and an endless tank: how far
+/// the vehicle got in 240 s, and whether it made the whole course. With `nitro`, one fired every 8 s.
+void CourseRun(const VehicleDef& def, const Upgrades& up, bool nitro, bool& course, float& reached) {
+  World w;
+  TerrainOptions opt;
+  BuildProvisionalTerrain(*w.scene, opt);
+  w.Vehicle(def, false, {0, ProvisionalTerrainHeight(opt, 0) + def.wheelRadius + 0.1f, 0}, up);
+  nitro_probe* probe = nitro ? &w.root->AddComponent<nitro_probe>() : nullptr;
+  w.car->benzin_hizi = 0; // the course is about the hills, not the tank
+  for (int i = 0; i < 60; ++i) w.Step();
+  const float x0 = w.x();
+  for (int f = 0; f < 120 * 240; ++f) {
+    if (probe && f % (120 * 8) == 120 * 4) probe->left = race::kNitroSeconds;
+    w.BalancingDriver();
+    w.Step();
+    reached = std::max(reached, w.x() - x0);
+    if (w.head->hit) break;
+    if (reached >= 1000) {
+      course = true;
+      break;
+    }
+  }
+}
+
 PlayerResult DriveTests(const VehicleDef& def, const Upgrades& up) {
   PlayerResult r;
   {
@@ -215,25 +239,7 @@ PlayerResult DriveTests(const VehicleDef& def, const Upgrades& up) {
     }
     if (made) r.ramp = deg;
   }
-  {
-    World w;
-    TerrainOptions opt;
-    BuildProvisionalTerrain(*w.scene, opt);
-    w.Vehicle(def, false, {0, ProvisionalTerrainHeight(opt, 0) + def.wheelRadius + 0.1f, 0}, up);
-    w.car->benzin_hizi = 0; // the course is about the hills, not the tank
-    for (int i = 0; i < 60; ++i) w.Step();
-    const float x0 = w.x();
-    for (int f = 0; f < 120 * 240; ++f) {
-      w.BalancingDriver();
-      w.Step();
-      r.reached = std::max(r.reached, w.x() - x0);
-      if (w.head->hit) break;
-      if (r.reached >= 1000) {
-        r.course = true;
-        break;
-      }
-    }
-  }
+  CourseRun(def, up, false, r.course, r.reached);
   return r;
 }
 
@@ -268,27 +274,7 @@ NitroResult NitroTests(const VehicleDef& def, const Upgrades& up) {
     }
     r.peak = static_cast<int>(peak);
   }
-  {
-    World w;
-    TerrainOptions opt;
-    BuildProvisionalTerrain(*w.scene, opt);
-    w.Vehicle(def, false, {0, ProvisionalTerrainHeight(opt, 0) + def.wheelRadius + 0.1f, 0}, up);
-    auto& nitro = w.root->AddComponent<nitro_probe>();
-    w.car->benzin_hizi = 0;
-    for (int i = 0; i < 60; ++i) w.Step();
-    const float x0 = w.x();
-    for (int f = 0; f < 120 * 240; ++f) {
-      if (f % (120 * 8) == 120 * 4) nitro.left = race::kNitroSeconds;
-      w.BalancingDriver();
-      w.Step();
-      r.reached = std::max(r.reached, w.x() - x0);
-      if (w.head->hit) break;
-      if (r.reached >= 1000) {
-        r.course = true;
-        break;
-      }
-    }
-  }
+  CourseRun(def, up, true, r.course, r.reached);
   return r;
 }
 

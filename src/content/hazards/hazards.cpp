@@ -67,6 +67,16 @@ rl::GameObject& Plank(rl::Scene& s, rl::Transform& parent, const char* name, glm
   return p;
 }
 
+/// A trigger box from `bottom` to `top` over [left, left + width], tagged for the vehicle's ground contact.
+rl::GameObject& TaggedVolume(rl::Scene& scene, rl::Transform& parent, const char* name, const std::string& tag,
+                             float left, float width, float bottom, float top) {
+  const float h = top - bottom;
+  rl::GameObject& v = Object(scene, &parent, name, {left + width / 2, bottom + h / 2}, layers::kDefault);
+  v.SetTag(tag);
+  Volume(v, {width, h});
+  return v;
+}
+
 } // namespace
 
 void BuildHazardSounds(rl::Scene& scene, rl::Transform* parent) {
@@ -81,20 +91,12 @@ void BuildHazardSounds(rl::Scene& scene, rl::Transform* parent) {
 
 rl::GameObject& BuildWaterVolume(rl::Scene& scene, rl::Transform& parent, float left, float width, float bottom,
                                  float surface) {
-  const float h = surface - bottom;
-  rl::GameObject& w = Object(scene, &parent, "water", {left + width / 2, bottom + h / 2}, layers::kDefault);
-  w.SetTag(tags::water);
-  Volume(w, {width, h});
-  return w;
+  return TaggedVolume(scene, parent, "water", std::string(tags::water), left, width, bottom, surface);
 }
 
 rl::GameObject& BuildIceVolume(rl::Scene& scene, rl::Transform& parent, float left, float width, float bottom,
                                float top) {
-  const float h = top - bottom;
-  rl::GameObject& ice = Object(scene, &parent, "ice", {left + width / 2, bottom + h / 2}, layers::kDefault);
-  ice.SetTag(tags::ice);
-  Volume(ice, {width, h});
-  return ice;
+  return TaggedVolume(scene, parent, "ice", std::string(tags::ice), left, width, bottom, top);
 }
 
 rl::GameObject& BuildWater(rl::Scene& scene, rl::Transform& parent, float left, float width, float bottom,
