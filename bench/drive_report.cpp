@@ -292,7 +292,8 @@ BounceRatios DampingRatios(const VehicleDef& def, int level) {
   const rl::WheelJoint& j = *w.car->suspansion.front();
   const rl::JointDrive d = j.yDrive();
   const float m = j.GetComponent<rl::Rigidbody>()->mass(), hull = def.bodyMass / 4;
-  return {d.positionDamper / CornerCritical(def, d), d.positionDamper / race::CriticalDamping(d.positionSpring, m * hull / (m + hull))};
+  return {d.positionDamper / CornerCritical(def, d),
+          d.positionDamper / race::CriticalDamping(d.positionSpring, m * hull / (m + hull))};
 }
 
 struct DropResult {

@@ -99,7 +99,8 @@ void SingleResults(Screen& u) {
   layout.choices = &cont;
   layout.choiceButtons = &choices;
   layout.besideX = -210;
-  AddReplayButtons(u.s, panel, {-210, 36});
+  // Under the results card, so they stay with it when it moves to the centre.
+  AddReplayButtons(u.s, panel, card.transform(), {0, -30});
   panel.SetActive(false);
   u.race.SingleModeGameOverPanel = &panel;
   u.race._selectAndConinuePanel = &choices;
@@ -120,7 +121,7 @@ race_progress_ui::ResultBoard VsResults(Screen& u) {
   Button(u.s, t, "MenuButton", "MENU", {0.5f, 0}, {-140, 56}, {220, 64}, c, "TouchToContunieButton", ContinueArgument(),
          kGrey, 26);
   Button(u.s, t, "RestartButton", "RACE AGAIN", {0.5f, 0}, {140, 56}, {220, 64}, c, "Restart", {}, kBlue, 26);
-  AddReplayButtons(u.s, panel, {0, 80});
+  AddReplayButtons(u.s, panel, panel.transform(), {0, 80});
   panel.SetActive(false);
   u.race._2PModeGameOverPanel = &panel;
   return race_progress_ui::BuildResultBoard(u.s, *t, 2, {-40, -130}, {0, -50});
@@ -145,7 +146,7 @@ race_progress_ui::ResultBoard BattleResults(Screen& u) {
   Button(u.s, t, "MenuButton", "MENU", {0.5f, 0}, {-140, 56}, {220, 64}, c, "TouchToContunieButton", ContinueArgument(),
          kGrey, 26);
   Button(u.s, t, "RestartButton", "RACE AGAIN", {0.5f, 0}, {140, 56}, {220, 64}, c, "Restart", {}, kBlue, 26);
-  AddReplayButtons(u.s, panel, {0, 40});
+  AddReplayButtons(u.s, panel, panel.transform(), {0, 40});
   panel.SetActive(false);
   u.race._4PModeGameOverPanel = &panel;
   return race_progress_ui::BuildResultBoard(u.s, *t, 4, {-40, -130}, {0, -52});

@@ -6,11 +6,11 @@
 #include "platform/scene.h"
 #include "race/widgets/replay_buttons.h"
 
-void AddReplayButtons(rl::Scene& s, rl::GameObject& panel, glm::vec2 at) {
-  panel.AddComponent<ReplayButtons>();
-  rl::Transform* t = &panel.transform();
-  kit::Button(s, t, "SaveReplayButton", "SAVE REPLAY", {0.5f, 0}, at + glm::vec2(-115, 0), {210, 46}, panel,
-              "SaveReplay", {}, kit::kGrey, 20);
+void AddReplayButtons(rl::Scene& s, rl::GameObject& panel, rl::Transform& under, glm::vec2 at) {
+  auto& buttons = panel.AddComponent<ReplayButtons>();
+  rl::Transform* t = &under;
+  buttons.saveButton = &kit::Button(s, t, "SaveReplayButton", "SAVE REPLAY", {0.5f, 0}, at + glm::vec2(-115, 0),
+                                    {210, 46}, panel, "SaveReplay", {}, kit::kGrey, 20);
   kit::Button(s, t, "WatchReplayButton", "WATCH REPLAY", {0.5f, 0}, at + glm::vec2(115, 0), {210, 46}, panel,
               "WatchReplay", {}, kit::kGrey, 20);
 }

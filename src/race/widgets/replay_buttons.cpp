@@ -7,8 +7,8 @@ void ReplayButtons::SaveReplay() {
   if (saved_ || !replay_hooks::saveRun) return;
   saved_ = true;
   replay_hooks::saveRun();
-  if (rl::Transform* t = transform().Find("SaveReplayButton")) {
-    if (auto* label = t->gameObject().GetComponentInChildren<rl::Text>()) label->SetText("SAVED");
+  if (saveButton) {
+    if (auto* label = saveButton->GetComponentInChildren<rl::Text>()) label->SetText("SAVED");
   }
 }
 
@@ -17,5 +17,7 @@ void ReplayButtons::WatchReplay() {
 }
 
 void ReplayButtons::Bind(rl::Binder<ReplayButtons>& b) {
-  b.handler("SaveReplay", &ReplayButtons::SaveReplay).handler("WatchReplay", &ReplayButtons::WatchReplay);
+  b.field("saveButton", &ReplayButtons::saveButton)
+      .handler("SaveReplay", &ReplayButtons::SaveReplay)
+      .handler("WatchReplay", &ReplayButtons::WatchReplay);
 }

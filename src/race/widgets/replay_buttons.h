@@ -5,6 +5,7 @@
 /// its start. The program carries both out after the frame (see foundation/replay_hooks.h).
 class ReplayButtons final : public rl::Component {
   RL_COMPONENT(ReplayButtons)
+  rl::GameObject* saveButton = nullptr; // its caption reads "SAVED" once the run is kept
   void SaveReplay();
   void WatchReplay();
   static void Bind(rl::Binder<ReplayButtons>& b);
