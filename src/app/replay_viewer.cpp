@@ -10,6 +10,7 @@
 #include "content/replay/run_summary.h"
 #include "foundation/prefs.h"
 #include "foundation/replay_hooks.h"
+#include "platform/class_field.h"
 #include "platform/display.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -189,6 +190,8 @@ void ReplayViewer::Show() {
 
 bool ViewReplay(Engine& engine, Display& display, const Replay& replay) {
   SaveStore* before = prefs::Current();
+  // The replayed run writes class-wide state as any run does (the menu's panel to open, for one).
+  const ClassFields::Snapshot classWide = ClassFields::Save();
   const glm::ivec2 screen{Screen::width(), Screen::height()};
   const glm::vec4 safeArea = Screen::safeArea();
   const std::unique_ptr<SaveStore> store = StoreOf(replay);
@@ -210,6 +213,7 @@ bool ViewReplay(Engine& engine, Display& display, const Replay& replay) {
   // out reaches the player's progress.
   engine.SetSceneLocked(false);
   engine.NewEmptyScene("AfterReplay");
+  ClassFields::Load(classWide);
   prefs::Use(before);
   Screen::SetSize(screen.x, screen.y); // the run was laid out for its own window, the menu is for this one
   Screen::SetSafeArea(safeArea);

@@ -6,7 +6,9 @@
 //     static inline rl::ClassField<bool> flip{false};
 //   };
 //   oyunici::flip = true; if (oyunici::flip) ...   // reads and writes like the plain value
+#include <functional>
 #include <utility>
+#include <vector>
 
 namespace rl {
 
@@ -14,10 +16,17 @@ namespace rl {
 class ClassFields {
 public:
   using Restore = void (*)(void* field);
-  static void Register(void* field, Restore restore);
+  /// A closure that puts one field back to the value it held when the closure was made.
+  using Capture = std::function<void()> (*)(void* field);
+  /// The values every field holds at one moment, to put back later (after watching a replay, say).
+  using Snapshot = std::vector<std::function<void()>>;
+  static void Register(void* field, Restore restore, Capture capture);
   static void Unregister(void* field);
   /// Every registered field back to the value it started with.
   static void RestoreAll();
+  [[nodiscard]] static Snapshot Save();
+  /// Puts back what `Save` saw; fields made since keep their values.
+  static void Load(const Snapshot& snapshot);
   [[nodiscard]] static int count();
 };
 
@@ -25,10 +34,16 @@ template <class T>
 class ClassField {
 public:
   ClassField(T start = T{}) : value_(start), start_(std::move(start)) { // NOLINT: `= false` reads like a plain static
-    ClassFields::Register(this, [](void* f) {
-      auto* self = static_cast<ClassField*>(f);
-      self->value_ = self->start_;
-    });
+    ClassFields::Register(
+        this,
+        [](void* f) {
+          auto* self = static_cast<ClassField*>(f);
+          self->value_ = self->start_;
+        },
+        [](void* f) -> std::function<void()> {
+          auto* self = static_cast<ClassField*>(f);
+          return [self, v = self->value_] { self->value_ = v; };
+        });
   }
   ~ClassField() { ClassFields::Unregister(this); }
   ClassField(const ClassField&) = delete;

@@ -168,6 +168,21 @@ TEST(ClassFields, ReadLikeTheirValuesAndANewEngineRestoresThem) {
   EXPECT_EQ(label.value(), "start");
 }
 
+// What a replay's run changes in class-wide state (a flag the menu reads, say) goes back once it is watched.
+TEST(ClassFields, ASnapshotPutsBackTheValuesItSawAndNotTheStartValues) {
+  static rl::ClassField<std::string> note = std::string("start");
+  rl::Engine engine;
+  Rack::shared = 21;
+  note = std::string("before");
+  const rl::ClassFields::Snapshot saved = rl::ClassFields::Save();
+  rl::ClassFields::RestoreAll(); // as a replay starts from the start values
+  Rack::shared = 99;
+  note = std::string("during");
+  rl::ClassFields::Load(saved);
+  EXPECT_EQ(Rack::shared, 21);
+  EXPECT_EQ(note.value(), "before");
+}
+
 TEST_F(BinderTest, WiringCheckNamesEveryUnsetReferenceOnceByTypeAndField) {
   engine.RegisterScene("Wired", [](rl::Scene& s) {
     rl::GameObject& target = s.CreateObject("target");
