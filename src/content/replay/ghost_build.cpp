@@ -66,8 +66,14 @@ void BuildGhost(rl::Scene& s, const RaceBuild& b) {
   rl::GameObject* canvas = s.Find(names::Canvas);
   if (!canvas) return;
   g.Canvass = canvas;
-  g.gapText = &kit::Label(s, &canvas->transform(), "GhostGap", "GHOST +0 M", 24, {0.5f, 1}, {0, -128}, {320, 34},
-                          rl::TextAlign::Center, {0.75f, 0.9f, 1.0f, 0.9f});
+  // Just under the best distance it races against, following that box wherever the window's shape puts it.
+  if (rl::Transform* best = canvas->transform().Find("HUD/RecordBox")) {
+    g.gapText = &kit::Label(s, best, "GhostGap", "GHOST +0 M", 20, {0.5f, 0}, {0, -16}, {320, 26},
+                            rl::TextAlign::Center, {0.75f, 0.9f, 1.0f, 0.9f});
+  } else {
+    g.gapText = &kit::Label(s, &canvas->transform(), "GhostGap", "GHOST +0 M", 20, {0.5f, 1}, {0, -182}, {320, 26},
+                            rl::TextAlign::Center, {0.75f, 0.9f, 1.0f, 0.9f});
+  }
   g.gapText->gameObject().SetActive(false);
 }
 
