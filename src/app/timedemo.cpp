@@ -10,6 +10,7 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
+#include "platform/ui.h"
 
 namespace rl::app {
 
@@ -32,13 +33,13 @@ constexpr int kProfiled = 240; // extra frames, each part finished on its own, f
 
 struct Totals {
   double physics = 0, logic = 0, render = 0;
-  double triangles = 0, drawCalls = 0, shapes = 0;
+  double triangles = 0, drawCalls = 0, shapes = 0, painted = 0;
   double world = 0, particles = 0, ui = 0;
   int frames = 0;
   void Add(const Engine::FrameCost& cost, const RenderStats* st) {
     physics += cost.physics, logic += cost.logic, render += cost.render;
     if (st) {
-      triangles += st->triangles, drawCalls += st->drawCalls, shapes += st->shapes;
+      triangles += st->triangles, drawCalls += st->drawCalls, shapes += st->shapes, painted += st->painted;
       world += st->worldMs, particles += st->particlesMs, ui += st->interfaceMs;
     }
     ++frames;
@@ -118,6 +119,9 @@ int RunTimedemo(Engine& engine, Display* display) {
   std::printf("  physics %.3f ms, logic %.3f ms, render %.3f ms\n", run.physics / n, run.logic / n, run.render / n);
   std::printf("  %.0f shapes, %.0f triangles, %.0f draw calls a frame\n", run.shapes / n, run.triangles / n,
               run.drawCalls / n);
+  const double screen = static_cast<double>(Screen::width()) * Screen::height();
+  if (screen > 0 && profiled.frames > 0)
+    std::printf("  %.2f screens painted a frame\n", profiled.painted / profiled.frames / screen);
   PrintShares("as queued", run);
   PrintShares("each part finished on its own", profiled);
   return 0;

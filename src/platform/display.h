@@ -37,6 +37,7 @@ struct WindowState {
 struct RenderStats {
   double worldMs = 0, particlesMs = 0, interfaceMs = 0, totalMs = 0;
   int triangles = 0;
+  double painted = 0; // window pixels covered by triangles (overdraw); counted in captures and profiling
   int drawCalls = 0;
   int shapes = 0; // shape renderers drawn (after culling)
   int particles = 0;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "platform/display.h"
 #include "platform/engine.h"
 #include "platform/render.h"
@@ -109,6 +111,25 @@ struct Layers {
       band.sortingOrder = k;
       trimmable.push_back(&band);
     }
+    // A tilted piece of ground, as track pieces are laid on a slope: its face and a band over it, one
+    // colour each, cut into columns on screen; and a tilted hill far behind it.
+    for (float angle : {0.05f, -0.08f}) {
+      GameObject& piece = s.CreateObject("Piece");
+      piece.transform().SetLocalPosition({angle > 0 ? 9.0f : 20.0f, angle > 0 ? -6.0f : 4.0f, angle > 0 ? -3 : 45});
+      piece.transform().SetLocalRotation(glm::angleAxis(angle, glm::vec3(0, 0, 1)));
+      auto add = [&](std::vector<glm::vec2> pts, rl::Color c, int order) {
+        auto& r = s.CreateObject("Band", &piece.transform()).AddComponent<rl::ShapeRenderer>();
+        r.SetPolygon(std::move(pts));
+        r.color = c;
+        r.sortingOrder = order;
+        trimmable.push_back(&r);
+      };
+      add(Band(-6, 6, 0.5f, [](float x) { return 0.6f * std::sin(x); }, [](float) { return -30.0f; }),
+          {0.3f, 0.22f, 0.14f, 1}, 0);
+      add(Band(-6, 6, 0.5f, [](float x) { return 0.6f * std::sin(x); }, [](float x) { return 0.6f * std::sin(x) - 1; }),
+          {0.3f, 0.6f, 0.25f, 1}, 1);
+      add(HeightField(-7, 7, 0.7f, -20, [](float x) { return 2 + 0.8f * std::cos(x); }), {0.5f, 0.4f, 0.3f, 1}, -1);
+    }
     // A slab clear of everything else: what is behind it shows above and below it.
     auto& slab = Shape(s, {-5, 0, -4});
     slab.SetPolygon(Band(
@@ -128,7 +149,7 @@ struct Layers {
 };
 
 struct Compared {
-  int differing = 0, worst = 0;
+  int differing = 0, far = 0; // pixels off at all, and off by more than gradient rounding
 };
 
 Compared Compare(const rl::FrameCapture& a, const rl::FrameCapture& b) {
@@ -140,7 +161,7 @@ Compared Compare(const rl::FrameCapture& a, const rl::FrameCapture& b) {
                                static_cast<int>((b.pixels[i] >> shift) & 0xFF)));
     }
     if (d > 0) ++c.differing;
-    c.worst = std::max(c.worst, d);
+    if (d > 2) ++c.far;
   }
   return c;
 }
@@ -153,16 +174,18 @@ void ExpectSamePictureAsPaintedInFull(rl::Display& display) {
   layers.Build(s);
   rl::FrameCapture trimmed, full;
   ASSERT_TRUE(display.Capture(s, trimmed));
-  const int trimmedTriangles = display.stats().triangles;
+  const double trimmedPainted = display.stats().painted;
   layers.PaintEverything();
   ASSERT_TRUE(display.Capture(s, full));
   ASSERT_EQ(trimmed.pixels.size(), full.pixels.size());
   const Compared c = Compare(trimmed, full);
-  // Gradients may round a step or two apart where a strip ends at another row than the full outline;
-  // anything missing or painted over would be far off.
-  EXPECT_LE(c.worst, 2) << display.rendererName() << ", " << c.differing << " pixels differ";
-  // Strips down to the horizon on a GPU: fewer triangles than the ear-clipped outlines.
-  if (display.rendererName() != "software") EXPECT_LT(trimmedTriangles, display.stats().triangles);
+  // Gradients may round a step or two apart where a strip ends at another row than the full outline, and
+  // a tilted edge cut where a column starts may take or leave a pixel it passes through the centre of;
+  // anything missing or painted over would be thousands of pixels far off.
+  EXPECT_LE(c.far, 20) << display.rendererName() << ", " << c.differing << " pixels differ";
+  // On a GPU what is hidden is not painted: under half the pixels of the picture painted in full (the
+  // sky as the only thing trimmed would leave about two thirds).
+  if (display.rendererName() != "software") EXPECT_LT(trimmedPainted, 0.5 * display.stats().painted);
   // The floating island leaves the far ridge in view below it, the tree stands over the ridge.
   const uint32_t belowIsland = trimmed.at(640 + 6 * 36 / 3, 360 + 3 * 36 / 3 + 12) & 0xFFFFFF;
   const uint32_t island = trimmed.at(640 + 6 * 36 / 3, 360 - 36 / 3) & 0xFFFFFF;

@@ -346,7 +346,7 @@ public:
     if (headless_ || minimized_) return; // headless draws only for screenshots
     // A hidden window shows nothing: its frames are drawn only on request (RenderAndFinish, screenshots).
     if (SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN) return;
-    drawer_->Draw(scene, stats_, Sync());
+    drawer_->Draw(scene, stats_, Sync(), profiling_);
     SDL_RenderPresent(renderer_);
     ++presented_;
   }
@@ -407,7 +407,7 @@ private:
   /// Draws the scene and reads the frame into a new ARGB surface.
   SDL_Surface* Grab(Scene& scene) {
     if (headless_) FitSurface();
-    drawer_->Draw(scene, stats_);
+    drawer_->Draw(scene, stats_, {}, true);
     SDL_RenderFlush(renderer_);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);

@@ -2,6 +2,7 @@
 #include "platform/render/renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/render.h"
 #include "platform/render/gl_batch.h"
@@ -37,6 +38,36 @@ void Renderer::DrawTriangles(const SDL_Vertex* v, int count, SDL_BlendMode mode)
   }
 }
 
+double Renderer::OnScreenArea(const SDL_Vertex* v) const {
+  const float W = static_cast<float>(w_), H = static_cast<float>(h_);
+  glm::vec2 poly[9] = {{v[0].position.x, v[0].position.y}, {v[1].position.x, v[1].position.y},
+                       {v[2].position.x, v[2].position.y}};
+  int n = 3;
+  const glm::vec2 lo = glm::min(poly[0], glm::min(poly[1], poly[2])), hi = glm::max(poly[0], glm::max(poly[1], poly[2]));
+  if (lo.x < 0 || lo.y < 0 || hi.x > W || hi.y > H) {
+    // Cut to the window, one side at a time.
+    const glm::vec3 sides[4] = {{1, 0, 0}, {-1, 0, W}, {0, 1, 0}, {0, -1, H}}; // inside: a x + b y + c >= 0
+    for (const glm::vec3& e : sides) {
+      glm::vec2 out[9];
+      int m = 0;
+      for (int i = 0; i < n; ++i) {
+        const glm::vec2 p = poly[i], q = poly[(i + 1) % n];
+        const float dp = e.x * p.x + e.y * p.y + e.z, dq = e.x * q.x + e.y * q.y + e.z;
+        if (dp >= 0) out[m++] = p;
+        if ((dp >= 0) != (dq >= 0)) out[m++] = glm::mix(p, q, dp / (dp - dq));
+      }
+      n = m;
+      std::copy(out, out + m, poly);
+    }
+  }
+  double twice = 0;
+  for (int i = 1; i + 1 < n; ++i) {
+    const glm::vec2 a = poly[i] - poly[0], b = poly[i + 1] - poly[0];
+    twice += static_cast<double>(a.x) * b.y - static_cast<double>(a.y) * b.x;
+  }
+  return std::abs(twice) / 2;
+}
+
 void Renderer::Mode(bool translucent) {
   // The interface blends throughout: its opaque pieces are small, and each switch splits a draw call.
   const SDL_BlendMode want = (translucent || atlasLabels_) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
@@ -55,6 +86,7 @@ void Renderer::Flush() {
   }
   DrawTriangles(batch_.data(), static_cast<int>(batch_.size()), batchMode_);
   if (stats_) {
+    for (size_t i = 0; countPainted_ && i + 2 < batch_.size(); i += 3) stats_->painted += OnScreenArea(&batch_[i]);
     stats_->triangles += static_cast<int>(batch_.size() / 3);
     ++stats_->drawCalls;
   }
@@ -67,9 +99,10 @@ SDL_Color Renderer::Shade(const Color& c, float depth) const {
   return ToSdl(Color(glm::mix(glm::vec3(c), glm::vec3(fogColor_), f), c.a));
 }
 
-void Renderer::Draw(Scene& scene, RenderStats& stats, const std::function<void()>& sync) {
+void Renderer::Draw(Scene& scene, RenderStats& stats, const std::function<void()>& sync, bool countPainted) {
   stats = RenderStats{};
   stats_ = &stats;
+  countPainted_ = countPainted;
   sync_ = sync ? &sync : nullptr;
   SDL_GetRendererOutputSize(r_, &w_, &h_);
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
@@ -123,6 +156,8 @@ void Renderer::SubmitDeferred() {
       DrawTriangles(deferredVerts_.data() + d.first, static_cast<int>(d.count), d.mode);
     }
     if (stats_) {
+      for (size_t i = 0; countPainted_ && i + 2 < d.count; i += 3)
+        stats_->painted += OnScreenArea(&deferredVerts_[d.first + i]);
       stats_->triangles += static_cast<int>(d.count / 3);
       ++stats_->drawCalls;
     }

@@ -35,8 +35,8 @@ public:
   ~Renderer();
 
   /// One frame at the renderer's output size. `sync` (when set) waits for queued drawing to finish;
-  /// it runs after each part so their times are true.
-  void Draw(Scene& scene, RenderStats& stats, const std::function<void()>& sync = {});
+  /// it runs after each part so their times are true. `countPainted`: add up the pixels triangles cover.
+  void Draw(Scene& scene, RenderStats& stats, const std::function<void()>& sync = {}, bool countPainted = false);
 
 private:
   struct Item {
@@ -73,8 +73,11 @@ private:
   /// of them all in hideTop_ and hideBottom_.
   void TrimHeightFields(size_t start);
   void AddHeightFieldStrips(const ShapeRenderer& s, Placed& p);
-  /// The shape's outline on screen as a top edge and, under each of its points, the bottom edge.
-  void ScreenEdges(const ShapeRenderer& s, const Placed& p);
+  /// The shape's outline on screen as a top edge and, under each of its points, the bottom edge; false
+  /// when it does not fall into columns (an edge turning back, a bottom edge over the top).
+  [[nodiscard]] bool ScreenEdges(const ShapeRenderer& s, const Placed& p);
+  /// Drops the points of a chain that lie on the straight line between their neighbours.
+  void Straighten(std::vector<glm::vec2>& chain);
   /// Marks what the shape in edge_ and edgeBottom_ hides from those behind it.
   void AddHidden();
   void DrawTrimmed(const Placed& p, RenderStats& stats);
@@ -97,6 +100,8 @@ private:
   void DrawUiShape(const UiShape& shape, float alpha); // renderer_ui_shape.cpp
   void DrawLabel(const Text& t, float alpha, RenderStats& stats);
   void Flush();
+  /// Window pixels a triangle covers.
+  [[nodiscard]] double OnScreenArea(const SDL_Vertex* v) const;
   /// One untextured triangle list now, through gl_ when there is one.
   void DrawTriangles(const SDL_Vertex* v, int count, SDL_BlendMode mode);
   void FlushLabels();
@@ -146,9 +151,12 @@ private:
   std::vector<float> hideTop_, hideBottom_;
   std::vector<SDL_Vertex> trimmed_; // strips of trimmed height fields, screen pixels
   std::vector<glm::vec2> edge_;
+  std::vector<glm::vec2> chainTop_, chainBottom_, straight_;
+  std::vector<glm::vec4> bodies_; // x0, x1, top row, bottom row
   std::vector<float> edgeBottom_;
   std::vector<glm::vec2> circle_;
   RenderStats* stats_ = nullptr;
+  bool countPainted_ = false;
   const std::function<void()>* sync_ = nullptr;
   int w_ = 0, h_ = 0;
   // camera projection of the frame being drawn

@@ -18,6 +18,7 @@ namespace {
 constexpr int kSkyBands = 8;    // the sky's strips: each stops at the hidden run below it
 constexpr float kBelow = 1e30f; // a hidden run that reaches the screen's bottom goes on below it
 constexpr float kSame = 0.01f;  // pixels: an edge shared with the shape in front, up to rounding
+constexpr float kTile = 64;     // Mesa's software rasteriser bins by such tiles and fills a covered one fastest
 
 /// The edge's height at column centre x, for a in [a.x, c.x]; the same sum wherever it is needed, so
 /// that shapes sharing an edge agree on it exactly.
@@ -50,10 +51,13 @@ bool Renderer::Trimmable(const ShapeRenderer& s, const Placed& p) const {
   if (software_ || surface_) return false;
   if (s.kind != ShapeKind::Polygon || !p.visible || !p.inFront) return false;
   if (s.color.a < 1 || (Gradient(s) && s.colorBottom.a < 1) || !(s.isHeightField() || s.isBand())) return false;
-  // Upright and unmirrored: screen x grows with local x, screen y falls with local y, one depth.
+  // In the view's plane (one depth) and unmirrored. A gradient runs down the screen only when upright;
+  // a tilted piece of ground (one colour) is cut into columns after projection.
   const glm::vec3 c0(p.mv[0]), c1(p.mv[1]);
-  return c0.x > 0 && c1.y > 0 && std::abs(c0.y) < 1e-5f && std::abs(c0.z) < 1e-5f && std::abs(c1.x) < 1e-5f &&
-         std::abs(c1.z) < 1e-5f;
+  if (std::abs(c0.z) > 1e-5f || std::abs(c1.z) > 1e-5f || c0.x <= 0 || c1.y <= 0 || c0.x * c1.y - c0.y * c1.x <= 0)
+    return false;
+  const bool upright = std::abs(c0.y) < 1e-5f && std::abs(c1.x) < 1e-5f;
+  return upright || !Gradient(s);
 }
 
 void Renderer::TrimHeightFields(size_t start) {
@@ -70,50 +74,126 @@ void Renderer::TrimHeightFields(size_t start) {
   }
 }
 
-void Renderer::ScreenEdges(const ShapeRenderer& s, const Placed& p) {
+bool Renderer::ScreenEdges(const ShapeRenderer& s, const Placed& p) {
   const std::vector<glm::vec2>& pts = s.points;
   const size_t n = pts.size();
-  const glm::vec3 c0(p.mv[0]), c3(p.mv[3]), c1(p.mv[1]);
+  const glm::vec3 c0(p.mv[0]), c1(p.mv[1]), c3(p.mv[3]);
   const float k = focal_ / c3.z;
-  auto sx = [&](float lx) { return cx_ + (c0.x * lx + c3.x) * k; };
-  auto sy = [&](float ly) { return cy_ - (c1.y * ly + c3.y) * k; };
-  edge_.clear();
-  edgeBottom_.clear();
+  auto screen = [&](glm::vec2 l) {
+    return glm::vec2{cx_ + (c0.x * l.x + c1.x * l.y + c3.x) * k, cy_ - (c0.y * l.x + c1.y * l.y + c3.y) * k};
+  };
+  // The outline as a top and a bottom chain, each left to right.
+  std::vector<glm::vec2>& top = chainTop_;
+  std::vector<glm::vec2>& bottom = chainBottom_;
+  top.clear();
+  bottom.clear();
   if (s.isBand()) {
     for (size_t i = 0; i < n / 2; ++i) {
-      edge_.push_back({sx(pts[i].x), sy(pts[i].y)});
-      edgeBottom_.push_back(sy(pts[n - 1 - i].y));
+      top.push_back(screen(pts[i]));
+      bottom.push_back(screen(pts[n - 1 - i]));
     }
-    return;
+  } else {
+    for (size_t i = 0; i + 2 < n; ++i) top.push_back(screen(pts[i]));
+    bottom = {screen(pts[n - 1]), screen(pts[n - 2])};
   }
-  // A height field: the top edge, with the bottom corners where they reach past its ends.
-  const float bottom = sy(pts[n - 1].y);
-  if (pts[n - 1].x < pts[0].x) edge_.push_back({sx(pts[n - 1].x), bottom});
-  for (size_t i = 0; i + 2 < n; ++i) edge_.push_back({sx(pts[i].x), sy(pts[i].y)});
-  if (pts[n - 2].x > pts[n - 3].x) edge_.push_back({sx(pts[n - 2].x), bottom});
-  edgeBottom_.assign(edge_.size(), bottom);
+  edge_.clear();
+  edgeBottom_.clear();
+  // A side that reaches past the other chain's end closes the outline there: the slanted end of a
+  // tilted band, or a height field's bottom corner past its top edge.
+  if (bottom.front().x < top.front().x) top.insert(top.begin(), bottom.front());
+  if (top.front().x < bottom.front().x) bottom.insert(bottom.begin(), top.front());
+  if (bottom.back().x > top.back().x) top.push_back(bottom.back());
+  if (top.back().x > bottom.back().x) bottom.push_back(top.back());
+  auto rising = [](const std::vector<glm::vec2>& c) {
+    for (size_t i = 1; i < c.size(); ++i) {
+      if (!(c[i].x > c[i - 1].x)) return false;
+    }
+    return true;
+  };
+  if (!rising(top) || !rising(bottom)) return false;
+  Straighten(top);
+  Straighten(bottom);
+  // Columns at every point of either chain, each edge straight across them. Points of the two chains
+  // less than half a pixel apart share a column: the corner moves by less than that.
+  size_t i = 0, j = 0;
+  while (i < top.size() && j < bottom.size()) {
+    const bool together = std::abs(top[i].x - bottom[j].x) < 0.5f;
+    const float x = together ? top[i].x : std::min(top[i].x, bottom[j].x);
+    const bool onTop = together || top[i].x == x, onBottom = together || bottom[j].x == x;
+    const float yt = onTop ? top[i].y : At(top[i - 1], top[i], x);
+    const float yb = onBottom ? bottom[j].y : At(bottom[j - 1], bottom[j], x);
+    if (yt > yb + kSame) return false; // the bottom edge crosses over the top one
+    edge_.push_back({x, yt});
+    edgeBottom_.push_back(yb);
+    if (onTop) ++i;
+    if (onBottom) ++j;
+    // A point left behind by a shared column is passed over.
+    while (i < top.size() && i + 1 < top.size() && top[i].x <= x) ++i;
+    while (j < bottom.size() && j + 1 < bottom.size() && bottom[j].x <= x) ++j;
+  }
+  return true;
+}
+
+void Renderer::Straighten(std::vector<glm::vec2>& chain) {
+  // Points along a straight run (flat ground, a bottom edge) add columns and nothing to the picture.
+  constexpr float kOff = 0.05f; // pixels
+  if (chain.size() < 3) return;
+  std::vector<glm::vec2>& out = straight_;
+  out.assign(1, chain.front());
+  size_t anchor = 0;
+  for (size_t next = 2; next < chain.size(); ++next) {
+    const glm::vec2 a = chain[anchor], d = chain[next] - a;
+    const float len = glm::length(d);
+    bool straight = len > 0;
+    for (size_t k = anchor + 1; straight && k < next; ++k) {
+      const glm::vec2 v = chain[k] - a;
+      straight = std::abs(d.x * v.y - d.y * v.x) <= kOff * len;
+    }
+    if (!straight) {
+      anchor = next - 1;
+      out.push_back(chain[anchor]);
+    }
+  }
+  out.push_back(chain.back());
+  chain.swap(out);
 }
 
 void Renderer::AddHeightFieldStrips(const ShapeRenderer& s, Placed& p) {
-  ScreenEdges(s, p);
+  if (!ScreenEdges(s, p)) return;
   // Colour by screen row: the gradient runs over the local bounds, the fog by the one depth.
   const glm::vec3 c1(p.mv[1]), c3(p.mv[3]);
   const float k = focal_ / c3.z;
   const glm::vec4 b = s.localBounds();
   const float spanY = std::max(b.w - b.y, 1e-6f);
   const glm::vec4 top = s.color, low = Gradient(s) ? s.colorBottom : s.color;
+  const SDL_Color flat = Shade(s.color, c3.z);
+  const bool gradient = Gradient(s);
   auto colourAt = [&](float row) {
+    if (!gradient) return flat;
     const float ly = ((cy_ - row) / k - c3.y) / c1.y;
     return Shade(Color(glm::mix(top, low, std::clamp((b.w - ly) / spanY, 0.0f, 1.0f))), c3.z);
   };
   const float W = static_cast<float>(w_), H = static_cast<float>(h_);
-  auto emit = [&](const glm::vec2* quad, float lo, float hi) {
+  auto strip = [&](const glm::vec2* quad, float lo, float hi) {
     glm::vec2 poly[8];
-    const int m = ClipRows(quad, 4, std::max(lo, 0.0f), std::min(hi, H), poly);
+    const int m = ClipRows(quad, 4, lo, hi, poly);
     for (int i = 1; i + 1 < m; ++i) {
       for (const glm::vec2& q : {poly[0], poly[i], poly[i + 1]})
         trimmed_.push_back(SDL_Vertex{{q.x, q.y}, colourAt(q.y), {0, 0}});
     }
+  };
+  // Where a column is full from side to side over whole rows of tiles, those rows go into a body of
+  // wide rectangles; the strips keep to the edges, crossing few tiles each.
+  bodies_.clear();
+  auto emit = [&](const glm::vec2* quad, float lo, float hi) {
+    lo = std::max(lo, 0.0f), hi = std::min(hi, H);
+    const float full0 = std::max({lo, quad[0].y, quad[1].y}), full1 = std::min({hi, quad[2].y, quad[3].y});
+    const float r0 = std::min(H, std::ceil(full0 / kTile) * kTile);
+    const float r1 = full1 >= H ? H : std::floor(full1 / kTile) * kTile;
+    if (r1 - r0 < kTile) return strip(quad, lo, hi);
+    if (r0 > lo) strip(quad, lo, r0);
+    if (hi > r1) strip(quad, r1, hi);
+    bodies_.push_back({quad[0].x, quad[1].x, r0, r1});
   };
 
   p.trimFirst = static_cast<int>(trimmed_.size());
@@ -141,6 +221,19 @@ void Renderer::AddHeightFieldStrips(const ShapeRenderer& s, Placed& p) {
     }
     if (above) emit(quad, 0, hiddenTop);
     if (below) emit(quad, hiddenBottom, H);
+  }
+  // Neighbouring columns over the same rows of tiles make one rectangle.
+  std::sort(bodies_.begin(), bodies_.end(), [](const glm::vec4& a, const glm::vec4& b) {
+    return a.z != b.z ? a.z < b.z : a.w != b.w ? a.w < b.w : a.x < b.x;
+  });
+  for (size_t i = 0; i < bodies_.size();) {
+    const glm::vec4 r = bodies_[i];
+    float x1 = r.y;
+    for (++i; i < bodies_.size() && bodies_[i].z == r.z && bodies_[i].w == r.w && bodies_[i].x == x1; ++i)
+      x1 = bodies_[i].y;
+    const SDL_Color top = colourAt(r.z), low = colourAt(r.w);
+    for (const glm::vec2& q : {glm::vec2{r.x, r.z}, {x1, r.z}, {x1, r.w}, {r.x, r.z}, {x1, r.w}, {r.x, r.w}})
+      trimmed_.push_back(SDL_Vertex{{q.x, q.y}, q.y == r.z ? top : low, {0, 0}});
   }
   p.trimCount = static_cast<int>(trimmed_.size()) - p.trimFirst;
   AddHidden();

@@ -159,8 +159,10 @@ void Renderer::DrawShape(const ShapeRenderer& s, const Placed& placed, RenderSta
   }
 
   if (!clipped) {
-    const bool flat = !grad && !fog_;
-    const SDL_Color fixed = ToSdl(top);
+    // One colour at one depth (most shapes face the camera square on) is shaded once.
+    const bool oneDepth = std::abs(c0.z) < 1e-5f && std::abs(c1.z) < 1e-5f;
+    const bool flat = !grad && (!fog_ || oneDepth);
+    const SDL_Color fixed = fog_ ? Shade(top, c3.z) : ToSdl(top);
     // Long shapes (terrain, hill ranges) are mostly off screen: drop their triangles that are.
     const bool cull = tris.size() > 192;
     const float W = static_cast<float>(w_), H = static_cast<float>(h_);
