@@ -148,6 +148,8 @@ private:
   std::string text_;
   uint64_t version_ = 0;
   mutable glm::vec4 drawn_{0.0f}; // written by the renderer as it draws
+  // The scale it was last drawn at, and the last one held for two frames running: its text is made at that.
+  mutable float drawnScale_ = -1, madeScale_ = 1;
 };
 
 /// Calls a named handler on a target object when pressed and released over it.

@@ -218,15 +218,22 @@ void Renderer::DrawLabel(const Text& t, float alpha, RenderStats& stats) {
   const float x0 = std::min(r.x, r.x + r.z) * s, x1 = std::max(r.x, r.x + r.z) * s;
   const float y0 = H - std::max(r.y, r.y + r.w) * s, y1 = H - std::min(r.y, r.y + r.w) * s;
   // A label grows and shrinks with its parents, as its rectangle does (a badge tweened in carries its lines).
-  const glm::vec2 ls = rt->lossyScale();
-  int px = static_cast<int>(std::lround(static_cast<float>(t.fontSize) * s * std::abs(ls.y)));
+  // While that scale changes, the text made at the last steady one is drawn scaled: making it again at
+  // every size of a tween costs a rasterisation a frame and fills the atlas with labels used once.
+  const float scale = std::abs(rt->lossyScale().y);
+  if (std::abs(scale - t.drawnScale_) < 1e-4f) t.madeScale_ = scale;
+  t.drawnScale_ = scale;
+  const float made = t.madeScale_ > 0 ? t.madeScale_ : 1;
+  if (std::lround(static_cast<float>(t.fontSize) * s * scale) <= 0) return;
+  int px = static_cast<int>(std::lround(static_cast<float>(t.fontSize) * s * made));
   if (px <= 0) return;
-  if (t.fitWidth && !t.wrap) px = text_.FittingSize(t.text(), px, t.bold, static_cast<int>(x1 - x0));
-  TextCache::Key key{
-      t.text(), px, t.bold, t.wrap ? std::max(1, static_cast<int>(x1 - x0)) : 0, static_cast<int>(t.alignment), false};
+  const float toMade = made / std::max(scale, 1e-6f); // window pixels to the made text's pixels
+  const int width = static_cast<int>((x1 - x0) * toMade);
+  if (t.fitWidth && !t.wrap) px = text_.FittingSize(t.text(), px, t.bold, width);
+  TextCache::Key key{t.text(), px, t.bold, t.wrap ? std::max(1, width) : 0, static_cast<int>(t.alignment), false};
   const TextCache::Label& label = text_.Get(&t, t.lifeToken(), key);
   if (!label.texture) return;
-  const float tw = static_cast<float>(label.width), th = static_cast<float>(label.height);
+  const float tw = static_cast<float>(label.width) / toMade, th = static_cast<float>(label.height) / toMade;
   float x = x0 + (x1 - x0 - tw) * 0.5f;
   if (t.alignment == TextAlign::Left)
     x = x0;

@@ -47,12 +47,21 @@ void TextCache::Wipe() {
               (static_cast<float>(white.y) + white.h * 0.5f) / kAtlas};
 }
 
+int TextCache::ShelfHeight(int h) {
+  // Shelves come in a few heights, a quarter apart: a label growing through every size in a tween would
+  // otherwise open a shelf the atlas's width for each, and fill it in a second.
+  if (h <= 32) return (h + 7) & ~7;
+  int shelf = 32;
+  while (shelf < h) shelf = ((shelf + shelf / 4) + 7) & ~7;
+  return shelf;
+}
+
 bool TextCache::Allocate(int w, int h, SDL_Rect& out) {
   w += 2; // a clear border keeps filtered neighbours apart
-  h = ((h + 2) + 7) & ~7;
+  h = ShelfHeight(h + 2);
   if (w > kAtlas) return false;
   for (Shelf& sh : shelves_) {
-    if (sh.h >= h && sh.h <= h + h / 2 + 8 && kAtlas - sh.x >= w) {
+    if (sh.h == h && kAtlas - sh.x >= w) {
       out = {sh.x, sh.y, w, sh.h};
       sh.x += w;
       return true;
@@ -154,16 +163,16 @@ const TextCache::Label& TextCache::Get(const void* owner, const std::weak_ptr<Li
   e.label.height = s->h;
   if (atlas_ && s->w + 2 <= kAtlas / 2 && s->h + 2 <= kAtlas / 8) {
     // A changed counter usually fits where its last text was.
-    if (oldSlot.w >= s->w + 2 && oldSlot.h >= s->h + 2) {
-      e.slot = oldSlot;
-    } else if (!Allocate(s->w, s->h, e.slot)) {
-      Wipe(); // full: start over; labels come back as they are drawn
-      e.key = key;
-      Allocate(s->w, s->h, e.slot);
+    const bool refit = oldSlot.w >= s->w + 2 && oldSlot.h >= s->h + 2;
+    if (refit) e.slot = oldSlot;
+    if (refit || Allocate(s->w, s->h, e.slot)) {
+      Upload(e, s);
+      SDL_FreeSurface(s);
+      return e.label;
     }
-    Upload(e, s);
-    SDL_FreeSurface(s);
-    return e.label;
+    // Full. Labels queued earlier in this frame still read their places in the atlas, so it starts over
+    // only once the frame is out; until then this label has a texture of its own.
+    wipeDue_ = true;
   }
   e.own = true;
   e.label.texture = SDL_CreateTextureFromSurface(renderer_, s);
@@ -178,6 +187,10 @@ const TextCache::Label& TextCache::Get(const void* owner, const std::weak_ptr<Li
 
 void TextCache::EndFrame() {
   ++frame_;
+  if (wipeDue_) {
+    wipeDue_ = false;
+    Wipe(); // labels come back as they are drawn
+  }
   if (frame_ % 60 != 0) return;
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (it->second.life.expired() || frame_ - it->second.lastUsed > 600) {

@@ -43,7 +43,8 @@ public:
   /// The largest pixel size up to `pixelSize` (and at least 4) at which every line of `text` is at most
   /// `width` pixels wide.
   [[nodiscard]] int FittingSize(const std::string& text, int pixelSize, bool bold, int width);
-  /// Drops labels whose owner is gone or that were not drawn for a while.
+  /// Drops labels whose owner is gone or that were not drawn for a while; after the frame that filled the
+  /// atlas, starts it over.
   void EndFrame();
   /// labels rasterised since start-up
   [[nodiscard]] int rasterized() const { return rasterized_; }
@@ -67,6 +68,7 @@ private:
   _TTF_Font* Font(int pixelSize, bool bold);
   void Free(Entry& e);
   bool Allocate(int w, int h, SDL_Rect& out);
+  static int ShelfHeight(int h);
   void Wipe();
   void Upload(Entry& e, SDL_Surface* argb);
 
@@ -77,6 +79,7 @@ private:
   SDL_FPoint whiteUv_{0, 0};
   std::vector<Shelf> shelves_;
   int nextY_ = 0;
+  bool wipeDue_ = false; // the atlas filled up during this frame
 
   SDL_Renderer* renderer_;
   std::unordered_map<const void*, Entry> entries_;

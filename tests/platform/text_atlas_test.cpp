@@ -1,0 +1,102 @@
+// Labels in the shared atlas on the OpenGL renderer: a label tweened through many sizes must neither fill
+// the atlas nor disturb the labels drawn beside it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display.h"
+#include "platform/engine.h"
+#include "platform/ui.h"
+
+namespace {
+
+using rl::GameObject;
+
+rl::Text& AddLabel(rl::Scene& s, rl::Transform& parent, const std::string& text, glm::vec2 at, int size) {
+  GameObject& o = s.CreateObject("Label", &parent);
+  o.AddComponent<rl::RectTransform>().Set({0.5f, 0.5f}, at, {900, 200});
+  auto& t = o.AddComponent<rl::Text>();
+  t.SetText(text);
+  t.fontSize = size;
+  return t;
+}
+
+std::unique_ptr<rl::Display> OpenWindow(std::string& error) {
+  rl::DisplayOptions o;
+  o.backend = rl::DisplayOptions::Backend::OpenGL;
+  o.hiddenWindow = true;
+  o.audio = false;
+  return rl::Display::Open(o, error);
+}
+
+GameObject& NewCanvas(rl::Scene& s) {
+  GameObject& canvas = s.CreateObject("Canvas");
+  canvas.AddComponent<rl::RectTransform>();
+  canvas.AddComponent<rl::Canvas>();
+  return canvas;
+}
+
+/// The pixels around the title at the top of the screen.
+std::vector<uint32_t> TitleOf(const rl::FrameCapture& c) {
+  std::vector<uint32_t> px;
+  for (int y = 80; y < 140; ++y)
+    for (int x = 400; x < 880; ++x) px.push_back(c.at(x, y));
+  return px;
+}
+
+TEST(TextAtlas, TweenedLabelsLeaveTheirNeighboursIntact) {
+  std::string error;
+  auto display = OpenWindow(error);
+  if (!display) GTEST_SKIP() << "no OpenGL window: " << error;
+  rl::Screen::SetSize(1280, 720);
+  rl::Engine engine;
+  rl::Scene& s = engine.NewEmptyScene();
+  GameObject& canvas = NewCanvas(s);
+  // A hint's title drawn first, then badges popping in through every size over two seconds.
+  AddLabel(s, canvas.transform(), "TAP NITRO", {0, 250}, 42);
+  std::vector<GameObject*> badges;
+  for (int i = 0; i < 4; ++i) {
+    GameObject& badge = s.CreateObject("Badge", &canvas.transform());
+    badge.AddComponent<rl::RectTransform>().Set({0.5f, 0.5f}, {0, -60.0f * i}, {900, 200});
+    AddLabel(s, badge.transform(), "BADGE " + std::to_string(i), {0, 0}, 60 + 10 * i);
+    badges.push_back(&badge);
+  }
+  rl::FrameCapture first, f;
+  ASSERT_TRUE(display->Capture(s, first));
+  const int before = display->stats().textsRasterized;
+  for (int frame = 0; frame <= 240; ++frame) {
+    const float k = 0.02f + 1.5f * static_cast<float>(frame) / 240;
+    for (GameObject* b : badges) b->transform().SetLocalScale({k, k, 1});
+    ASSERT_TRUE(display->Capture(s, f));
+    ASSERT_EQ(TitleOf(f), TitleOf(first)) << "the title changed at frame " << frame;
+  }
+  // Each badge is made again once it has held a size, not at every size it passed through.
+  ASSERT_TRUE(display->Capture(s, f));
+  EXPECT_LE(display->stats().textsRasterized - before, 2 * static_cast<int>(badges.size()));
+}
+
+TEST(TextAtlas, AFullAtlasStartsOverOnlyBetweenFrames) {
+  std::string error;
+  auto display = OpenWindow(error);
+  if (!display) GTEST_SKIP() << "no OpenGL window: " << error;
+  rl::Screen::SetSize(1280, 720);
+  rl::Engine engine;
+  rl::Scene& s = engine.NewEmptyScene();
+  GameObject& canvas = NewCanvas(s);
+  AddLabel(s, canvas.transform(), "TAP NITRO", {0, 250}, 42);
+  rl::FrameCapture alone, f;
+  ASSERT_TRUE(display->Capture(s, alone));
+  // More large labels in one frame than the atlas holds, all below the title.
+  std::vector<rl::Text*> many;
+  for (int i = 0; i < 120; ++i)
+    many.push_back(&AddLabel(s, canvas.transform(), "LABEL NUMBER " + std::to_string(i), {0, -250.0f + i}, 80));
+  for (int frame = 0; frame < 3; ++frame) {
+    ASSERT_TRUE(display->Capture(s, f));
+    EXPECT_EQ(TitleOf(f), TitleOf(alone)) << "frame " << frame;
+    for (rl::Text* t : many) t->SetText(t->text() + "!");
+  }
+}
+
+} // namespace
