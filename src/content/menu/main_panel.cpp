@@ -57,11 +57,11 @@ rl::GameObject& Shade(Screen& u, rl::Transform* parent, const std::string& name,
 namespace {
 
 rl::Text& Chip(Screen& u, rl::Transform* parent, const char* name, const char* caption, glm::vec2 pos, rl::Color dot) {
-  rl::GameObject& chip = kit::Panel(u.s, parent, name, {1, 1}, pos, {210, 52}, kit::kCard, 26);
+  rl::GameObject& chip = kit::Panel(u.s, parent, name, {1, 1}, pos, {190, 52}, kit::kCard, 26);
   rl::GameObject& coin = kit::Panel(u.s, &chip.transform(), "Icon", {0, 0.5f}, {28, 0}, {34, 34}, dot, 17);
   kit::Label(u.s, &coin.transform(), "Caption", caption, 13, {0.5f, 0.5f}, {0, 0}, {34, 34}, rl::TextAlign::Center,
              {0.15f, 0.1f, 0.05f, 1});
-  return kit::Label(u.s, &chip.transform(), "Value", "0", 24, {0, 0.5f}, {128, 0}, {150, 40}, rl::TextAlign::Left);
+  return kit::Label(u.s, &chip.transform(), "Value", "0", 24, {0, 0.5f}, {118, 0}, {130, 40}, rl::TextAlign::Left);
 }
 
 } // namespace
@@ -78,17 +78,17 @@ void BuildCanvas(rl::Scene& s) {
   rl::Transform* p = &panel.transform();
   rl::GameObject& brand = kit::Rect(s, p, "Brand", {0, 1}, {170, -44}, {300, 60});
   kit::AddText(brand, "RIDGELINE", 40, rl::TextAlign::Center, kit::kInk);
-  m._totalCoin = &Chip(u, p, "Coins", "$", {-130, -44}, kit::kGold);
-  m.totalNitroText = &Chip(u, p, "Nitro", "N2O", {-360, -44}, {0.45f, 0.8f, 1.0f, 1});
-  // The power-up price line: one charge at the shop price, bought in the race.
+  // Right of the advertisement banner at the top's centre.
+  m._totalCoin = &Chip(u, p, "Coins", "$", {-117, -44}, kit::kGold);
+  m.totalNitroText = &Chip(u, p, "Nitro", "N2O", {-315, -44}, {0.45f, 0.8f, 1.0f, 1});
   // The shop line inside the nitro chip: charges per purchase and their price, bought in the race.
   const rl::Color soft{1, 1, 1, 0.6f};
   rl::Transform* nitro = m.totalNitroText->transform().parent();
   m.nitroNumberText =
-      &kit::Label(s, nitro, "NitroNumber", "1", 14, {1, 0.5f}, {-84, 0}, {24, 20}, rl::TextAlign::Right, soft);
-  kit::Label(s, nitro, "NitroFor", "for", 14, {1, 0.5f}, {-60, 0}, {26, 20}, rl::TextAlign::Center, soft);
+      &kit::Label(s, nitro, "NitroNumber", "1", 14, {1, 0.5f}, {-92, 0}, {24, 20}, rl::TextAlign::Right, soft);
+  kit::Label(s, nitro, "NitroFor", "for", 14, {1, 0.5f}, {-66, 0}, {26, 20}, rl::TextAlign::Center, soft);
   m.nitroPriceText =
-      &kit::Label(s, nitro, "NitroPrice", "", 14, {1, 0.5f}, {-26, 0}, {40, 20}, rl::TextAlign::Left, soft);
+      &kit::Label(s, nitro, "NitroPrice", "", 14, {1, 0.5f}, {-28, 0}, {40, 20}, rl::TextAlign::Left, soft);
   MenuButton(u, p, "SettingsButton", "\u2699", {0, 1}, {370, -44}, {56, 52}, "SettingsButton", std::string("Open"),
              kit::kGrey, 22);
   AddReplaysMenu(s, panel, {1180, -112});

@@ -51,8 +51,8 @@ void BuildAdCards(rl::Scene& s, rl::GameObject& holder, DesktopAds& ads) {
   canvasObject.AddComponent<rl::Canvas>().sortingOrder = 100;
   rl::Transform* canvas = &canvasObject.transform();
 
-  rl::GameObject& banner = Panel(s, canvas, "Banner", {0.5f, 1}, {0, -28}, {468, 52}, {0.96f, 0.96f, 0.92f, 0.95f}, 6);
-  Label(s, &banner.transform(), "Text", "RIDGELINE PRO  -  NO ADS, MORE TRUCKS", 18, {0.5f, 0.5f}, {0, 0}, {440, 40},
+  rl::GameObject& banner = Panel(s, canvas, "Banner", {0.5f, 1}, {0, -28}, {440, 52}, {0.96f, 0.96f, 0.92f, 0.95f}, 6);
+  Label(s, &banner.transform(), "Text", "RIDGELINE PRO  -  NO ADS, MORE TRUCKS", 18, {0.5f, 0.5f}, {0, 0}, {424, 40},
         rl::TextAlign::Center, {0.15f, 0.15f, 0.2f, 1});
   ads.banner = &banner;
 

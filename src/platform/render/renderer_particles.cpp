@@ -29,14 +29,13 @@ void Renderer::DrawParticles(const ParticleSystem& ps, const glm::mat4& view, Re
       Add(c.x - r, c.y - r, sc), Add(c.x + r, c.y + r, sc), Add(c.x - r, c.y + r, sc);
       continue;
     }
-    // A hexagon reads as round at particle sizes.
+    // A hexagon reads as round at particle sizes: four triangles fanned from one corner.
     constexpr float kCos[6] = {1, 0.5f, -0.5f, -1, -0.5f, 0.5f};
     constexpr float kSin[6] = {0, 0.8660254f, 0.8660254f, 0, -0.8660254f, -0.8660254f};
-    for (int k = 0; k < 6; ++k) {
-      const int j = (k + 1) % 6;
-      Add(c.x, c.y, sc);
+    for (int k = 1; k + 1 < 6; ++k) {
+      Add(c.x + kCos[0] * r, c.y + kSin[0] * r, sc);
       Add(c.x + kCos[k] * r, c.y + kSin[k] * r, sc);
-      Add(c.x + kCos[j] * r, c.y + kSin[j] * r, sc);
+      Add(c.x + kCos[k + 1] * r, c.y + kSin[k + 1] * r, sc);
     }
   }
 }

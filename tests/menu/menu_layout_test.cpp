@@ -1,0 +1,51 @@
+// The main menu's top row beside the advertisement banner at the top's centre: on the reference window
+// and wider ones, the banner covers none of the counters or buttons.
+#include <string>
+#include <vector>
+
+#include "content/splash/ad_cards.h"
+#include "menu_fixture.h"
+#include "platform/ui.h"
+#include "services/desktop_ads.h"
+
+namespace menu_test {
+namespace {
+
+glm::vec4 RectOf(const rl::GameObject& o) {
+  const glm::vec4 r = o.GetComponent<rl::RectTransform>()->rect();
+  return {std::min(r.x, r.x + r.z), std::min(r.y, r.y + r.w), std::abs(r.z), std::abs(r.w)};
+}
+
+bool Overlap(glm::vec4 a, glm::vec4 b) {
+  return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
+}
+
+class MenuLayout : public MenuFixture {
+protected:
+  void TearDown() override {
+    rl::Screen::Reset();
+    MenuFixture::TearDown();
+  }
+};
+
+TEST_F(MenuLayout, TheBannerCoversNothingInTheTopRow) {
+  Returning();
+  OpenReady();
+  rl::GameObject& holder = scene().CreateObject("Services");
+  auto& ads = holder.AddComponent<DesktopAds>();
+  BuildAdCards(scene(), holder, ads);
+  ASSERT_TRUE(ads.banner);
+  const std::vector<std::string> row = {"Brand", "Coins", "Nitro", "SettingsButton"};
+  for (const auto& [w, h] : {std::pair{1280, 720}, {1024, 768}, {1680, 720}, {2560, 1080}}) {
+    rl::Screen::SetSize(w, h);
+    const glm::vec4 banner = RectOf(*ads.banner);
+    for (const std::string& name : row) {
+      const rl::GameObject* o = scene().FindPath("Canvas/mainMenuPanel/" + name);
+      ASSERT_NE(o, nullptr) << name;
+      EXPECT_FALSE(Overlap(banner, RectOf(*o))) << name << " at " << w << "x" << h;
+    }
+  }
+}
+
+} // namespace
+} // namespace menu_test
