@@ -83,6 +83,32 @@ TEST(Triangulate, ConcaveOutlinesInEitherWindingFillExactlyTheirArea) {
   EXPECT_TRUE(none.empty());
 }
 
+TEST(Triangulate, ARoundedBoxFillCoversItsOutlineOnce) {
+  struct Case {
+    glm::vec2 size;
+    float radius;
+    int steps;
+  };
+  const Case cases[] = {{{200, 80}, 20, 4}, {{200, 80}, 40, 5}, {{80, 200}, 40, 3}, {{60, 60}, 30, 6},
+                        {{300, 40}, 2, 1},  {{120, 50}, 0, 3},  {{50, 50}, 90, 2}};
+  for (const Case& c : cases) {
+    const std::vector<glm::vec2> outline = rl::RoundedBoxOutline(c.size, c.radius, c.steps);
+    std::vector<glm::vec2> tris;
+    rl::RoundedBoxFill(c.size, c.radius, c.steps, tris);
+    ASSERT_EQ(tris.size() % 3, 0u);
+    double sum = 0;
+    for (size_t i = 0; i < tris.size(); i += 3) {
+      const double a = Area({tris[i], tris[i + 1], tris[i + 2]});
+      EXPECT_GT(a, 0) << "no empty triangles";
+      sum += a;
+      const glm::vec2 centre = (tris[i] + tris[i + 1] + tris[i + 2]) / 3.0f;
+      EXPECT_TRUE(Inside(centre, outline)) << c.size.x << "x" << c.size.y << " r " << c.radius;
+    }
+    // Inside the outline and of its area: every part covered exactly once.
+    EXPECT_NEAR(sum, Area(outline), 1e-4 * Area(outline)) << c.size.x << "x" << c.size.y << " r " << c.radius;
+  }
+}
+
 TEST(ShapeRenderer, TrianglesAreCachedUntilTheOutlineChanges) {
   rl::Engine engine;
   rl::Scene& s = engine.NewEmptyScene();

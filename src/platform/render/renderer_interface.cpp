@@ -125,11 +125,21 @@ void Renderer::DrawImage(const Image& img, float alpha) {
     BeforeShapeOver(x0 - pad, y0 - pad, x1 + pad, y1 + pad);
   }
 
+  auto stepsFor = [&](float w, float h) { return std::min(5, CornerStepsFor(std::min(radius, std::min(w, h) * 0.5f))); };
   auto box = [&](float l, float t, float rr, float bb, std::vector<glm::vec2>& out) {
     const glm::vec2 c{(l + rr) * 0.5f, (t + bb) * 0.5f};
-    const int steps = std::min(5, CornerStepsFor(std::min(radius, std::min(rr - l, bb - t) * 0.5f)));
+    const int steps = stepsFor(rr - l, bb - t);
     out = RoundedBoxOutline({rr - l, bb - t}, steps > 0 ? radius : 0, std::max(steps, 1));
     for (glm::vec2& p : out) p += c;
+  };
+  // A filled box as triangles (see RoundedBoxFill), the same outline as `box`.
+  auto filled = [&](float l, float t, float rr, float bb, SDL_Color sc) {
+    const glm::vec2 c{(l + rr) * 0.5f, (t + bb) * 0.5f};
+    const int steps = stepsFor(rr - l, bb - t);
+    std::vector<glm::vec2>& tris = scratch_;
+    tris.clear();
+    RoundedBoxFill({rr - l, bb - t}, steps > 0 ? radius : 0, std::max(steps, 1), tris);
+    for (glm::vec2 p : tris) Add(p.x + c.x, p.y + c.y, sc);
   };
 
   if (col.a > 0 && fill > 0) {
@@ -139,13 +149,13 @@ void Renderer::DrawImage(const Image& img, float alpha) {
     poly.clear();
     switch (img.fillMethod) {
       case FillMethod::None:
-        box(x0, y0, x1, y1, poly);
+        filled(x0, y0, x1, y1, sc);
         break;
       case FillMethod::Horizontal:
-        box(x0, y0, x0 + (x1 - x0) * fill, y1, poly);
+        filled(x0, y0, x0 + (x1 - x0) * fill, y1, sc);
         break;
       case FillMethod::Vertical:
-        box(x0, y1 - (y1 - y0) * fill, x1, y1, poly);
+        filled(x0, y1 - (y1 - y0) * fill, x1, y1, sc);
         break;
       case FillMethod::Radial360: {
         // A pie from twelve o'clock, cut by the rectangle's edges.
@@ -186,10 +196,12 @@ void Renderer::DrawImage(const Image& img, float alpha) {
         break;
       }
     }
-    for (size_t i = 1; i + 1 < poly.size(); ++i) {
-      Add(poly[0].x, poly[0].y, sc);
-      Add(poly[i].x, poly[i].y, sc);
-      Add(poly[i + 1].x, poly[i + 1].y, sc);
+    if (img.fillMethod == FillMethod::Radial360) {
+      for (size_t i = 1; i + 1 < poly.size(); ++i) {
+        Add(poly[0].x, poly[0].y, sc);
+        Add(poly[i].x, poly[i].y, sc);
+        Add(poly[i + 1].x, poly[i + 1].y, sc);
+      }
     }
   }
   if (img.outlineWidth > 0 && img.outlineColor.a > 0) {

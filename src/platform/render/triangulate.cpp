@@ -258,6 +258,34 @@ std::vector<glm::vec2> RoundedBoxOutline(glm::vec2 size, float radius, int segme
   return out;
 }
 
+void RoundedBoxFill(glm::vec2 size, float radius, int segmentsPerCorner, std::vector<glm::vec2>& out) {
+  const glm::vec2 h = glm::abs(size) * 0.5f;
+  radius = std::clamp(radius, 0.0f, std::min(h.x, h.y));
+  auto quad = [&out](glm::vec2 lo, glm::vec2 hi) {
+    if (!(hi.x > lo.x) || !(hi.y > lo.y)) return;
+    out.insert(out.end(), {lo, {hi.x, lo.y}, hi, lo, hi, {lo.x, hi.y}});
+  };
+  if (radius <= 0) return quad(-h, h);
+  // The middle band from top to bottom and the two side bands between the corners: wide triangles that
+  // cover whole tiles of the screen, where a fan over the outline would cross the box in slivers.
+  const float ix = h.x - radius, iy = h.y - radius;
+  quad({-ix, -h.y}, {ix, h.y});
+  quad({-h.x, -iy}, {-ix, iy});
+  quad({ix, -iy}, {h.x, iy});
+  segmentsPerCorner = std::max(segmentsPerCorner, 1);
+  const glm::vec2 centres[4] = {{ix, -iy}, {ix, iy}, {-ix, iy}, {-ix, -iy}};
+  for (int c = 0; c < 4; ++c) {
+    const float a0 = -1.5707963f + 1.5707963f * static_cast<float>(c);
+    glm::vec2 prev = centres[c] + glm::vec2(std::cos(a0), std::sin(a0)) * radius;
+    for (int k = 1; k <= segmentsPerCorner; ++k) {
+      const float a = a0 + 1.5707963f * static_cast<float>(k) / static_cast<float>(segmentsPerCorner);
+      const glm::vec2 p = centres[c] + glm::vec2(std::cos(a), std::sin(a)) * radius;
+      out.insert(out.end(), {centres[c], prev, p});
+      prev = p;
+    }
+  }
+}
+
 int CornerStepsFor(float radiusPixels, float error) {
   // Pixels are filled by their centres: the one nearest a corner lies 0.7 px in along the diagonal, where
   // an arc of up to 1.7 px still covers it. Up to 1.2 px a square corner fills the very same pixels.

@@ -17,6 +17,8 @@ void StrokePolyline(std::span<const glm::vec2> points, float width, std::vector<
 void StrokeRing(std::span<const glm::vec2> ring, float width, std::vector<glm::vec2>& out);
 /// Outline of a box centred on the origin with rounded corners (radius clamped to half the short side).
 std::vector<glm::vec2> RoundedBoxOutline(glm::vec2 size, float radius, int segmentsPerCorner);
+/// The same box filled: its middle and side bands as rectangles, each corner a fan from its arc's centre.
+void RoundedBoxFill(glm::vec2 size, float radius, int segmentsPerCorner, std::vector<glm::vec2>& out);
 std::vector<glm::vec2> CircleOutline(float radius, int segments);
 /// Steps per rounded corner that keep the outline within `error` pixels of a true arc of this radius on
 /// screen; 0 when a square corner fills the same pixels (radius up to 1.2 pixels).
