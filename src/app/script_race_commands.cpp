@@ -37,13 +37,8 @@ ScriptResult CrossFinish(ScriptContext& c, const Args& a) {
   oyunici* race = s ? FindRaceManager(*s) : nullptr;
   GameObject* player = race ? race_fields::player(*race) : nullptr;
   if (!line || !player) return ScriptResult::Fail("a race with a finish line, found none");
-  Collider* part = nullptr;
-  for (Collider* col : player->GetComponentsInChildren<Collider>(true)) {
-    if (col->gameObject().CompareTag("Player")) part = col;
-  }
-  if (!part) return ScriptResult::Fail("a collider tagged Player on the player's vehicle, found none");
   line->finishcounter = place - 1;
-  line->OnTriggerEnter(*part);
+  line->Crossed(*player);
   return ScriptResult::Ok();
 }
 

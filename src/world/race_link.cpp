@@ -145,11 +145,23 @@ void TouchTutorialStop(const rl::GameObject* canvas) {
 
 void HoldBrakes() { truckk_yeni::finishFren = true; }
 
-CarOfPart CarOf(const rl::GameObject& part) {
-  const rl::Transform* parent = part.transform().parent();
-  const truckk_yeni* v = parent ? parent->gameObject().GetComponent<truckk_yeni>() : nullptr;
-  if (!v) return {};
-  return {v, v->carID};
+std::vector<rl::GameObject*> RaceCars(const rl::GameObject* canvas) {
+  std::vector<rl::GameObject*> cars;
+  oyunici* race = RaceOf(canvas);
+  if (!race) return cars;
+  auto add = [&cars](rl::GameObject* car) {
+    if (car && std::find(cars.begin(), cars.end(), car) == cars.end()) cars.push_back(car);
+  };
+  add(race_fields::player(*race));
+  add(race_fields::_2PModeBotCar(*race));
+  for (int i = 0; i < 4; ++i) add(race_fields::_4PModeCars(*race, i));
+  return cars;
+}
+
+std::optional<int> CarID(const rl::GameObject& car) {
+  const truckk_yeni* v = car.GetComponent<truckk_yeni>();
+  if (!v) return std::nullopt;
+  return v->carID;
 }
 
 } // namespace race_link

@@ -2,9 +2,10 @@
 // The race manager's fields the stage world reads and writes. Every use of `oyunici` by the world's
 // components goes through these functions, so the world depends on the manager in this one place.
 // `canvas` is the scene object named "Canvas"; a null canvas or one without the manager reads as empty.
+#include <optional>
+#include <vector>
 
 namespace rl {
-class Collider;
 class GameObject;
 class Text;
 } // namespace rl
@@ -59,12 +60,9 @@ void AddDistanceCoins(const rl::GameObject* canvas, int value);
 void TouchTutorialStop(const rl::GameObject* canvas);
 /// Holds every vehicle's wheels after a finish (`truckk_yeni.finishFren`).
 void HoldBrakes();
-/// The vehicle whose part `part` is: its `carID` and an identity that tells cars apart, from the vehicle
-/// component on the part's parent; no identity when the parent carries none.
-struct CarOfPart {
-  const void* car = nullptr;
-  int carID = 0;
-};
-[[nodiscard]] CarOfPart CarOf(const rl::GameObject& part);
+/// The cars of the race, each once, as vehicle roots: the player's, the vs computer car, the battle cars.
+[[nodiscard]] std::vector<rl::GameObject*> RaceCars(const rl::GameObject* canvas);
+/// The `carID` of the vehicle component on a car's root; none when the root carries none.
+[[nodiscard]] std::optional<int> CarID(const rl::GameObject& car);
 
 } // namespace race_link

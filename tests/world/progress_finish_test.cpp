@@ -15,10 +15,10 @@ bool Logged(const std::vector<std::string>& lines, const std::string& line) {
   return false;
 }
 
-/// One crossing: a part of the player (car < 0) or part `part` of computer car `car`.
+/// The car going over the line: the player (car < 0) or computer car `car`. A car that is named again
+/// backs up behind the line and crosses it once more.
 struct Crossing {
   int car;
-  int part = 0;
 };
 constexpr Crossing kPlayer{-1};
 
@@ -62,24 +62,24 @@ TEST(ProgressFinish, CrossingsCountEachCarOnceAndThePlayerGetsItsTruePlace) {
        4,
        4,
        {"1. Arabanın ID'si10", "2. Arabanın ID'si14", "3. Arabanın ID'si23"}},
-      {"battle: one car's five colliders count once",
+      {"battle: a car rocking over the line five times counts once",
        2,
        {4},
-       {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, kPlayer},
+       {{0}, {0}, {0}, {0}, {0}, kPlayer},
        2,
        2,
        {"1. Arabanın ID'si4"}},
-      {"battle: two overlapping cars interleave their colliders",
+      {"battle: two cars rocking over the line by turns",
        2,
        {1, 2},
-       {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}, {0, 3}, kPlayer},
+       {{0}, {1}, {0}, {1}, {0}, {1}, {0}, kPlayer},
        3,
        3,
        {"2. Arabanın ID'si2"}},
-      {"battle: a car entering again after another was counted is not counted again",
+      {"battle: a car crossing again after another was counted is not counted again",
        2,
        {1, 2},
-       {{0, 0}, {1, 0}, {0, 4}, kPlayer},
+       {{0}, {1}, {0}, kPlayer},
        3,
        3,
        {}},
@@ -90,8 +90,8 @@ TEST(ProgressFinish, CrossingsCountEachCarOnceAndThePlayerGetsItsTruePlace) {
        4,
        4,
        {"3. Arabanın ID'si0"}},
-      {"vs: the car ahead puts the player second", 1, {5}, {{0, 0}, {0, 1}, kPlayer}, 2, 2, {}},
-      {"vs: the player wins, the car is counted after", 1, {0}, {kPlayer, {0, 2}}, 2, 1, {}},
+      {"vs: the car ahead puts the player second", 1, {5}, {{0}, {0}, kPlayer}, 2, 2, {}},
+      {"vs: the player wins, the car is counted after", 1, {0}, {kPlayer, {0}}, 2, 1, {}},
       {"vs: a car crossing alone does not end the race", 1, {5}, {{0}}, 1, 0, {}},
       {"race mission: a car crossing first neither counts nor ends it", 6, {5}, {{0}, kPlayer}, 0, 0, {}},
   };
@@ -101,11 +101,10 @@ TEST(ProgressFinish, CrossingsCountEachCarOnceAndThePlayerGetsItsTruePlace) {
     prefs::SetInt("Tur", c.mode == 6 ? 2 : 0);
     prefs::SetString("OyuncuAdi", "RIDER");
     prefs::SetInt("Varsayilan_kar", 5);
-    std::vector<std::vector<rl::GameObject*>> cars;
-    for (int id : c.carIDs) cars.push_back(w.Car(id));
+    std::vector<rl::GameObject*> cars;
+    for (int id : c.carIDs) cars.push_back(&w.Car(id));
     rl::LogCapture::Take();
-    for (const Crossing& x : c.order)
-      w.Cross(x.car < 0 ? *w.playerPart : *cars[static_cast<size_t>(x.car)][static_cast<size_t>(x.part)]);
+    for (const Crossing& x : c.order) w.Cross(x.car < 0 ? *w.player : *cars[static_cast<size_t>(x.car)]);
     const auto lines = rl::LogCapture::Take();
     EXPECT_EQ(w.line->finishcounter, c.counted);
     for (const std::string& l : c.logs) EXPECT_TRUE(Logged(lines, l)) << l;
@@ -140,7 +139,7 @@ TEST(ProgressFinish, ThePlayersCrossingEndsTheRaceAfterOneAndAHalfRealSeconds) {
     music.Play();
     // Slow motion must not stretch the wait: it counts real time.
     rl::Time::SetTimeScale(0.1f);
-    w.Cross(*w.playerPart);
+    w.Cross(*w.player);
     EXPECT_FALSE(w.canvas->GetComponent<rl::Canvas>()->enabled()) << "the HUD goes at once";
     auto* sound = w.gate->GetComponent<rl::AudioSource>();
     EXPECT_TRUE(sound->enabled());
@@ -153,9 +152,9 @@ TEST(ProgressFinish, ThePlayersCrossingEndsTheRaceAfterOneAndAHalfRealSeconds) {
     EXPECT_TRUE(truckk_yeni::finishFren);
     EXPECT_FALSE(music.isPlaying()) << "every sound stops";
     rl::Time::SetTimeScale(1);
-    // A second touch changes nothing.
+    // Crossing again changes nothing.
     w.race->finished = false;
-    w.Cross(*w.playerPart);
+    w.Cross(*w.player);
     w.Seconds(2);
     EXPECT_FALSE(w.race->finished);
   }
@@ -163,23 +162,88 @@ TEST(ProgressFinish, ThePlayersCrossingEndsTheRaceAfterOneAndAHalfRealSeconds) {
 
 TEST(ProgressFinish, PlaceTimersRunFromGoAndFreezeAtEachCountedCrossing) {
   FinishLine w(2);
-  auto a = w.Car(1), b = w.Car(2), c = w.Car(3);
+  rl::GameObject &a = w.Car(1), &b = w.Car(2), &c = w.Car(3);
   w.Seconds(3); // the countdown: no place is timed yet
   for (float t : {w.race->t1, w.race->t2, w.race->t3, w.race->t4}) EXPECT_EQ(t, 0);
   w.race->isgas = true; // "GO"
   w.Seconds(10);
-  w.Cross(*a[0]);
+  w.Cross(a);
   w.Seconds(5);
-  w.Cross(*b[3]);
-  w.Cross(*w.playerPart);
+  w.Cross({&b, w.player});
   w.Seconds(2);
   EXPECT_NEAR(w.race->t1, 10, 0.05f) << "the first car's time, without the countdown";
   EXPECT_NEAR(w.race->t2, 15, 0.05f);
   EXPECT_NEAR(w.race->t3, 15, 0.05f) << "the player's";
   EXPECT_NEAR(w.race->t4, 17, 0.05f) << "still running";
-  w.Cross(*c[1]);
+  w.Cross(c);
   w.Seconds(1);
   EXPECT_NEAR(w.race->t4, 17, 0.05f);
+}
+
+/// A car of the race as a free body: a 1 m box chassis, its centre (dx, y) from the foot of the line,
+/// moving at v from the first physics step.
+rl::GameObject& Thrown(FinishLine& w, const char* tag, glm::vec2 from, glm::vec2 v, float drag = 0) {
+  rl::GameObject& root = w.Root(std::string(tag) + "Thrown", tag, 3);
+  root.transform().SetPosition({w.LineX() + from.x, from.y, 0});
+  auto& body = root.AddComponent<rl::Rigidbody>();
+  body.SetUseGravity(false);
+  body.SetDrag(drag);
+  body.SetVelocity({v, 0});
+  w.Collider(root, "Chassis");
+  if (root.CompareTag("Player"))
+    w.race->player = &root;
+  else
+    w.race->_2PModeBotCar = &root;
+  return root;
+}
+
+TEST(ProgressFinish, ACarIsCountedWhenItsChassisPassesTheLineHoweverHighOrFast) {
+  struct Case {
+    const char* what;
+    glm::vec2 from, v;
+    float drag;
+    int counted;
+  };
+  const Case cases[] = {
+      {"flying 120 m above the line at 100 m/s", {-30, 120}, {100, 0}, 0, 1},
+      {"at 190 m/s, 3.8 m a step, past its own length", {-20, 0.5f}, {190, 0}, 0, 1},
+      // v / drag = 5 m: it comes to rest with its front half over the line, its chassis not.
+      {"slowing to a stop 0.1 m short", {-5.1f, 0.5f}, {10, 0}, 2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FinishLine w(1);
+    rl::GameObject& car = Thrown(w, "yapay", c.from, c.v, c.drag);
+    w.Seconds(3);
+    EXPECT_EQ(w.line->finishcounter, c.counted);
+    EXPECT_TRUE(w.line->once) << "a computer car does not end the race";
+    // Pushed on over the line (again, for one counted already), it is counted once in all.
+    auto* body = car.GetComponent<rl::Rigidbody>();
+    body->SetDrag(0);
+    body->SetVelocity({-20, 0, 0});
+    w.Seconds(3);
+    body->SetVelocity({20, 0, 0});
+    w.Seconds(3);
+    EXPECT_EQ(w.line->finishcounter, 1);
+  }
+}
+
+TEST(ProgressFinish, CarsReachingTheLineWithinOneStepAreCountedInTheOrderTheyReachedIt) {
+  // The computer car, 2 m behind at 190 m/s, reaches the line 0.53 of the way through the step; the
+  // player at 20 m/s 0.75 of the way from 0.3 m behind, or 0.25 of the way from 0.1 m behind.
+  struct Case {
+    float playerBehind;
+    int playerPlace;
+  };
+  for (const Case c : {Case{0.3f, 2}, Case{0.1f, 1}}) {
+    SCOPED_TRACE(c.playerBehind);
+    FinishLine w(1);
+    Thrown(w, "Player", {-c.playerBehind, 0.5f}, {20, 0});
+    Thrown(w, "yapay", {-2, 0.5f}, {190, 0});
+    w.Steps(2);
+    EXPECT_EQ(w.line->finishcounter, 2) << "both crossed in the first step";
+    EXPECT_EQ(w.line->playerPlace, c.playerPlace);
+  }
 }
 
 TEST(PlaceTimeText, SecondsKeepTwoDigits) {

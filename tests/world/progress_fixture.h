@@ -1,7 +1,8 @@
 #pragma once
 // A fixture finish line: the real finish gate on a bare carrier at x = 50, the real result boards wired
-// into it, a player's vehicle part and computer cars made of several colliders each, as the real vehicles
-// are (the vehicle component on the root, the colliders on its children).
+// into it, the player's vehicle and computer cars in the race manager's lists, each made as the real
+// vehicles are (the vehicle component on the root, the colliders on its children, the first the chassis).
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ struct FinishLine : World {
     playerPart = &Collider(*player, "Chassis");
     race->player = player;
     Frames(1);
+    Steps(1); // the line has seen where the player starts
   }
   ~FinishLine() { truckk_yeni::finishFren = false; }
 
@@ -54,14 +56,46 @@ struct FinishLine : World {
     part.AddComponent<rl::BoxCollider>().size = {1, 1};
     return part;
   }
-  /// A computer car of `colliders` parts; returns its parts.
-  std::vector<rl::GameObject*> Car(int carID, int colliders = 5) {
+  /// A computer car of `colliders` parts at the start, in the race: the vs car, or the next battle car.
+  rl::GameObject& Car(int carID, int colliders = 5) {
     rl::GameObject& root = Root("Bot" + std::to_string(carID), "yapay", carID);
-    std::vector<rl::GameObject*> parts;
-    for (int i = 0; i < colliders; ++i) parts.push_back(&Collider(root, "Part" + std::to_string(i)));
-    return parts;
+    for (int i = 0; i < colliders; ++i) Collider(root, "Part" + std::to_string(i));
+    if (!race->_2PModeBotCar) race->_2PModeBotCar = &root;
+    for (rl::GameObject*& slot : race->_4PModeCars) {
+      if (slot) continue;
+      slot = &root;
+      break;
+    }
+    Steps(1);
+    return root;
   }
-  void Cross(rl::GameObject& part) { line->OnTriggerEnter(*part.GetComponent<rl::BoxCollider>()); }
+  /// x of the line, where the gate's first child stands
+  [[nodiscard]] float LineX() const { return gate->transform().GetChild(0)->position().x; }
+  [[nodiscard]] static float ChassisX(const rl::GameObject& car) { return car.transform().GetChild(0)->position().x; }
+  /// Puts a car's chassis (its first child) at x.
+  static void PlaceAt(rl::GameObject& car, float x) {
+    rl::Transform& t = car.transform();
+    t.SetPosition(t.position() + glm::vec3(x - ChassisX(car), 0, 0));
+  }
+  /// The cars go over the line within one physics step, reaching it in the order named; one over the line
+  /// already backs up behind it first.
+  void Cross(std::initializer_list<rl::GameObject*> cars) {
+    bool backed = false;
+    for (rl::GameObject* car : cars) {
+      if (ChassisX(*car) < LineX()) continue;
+      PlaceAt(*car, LineX() - 0.5f);
+      backed = true;
+    }
+    if (backed) Steps(1);
+    float at = 0.5f; // the share of the step at which the car reaches the line
+    for (rl::GameObject* car : cars) {
+      const float before = ChassisX(*car);
+      PlaceAt(*car, before + (LineX() - before) / at);
+      at += 0.1f;
+    }
+    Steps(1);
+  }
+  void Cross(rl::GameObject& car) { Cross({&car}); }
 
   /// The picture shown in each row of a board (-1: none, -2: more than one).
   static std::vector<int> Shown(const race_progress_ui::ResultBoard& board) {

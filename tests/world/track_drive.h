@@ -18,8 +18,6 @@
 
 namespace world_test {
 
-/// Half the width of the finish line's trigger: a car is counted when its front reaches the trigger.
-inline constexpr float kLineHalfWidth = 0.75f;
 /// The player vehicle's tuning before upgrades, which the race set-up draws opponents around.
 inline constexpr float kBaseAng = 40, kBaseKuv = 80, kBaseFric = 1.5f;
 
@@ -32,7 +30,7 @@ struct RaceDrive : World {
   rl::Rigidbody* body = nullptr;
   std::vector<rl::GameObject*> bots;
   float lineX = 0;
-  // Seconds from "GO" at which each car's front-most wheel first passed the line: the player, then the bots.
+  // Seconds from "GO" at which each car's chassis first passed the line: the player, then the bots.
   std::vector<float> crossed;
   float clock = 0;
 
@@ -108,7 +106,7 @@ struct RaceDrive : World {
     clock += kFrame;
     for (size_t i = 0; i < crossed.size(); ++i) {
       const rl::GameObject& v = i == 0 ? *root : *bots[i - 1];
-      if (crossed[i] < 0 && FrontX(v) >= lineX - kLineHalfWidth) crossed[i] = clock;
+      if (crossed[i] < 0 && v.transform().GetChild(0)->position().x >= lineX) crossed[i] = clock;
     }
   }
   [[nodiscard]] bool AllCrossed() const {

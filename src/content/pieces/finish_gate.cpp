@@ -3,15 +3,13 @@
 #include "content/kit/sound_kit.h"
 #include "content/pieces/shape_kit.h"
 #include "foundation/scene_names.h"
-#include "platform/physics.h"
 #include "world/race_progress/finish.h"
 
 namespace pieces {
 
 namespace {
 
-constexpr float kGateHeight = 7;     // metres from the ground to the banner's foot
-constexpr float kTriggerHeight = 60; // the line catches a car however high it jumps over it
+constexpr float kGateHeight = 7; // metres from the ground to the banner's foot
 constexpr rl::Color kDark{0.08f, 0.08f, 0.1f, 1};
 constexpr rl::Color kLight{0.96f, 0.96f, 0.96f, 1};
 
@@ -46,10 +44,6 @@ rl::GameObject& BuildFinishGate(rl::Scene& s, rl::Transform& bas, float x, float
   gate.SetTag(tags::Finish);
   gate.transform().SetLocalPosition({x, groundY, 0});
   s.CreateObject("Line", &gate.transform()); // first child: where the line is
-  auto& box = gate.AddComponent<rl::BoxCollider>();
-  box.size = {1.5f, kTriggerHeight};
-  box.SetOffset({0, kTriggerHeight / 2 - 10});
-  box.SetTrigger(true);
   gate.AddComponent<finish>();
   kit::AddSound(gate, "start", 0.9f).SetEnabled(false);
   const float farZ = laneDepth * 3 + 1.2f; // behind the last battle lane

@@ -1,6 +1,6 @@
 #pragma once
 // The finish gate of a race track: the object tagged "Finish" (its first child stands on the line) with
-// the finish line's trigger and sound, two posts, a chequered banner and a chequered strip on the ground.
+// the finish line and its sound, two posts, a chequered banner and a chequered strip on the ground.
 #include "content/pieces/stage_def.h"
 
 namespace rl {

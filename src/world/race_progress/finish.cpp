@@ -1,6 +1,7 @@
 #include "world/race_progress/finish.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "foundation/prefs.h"
@@ -10,6 +11,7 @@
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/time.h"
+#include "platform/transform.h"
 #include "platform/ui.h"
 #include "world/race_link.h"
 #include "world/race_progress/progress_rules.h"
@@ -20,6 +22,12 @@ constexpr float kEndWait = 1.5f; // real seconds between the crossing and the en
 constexpr int kPictures = 7;     // character pictures per board row
 
 float Now() { return static_cast<float>(rl::Time::time()); }
+
+/// Where the race puts a car: its first child (the chassis), else its root.
+float CarX(const rl::GameObject& car) {
+  const rl::Transform& t = car.transform();
+  return (t.childCount() > 0 ? t.GetChild(0)->position() : t.position()).x;
+}
 
 } // namespace
 
@@ -42,11 +50,39 @@ void finish::Update() {
   }
 }
 
-void finish::OnTriggerEnter(rl::Collider& other) {
-  const rl::GameObject& o = other.gameObject();
+void finish::FixedUpdate() {
+  const rl::Transform& here = transform();
+  const float line = (here.childCount() > 0 ? here.GetChild(0)->position() : here.position()).x;
+  struct Reached {
+    float at; // within the last step, 0 to 1
+    size_t car;
+  };
+  std::vector<Reached> reached;
+  for (rl::GameObject* car : race_link::RaceCars(Canvass)) {
+    if (!car->activeInHierarchy()) continue;
+    const float x = CarX(*car);
+    auto w =
+        std::find_if(watched_.begin(), watched_.end(), [car](const Watched& seen) { return seen.car.get() == car; });
+    if (w == watched_.end()) { // first seen: where it stands is where it came from
+      watched_.push_back({car, x});
+      continue;
+    }
+    const float at = race_progress::CrossingAt(w->x, x, line);
+    w->x = x;
+    if (at >= 0) reached.push_back({at, static_cast<size_t>(w - watched_.begin())});
+  }
+  // Cars that got there within one step are counted in the order they reached the line.
+  std::sort(reached.begin(), reached.end(),
+            [](const Reached& a, const Reached& b) { return a.at != b.at ? a.at < b.at : a.car < b.car; });
+  for (const Reached& r : reached) {
+    if (const rl::GameObject* car = watched_[r.car].car.get()) Crossed(*car);
+  }
+}
+
+void finish::Crossed(const rl::GameObject& car) {
   const int mode = prefs::GetInt(prefs::keys::Oyun_modu);
   if (mode == 6) {
-    if (once && o.CompareTag(tags::Player)) {
+    if (once && car.CompareTag(tags::Player)) {
       EndOfRace();
       once = false;
     }
@@ -55,8 +91,8 @@ void finish::OnTriggerEnter(rl::Collider& other) {
   if (mode != 1 && mode != 2) return;
   const bool battle = mode == 2;
   const int places = battle ? 4 : 2;
-  if (o.CompareTag(tags::Player) && once) PlayerCrossed(places, battle);
-  if (o.CompareTag(tags::yapay)) CarCrossed(o, places, battle);
+  if (car.CompareTag(tags::Player) && once) PlayerCrossed(places, battle);
+  if (car.CompareTag(tags::yapay)) CarCrossed(car, places, battle);
 }
 
 void finish::PlayerCrossed(int places, bool battle) {
@@ -70,14 +106,14 @@ void finish::PlayerCrossed(int places, bool battle) {
   finishcounter = std::min(finishcounter + 1, places);
 }
 
-void finish::CarCrossed(const rl::GameObject& part, int places, bool battle) {
-  const race_link::CarOfPart car = race_link::CarOf(part);
-  if (!car.car || finishcounter >= places) return;
-  if (std::find(counted_.begin(), counted_.end(), car.car) != counted_.end()) return;
-  counted_.push_back(car.car);
+void finish::CarCrossed(const rl::GameObject& car, int places, bool battle) {
+  const std::optional<int> id = race_link::CarID(car);
+  if (!id || finishcounter >= places) return;
+  if (std::find(counted_.begin(), counted_.end(), &car) != counted_.end()) return;
+  counted_.push_back(&car);
   ++finishcounter;
-  counter2 = car.carID;
-  if (battle) rl::Log(race_progress::CountedCarLine(finishcounter, car.carID));
+  counter2 = *id;
+  if (battle) rl::Log(race_progress::CountedCarLine(finishcounter, *id));
 }
 
 void finish::FillBoard(int place, bool battle) {

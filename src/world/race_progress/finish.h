@@ -1,10 +1,13 @@
 #pragma once
-// The finish line, a trigger on the finish piece: counts the cars that cross it in order, times the
-// places, fills the result board with the player's place and ends the race when the player crosses.
+// The finish line on the finish piece: counts the cars that cross it in order, times the places, fills
+// the result board with the player's place and ends the race when the player crosses. A car crosses when
+// its x (that of its first child, where the progress bars put it) passes the line's, however high or fast
+// it goes: the line watches the race's cars every physics step rather than waiting for a touch.
 #include <vector>
 
 #include "platform/coroutine.h"
-#include "platform/physics.h"
+#include "platform/game_object.h"
+#include "platform/ref.h"
 
 namespace rl {
 class Text;
@@ -36,19 +39,28 @@ class finish final : public rl::Component {
   rl::Text* _2PModePlayerName2Text = nullptr;
 
   void Start();
+  void FixedUpdate();
   void Update();
-  void OnTriggerEnter(rl::Collider& other);
+  /// Car `car` (a vehicle root, tagged "Player" or "yapay") reached the line: the mode's rules count it.
+  void Crossed(const rl::GameObject& car);
   static void Bind(rl::Binder<finish>& b);
 
 private:
   void PlayerCrossed(int places, bool battle);
-  void CarCrossed(const rl::GameObject& part, int places, bool battle);
+  void CarCrossed(const rl::GameObject& car, int places, bool battle);
   void FillBoard(int place, bool battle);
   void EndOfRace();
   rl::Task AfterFinish();
 
-  /// the computer cars counted, so each is counted once whatever number of colliders it carries
-  std::vector<const void*> counted_;
+  /// A car of the race and its x at the last physics step.
+  struct Watched {
+    rl::Ref<rl::GameObject> car;
+    float x = 0;
+  };
+  /// in the order first seen, which breaks a tie between cars reaching the line at one instant
+  std::vector<Watched> watched_;
+  /// the computer cars counted, so each is counted once however often it goes over the line
+  std::vector<const rl::GameObject*> counted_;
   /// the place timers run from "GO"
   bool timing_ = false;
 };

@@ -33,6 +33,14 @@ inline constexpr std::array<MilestoneRow, 5> kMilestones = {{
 /// Minutes ":" seconds with two digits before and after the point: 65.3 s reads "1:05.30".
 [[nodiscard]] std::string PlaceTimeText(float seconds);
 
+/// When within one physics step a car whose x went from `before` to `after` reached the finish line at
+/// x `line`: 0 (the step's start) to 1 (its end), or -1 when it did not reach it in that step. Only a car
+/// coming up from behind reaches it; one already at or past the line stays there.
+constexpr float CrossingAt(float before, float after, float line) {
+  if (!(before < line && after >= line)) return -1;
+  return (line - before) / (after - before);
+}
+
 /// The finish line's log line for the computer car counted at place k (1 to 4).
 [[nodiscard]] std::string CountedCarLine(int place, int carID);
 
