@@ -139,17 +139,26 @@ void Renderer::Draw(Scene& scene, RenderStats& stats, const std::function<void()
   sync_ = nullptr;
 }
 
-void Renderer::Defer(SDL_Texture* texture, std::vector<SDL_Vertex>& v) {
+void Renderer::Defer(SDL_Texture* texture, std::vector<SDL_Vertex>& v, bool filtered) {
   // Held back until the interface is done: a queued draw from the atlas would make every later label
   // upload wait for the rasteriser to finish with it.
-  deferred_.push_back(Deferred{texture, batchMode_, deferredVerts_.size(), v.size()});
+  if (v.empty()) return;
+  deferred_.push_back(Deferred{texture, batchMode_, filtered, deferredVerts_.size(), v.size()});
   deferredVerts_.insert(deferredVerts_.end(), v.begin(), v.end());
   v.clear();
 }
 
 void Renderer::SubmitDeferred() {
+  bool filtered = true; // the atlas's scale mode, as world text needs it
+  auto filter = [&](SDL_Texture* t, bool on) {
+    if (on == filtered) return;
+    SDL_RenderFlush(r_); // the draws queued so far keep the mode they were queued with
+    SDL_SetTextureScaleMode(t, on ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    filtered = on;
+  };
   for (const Deferred& d : deferred_) {
     if (d.texture) {
+      if (d.texture == text_.atlas()) filter(d.texture, d.filtered);
       SDL_SetRenderDrawBlendMode(r_, d.mode);
       SDL_RenderGeometry(r_, d.texture, deferredVerts_.data() + d.first, static_cast<int>(d.count), nullptr, 0);
     } else {
@@ -162,6 +171,7 @@ void Renderer::SubmitDeferred() {
       ++stats_->drawCalls;
     }
   }
+  if (text_.atlas()) filter(text_.atlas(), true);
   deferred_.clear();
   deferredVerts_.clear();
 }

@@ -105,7 +105,7 @@ private:
   /// One untextured triangle list now, through gl_ when there is one.
   void DrawTriangles(const SDL_Vertex* v, int count, SDL_BlendMode mode);
   void FlushLabels();
-  void Defer(SDL_Texture* texture, std::vector<SDL_Vertex>& v);
+  void Defer(SDL_Texture* texture, std::vector<SDL_Vertex>& v, bool filtered = true);
   void SubmitDeferred();
   /// Call before queuing an interface shape within these window pixels.
   void BeforeShapeOver(float x0, float y0, float x1, float y1);
@@ -129,12 +129,14 @@ private:
   std::unique_ptr<GlBatch> gl_; // untextured batches straight to OpenGL, when the renderer is SDL's "opengl"
   std::vector<SDL_Vertex> batch_;
   SDL_BlendMode batchMode_ = SDL_BLENDMODE_BLEND;
-  std::vector<SDL_Vertex> labels_;    // atlas labels queued while the interface is drawn
+  std::vector<SDL_Vertex> labels_;       // atlas labels queued while the interface is drawn, at their own size
+  std::vector<SDL_Vertex> scaledLabels_; // and those drawn larger or smaller (being tweened), filtered
   std::vector<SDL_FRect> labelRects_; // and where they are, for shapes drawn over them
   bool atlasLabels_ = false;          // drawing the interface with the atlas: batches are deferred
   struct Deferred {
     SDL_Texture* texture;
     SDL_BlendMode mode;
+    bool filtered; // sampled with linear filtering; unfiltered is cheaper and the same at texel size
     size_t first, count;
   };
   std::vector<Deferred> deferred_;

@@ -93,9 +93,11 @@ void Renderer::BeforeShapeOver(float x0, float y0, float x1, float y1) {
 }
 
 void Renderer::FlushLabels() {
-  if (labels_.empty()) return;
+  if (labels_.empty() && scaledLabels_.empty()) return;
   batchMode_ = SDL_BLENDMODE_BLEND;
-  Defer(text_.atlas(), labels_);
+  // Labels at their own size land on whole pixels, texel for pixel: unfiltered, they look the same.
+  Defer(text_.atlas(), labels_, false);
+  Defer(text_.atlas(), scaledLabels_, true);
   labelRects_.clear();
 }
 
@@ -120,7 +122,7 @@ void Renderer::DrawImage(const Image& img, float alpha) {
   }
   const float fill = Clamp01(img.fillAmount);
   const float radius = img.cornerRadius * s;
-  if (!labels_.empty()) {
+  if (!labelRects_.empty()) {
     const float pad = std::max(img.outlineWidth * s, 0.0f);
     BeforeShapeOver(x0 - pad, y0 - pad, x1 + pad, y1 + pad);
   }
@@ -262,7 +264,8 @@ void Renderer::DrawLabel(const Text& t, float alpha, RenderStats& stats) {
     const float px0 = std::round(x), py0 = std::round(y), px1 = px0 + tw, py1 = py0 + th;
     const SDL_Vertex q[6] = {{{px0, py0}, c, {u0, v0}}, {{px1, py0}, c, {u1, v0}}, {{px1, py1}, c, {u1, v1}},
                              {{px0, py0}, c, {u0, v0}}, {{px1, py1}, c, {u1, v1}}, {{px0, py1}, c, {u0, v1}}};
-    labels_.insert(labels_.end(), q, q + 6);
+    std::vector<SDL_Vertex>& queue = toMade == 1 ? labels_ : scaledLabels_;
+    queue.insert(queue.end(), q, q + 6);
     labelRects_.push_back(SDL_FRect{px0, py0, tw, th});
     ++stats.labels;
     return;

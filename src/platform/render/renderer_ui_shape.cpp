@@ -28,7 +28,7 @@ void Renderer::DrawUiShape(const UiShape& shape, float alpha) {
     outline.push_back(q);
     x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
   }
-  if (!labels_.empty()) BeforeShapeOver(x0, y0, x1, y1);
+  if (!labelRects_.empty()) BeforeShapeOver(x0, y0, x1, y1);
   std::vector<glm::vec2> tris;
   TriangulatePolygon(outline, tris);
   const SDL_Color sc = ToSdl(col);
