@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/splash/ad_cards.h"
+#include "helpers/ui_rects.h"
 #include "menu_fixture.h"
 #include "platform/ui.h"
 #include "services/desktop_ads.h"
@@ -11,14 +12,8 @@
 namespace menu_test {
 namespace {
 
-glm::vec4 RectOf(const rl::GameObject& o) {
-  const glm::vec4 r = o.GetComponent<rl::RectTransform>()->rect();
-  return {std::min(r.x, r.x + r.z), std::min(r.y, r.y + r.w), std::abs(r.z), std::abs(r.w)};
-}
-
-bool Overlap(glm::vec4 a, glm::vec4 b) {
-  return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
-}
+using ui_rects::Overlap;
+using ui_rects::RectOf;
 
 class MenuLayout : public MenuFixture {
 protected:

@@ -23,21 +23,6 @@ rl::Text& AddLabel(rl::Scene& s, rl::Transform& parent, const std::string& text,
   return t;
 }
 
-std::unique_ptr<rl::Display> OpenWindow(std::string& error) {
-  rl::DisplayOptions o;
-  o.backend = rl::DisplayOptions::Backend::OpenGL;
-  o.hiddenWindow = true;
-  o.audio = false;
-  return rl::Display::Open(o, error);
-}
-
-GameObject& NewCanvas(rl::Scene& s) {
-  GameObject& canvas = s.CreateObject("Canvas");
-  canvas.AddComponent<rl::RectTransform>();
-  canvas.AddComponent<rl::Canvas>();
-  return canvas;
-}
-
 /// The pixels around the title at the top of the screen.
 std::vector<uint32_t> TitleOf(const rl::FrameCapture& c) {
   std::vector<uint32_t> px;
@@ -46,19 +31,37 @@ std::vector<uint32_t> TitleOf(const rl::FrameCapture& c) {
   return px;
 }
 
-TEST(TextAtlas, TweenedLabelsLeaveTheirNeighboursIntact) {
-  std::string error;
-  auto display = OpenWindow(error);
-  if (!display) GTEST_SKIP() << "no OpenGL window: " << error;
-  rl::Screen::SetSize(1280, 720);
+/// A hidden OpenGL window (its renderer has the atlas) and a canvas whose first label is a hint's title.
+class TextAtlas : public ::testing::Test {
+protected:
+  void SetUp() override {
+    rl::DisplayOptions o;
+    o.backend = rl::DisplayOptions::Backend::OpenGL;
+    o.hiddenWindow = true;
+    o.audio = false;
+    std::string error;
+    display = rl::Display::Open(o, error);
+    if (!display) GTEST_SKIP() << "no OpenGL window: " << error;
+    rl::Screen::SetSize(1280, 720);
+    GameObject& c = s.CreateObject("Canvas");
+    c.AddComponent<rl::RectTransform>();
+    c.AddComponent<rl::Canvas>();
+    canvas = &c.transform();
+    AddLabel(s, *canvas, "TAP NITRO", {0, 250}, 42);
+  }
+  void TearDown() override { rl::Screen::Reset(); }
+
+  std::unique_ptr<rl::Display> display;
   rl::Engine engine;
   rl::Scene& s = engine.NewEmptyScene();
-  GameObject& canvas = NewCanvas(s);
-  // A hint's title drawn first, then badges popping in through every size over two seconds.
-  AddLabel(s, canvas.transform(), "TAP NITRO", {0, 250}, 42);
+  rl::Transform* canvas = nullptr;
+};
+
+TEST_F(TextAtlas, TweenedLabelsLeaveTheirNeighboursIntact) {
+  // Badges popping in through every size over two seconds, after the title.
   std::vector<GameObject*> badges;
   for (int i = 0; i < 4; ++i) {
-    GameObject& badge = s.CreateObject("Badge", &canvas.transform());
+    GameObject& badge = s.CreateObject("Badge", canvas);
     badge.AddComponent<rl::RectTransform>().Set({0.5f, 0.5f}, {0, -60.0f * i}, {900, 200});
     AddLabel(s, badge.transform(), "BADGE " + std::to_string(i), {0, 0}, 60 + 10 * i);
     badges.push_back(&badge);
@@ -77,21 +80,13 @@ TEST(TextAtlas, TweenedLabelsLeaveTheirNeighboursIntact) {
   EXPECT_LE(display->stats().textsRasterized - before, 2 * static_cast<int>(badges.size()));
 }
 
-TEST(TextAtlas, AFullAtlasStartsOverOnlyBetweenFrames) {
-  std::string error;
-  auto display = OpenWindow(error);
-  if (!display) GTEST_SKIP() << "no OpenGL window: " << error;
-  rl::Screen::SetSize(1280, 720);
-  rl::Engine engine;
-  rl::Scene& s = engine.NewEmptyScene();
-  GameObject& canvas = NewCanvas(s);
-  AddLabel(s, canvas.transform(), "TAP NITRO", {0, 250}, 42);
+TEST_F(TextAtlas, AFullAtlasStartsOverOnlyBetweenFrames) {
   rl::FrameCapture alone, f;
   ASSERT_TRUE(display->Capture(s, alone));
   // More large labels in one frame than the atlas holds, all below the title.
   std::vector<rl::Text*> many;
   for (int i = 0; i < 120; ++i)
-    many.push_back(&AddLabel(s, canvas.transform(), "LABEL NUMBER " + std::to_string(i), {0, -250.0f + i}, 80));
+    many.push_back(&AddLabel(s, *canvas, "LABEL NUMBER " + std::to_string(i), {0, -250.0f + i}, 80));
   for (int frame = 0; frame < 3; ++frame) {
     ASSERT_TRUE(display->Capture(s, f));
     EXPECT_EQ(TitleOf(f), TitleOf(alone)) << "frame " << frame;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "helpers/ui_rects.h"
 #include "platform/render.h"
 #include "platform/ui.h"
 #include "race_fixture.h"
@@ -19,14 +20,8 @@ constexpr Shape kShapes[] = {{400, 900},  {900, 2100}, {720, 1280}, {1000, 1000}
 
 std::string Name(const Shape& s) { return std::to_string(s.w) + "x" + std::to_string(s.h); }
 
-glm::vec4 RectOf(const rl::GameObject& o) {
-  const glm::vec4 r = o.GetComponent<rl::RectTransform>()->rect();
-  return {std::min(r.x, r.x + r.z), std::min(r.y, r.y + r.w), std::abs(r.z), std::abs(r.w)};
-}
-
-bool Overlap(glm::vec4 a, glm::vec4 b) {
-  return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
-}
+using ui_rects::Overlap;
+using ui_rects::RectOf;
 
 class RaceLayout : public RaceFixture {
 protected:
