@@ -364,6 +364,7 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "stages") == 0) {
     const int vehicle = argc > 2 ? std::atoi(argv[2]) : 0;
     stage_report::PrintSingleTable(vehicle);
+    stage_report::PrintSingleTable(vehicle, true);
     stage_report::PrintRaceTable(vehicle);
     return 0;
   }

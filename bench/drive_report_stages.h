@@ -1,8 +1,9 @@
 #pragma once
 // The drive report's stage tables: the balancing driver on the real stage scenes. A single run of 240 s on
 // each stage (how far it gets, what it collects, how many pieces the builder places, the longest stuck
-// spell), and a vs and a battle race on each stage against the computer cars, with the crossings seen by
-// the finish line set against where the cars really crossed it.
+// spell), the same with the gas held throughout as a new player holds it, and a vs and a battle race on
+// each stage against the computer cars, with the crossings seen by the finish line set against where the
+// cars really crossed it.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -72,11 +73,13 @@ struct SingleRow {
   std::string ended;    // why the run stopped before the time was up, or ""
 };
 
-/// The counts cover the first `seconds`; the run goes on (up to `limit` seconds) until 5,000 m.
-SingleRow SingleRun(int stage, int vehicle, float seconds, float limit) {
+/// The counts cover the first `seconds`; the run goes on (up to `limit` seconds) until 5,000 m. With
+/// `holdGas` the driver never lets go of the gas.
+SingleRow SingleRun(int stage, int vehicle, float seconds, float limit, bool holdGas = false) {
   StageScene w(stage, 0, vehicle);
   SingleRow r;
   if (!w.race) return {.ended = "no scene"};
+  w.driver->holdGas = holdGas;
   while (!w.race->isgas) w.Step();
   const float x0 = w.x(w.race->player);
   std::vector<bool> armed;
@@ -209,13 +212,14 @@ RaceRow Race(int stage, int mode, int vehicle, float limit, int seed = 0) {
 
 inline const char* kStages[] = {"", "Village", "Desert", "Hills", "Snow", "City"};
 
-void PrintSingleTable(int vehicle) {
+void PrintSingleTable(int vehicle, bool holdGas = false) {
   std::printf(
-      "single run, balancing driver: the first 240 s, then on to 5,000 m (at most 600 s)\n%-8s %-3s | %7s %6s %6s %5s "
+      "\nsingle run, %s: the first 240 s, then on to 5,000 m (at most 600 s)\n%-8s %-3s | %7s %6s %6s %5s "
       "%6s %8s %8s | %s\n",
-      "stage", "veh", "metres", "coins", "value", "cans", "pieces", "stuck s", "5 km s", "ended");
+      holdGas ? "gas held throughout" : "balancing driver", "stage", "veh", "metres", "coins", "value", "cans",
+      "pieces", "stuck s", "5 km s", "ended");
   for (int stage = 1; stage <= 5; ++stage) {
-    const SingleRow r = SingleRun(stage, vehicle, 240, 600);
+    const SingleRow r = SingleRun(stage, vehicle, 240, 600, holdGas);
     std::printf("%-8s %-3d | %7.0f %6d %6d %5d %6d %8.1f | %8.1f %9.1f | %s\n", kStages[stage], vehicle, r.metres,
                 r.coins, r.coinValue, r.cans, r.pieces, r.stuck, r.to5km, r.stuckTo5km, r.ended.c_str());
     std::fflush(stdout);

@@ -39,7 +39,8 @@ void balancing_driver::Update() {
   if (!race || !race->player) return;
   const bool live = race->isgas && !race->finished && !race->olme;
   const auto* body = race->player->GetComponent<rl::Rigidbody>();
-  const bool save = live && body && driving::FrontOffGround(*race->player) && body->angularVelocity().z > 0.05f;
+  const bool save =
+      live && !holdGas && body && driving::FrontOffGround(*race->player) && body->angularVelocity().z > 0.05f;
   const bool gas = live && !save;
   // Only changes go to the pedals, as a finger on the screen would press and release them.
   if (gas != gas_) gas ? race->GasDown() : race->GasUp();

@@ -2,7 +2,8 @@
 // The balancing driver of the drive report and the automation scripts: it works the race's own pedal
 // handlers as a player would. It holds the gas, except while the front wheels are off the ground and the
 // nose is rising: then it lets go and brakes (which also pitches the nose down) until the front is down
-// again or the nose stops rising. It presses nothing before GO, after the finish or after a crash.
+// again or the nose stops rising. It presses nothing before GO, after the finish or after a crash. With
+// `holdGas` it is a new player instead: the gas held from GO, no saves.
 #include "platform/game_object.h"
 
 class balancing_driver final : public rl::Component {
@@ -10,6 +11,7 @@ class balancing_driver final : public rl::Component {
   /// seconds the vehicle has gone without gaining half a metre; the longest such spell so far
   float stuck = 0;
   float longestStuck = 0;
+  bool holdGas = false;
   void Update();
 
 private:

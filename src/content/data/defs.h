@@ -19,7 +19,8 @@ struct VehicleDef {
   float dynamicFrictionValue = 1.5f;
   float benzin_hizi = 2.5f;
   float bodyMass = 400;       // kg, chassis and hull
-  float wheelMass = 30;       // kg each
+  float wheelMass = 30;       // kg each (rear axle)
+  float frontWheelMass = 0;   // kg each, ballast included; 0 = the rear's, scaled by the front tyre's size
   float wheelRadius = 0.5f;   // metres (rear axle)
   float frontWheelRadius = 0; // metres; 0 = same as the rear
   float wheelBase = 2.6f;     // metres between axles
@@ -32,6 +33,10 @@ struct VehicleDef {
   rl::Color trimColor{0.15f, 0.15f, 0.15f, 1};
   rl::Color accentColor{0.95f, 0.95f, 0.95f, 1};
   [[nodiscard]] float frontRadius() const { return frontWheelRadius > 0 ? frontWheelRadius : wheelRadius; }
+  [[nodiscard]] float frontMass() const {
+    const float k = frontRadius() / wheelRadius;
+    return frontWheelMass > 0 ? frontWheelMass : wheelMass * k * k;
+  }
 };
 
 /// One driver of the garage (data/characters.toml).

@@ -41,6 +41,7 @@ constexpr VehicleNumber kVehicleNumbers[] = {
     {"benzin_hizi", &VehicleDef::benzin_hizi, {0, 100}}, // hundredths of the tank per step; 100 empties it in 2 s
     {"body_mass", &VehicleDef::bodyMass, {50, 50000}},   // kg
     {"wheel_mass", &VehicleDef::wheelMass, {1, 5000}},   // kg
+    {"front_wheel_mass", &VehicleDef::frontWheelMass, {0, 5000}}, // kg; 0 = from wheel_mass
     {"wheel_radius", &VehicleDef::wheelRadius, kWheelRadius},
     {"wheel_base", &VehicleDef::wheelBase, {0.5, 10}}, // metres
     {"spring_hz", &VehicleDef::springHz, {0.1, 25}},   // at most half the 50 Hz physics step

@@ -152,7 +152,7 @@ StageWorldDef BuiltInStageWorldDef(int stage) {
   d.boxes = {crate};
   ObstacleDef log;
   log.kind = "log";
-  log.size = 0.34f;
+  log.size = 0.3f;
   log.mass = 380;
   d.billets = {log};
 

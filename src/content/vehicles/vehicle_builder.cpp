@@ -160,13 +160,13 @@ rl::GameObject& BuildPlainVehicle(rl::Scene& scene, rl::Transform* parent, const
   const float hw = def.wheelBase / 2;
   struct Spot {
     const char* name;
-    float x, r;
+    float x, r, mass;
     bool far;
   };
-  const Spot spots[4] = {{"wheel_rear_near", -hw, def.wheelRadius, false},
-                         {"wheel_rear_far", -hw, def.wheelRadius, true},
-                         {"wheel_front_near", hw, def.frontRadius(), false},
-                         {"wheel_front_far", hw, def.frontRadius(), true}};
+  const Spot spots[4] = {{"wheel_rear_near", -hw, def.wheelRadius, def.wheelMass, false},
+                         {"wheel_rear_far", -hw, def.wheelRadius, def.wheelMass, true},
+                         {"wheel_front_near", hw, def.frontRadius(), def.frontMass(), false},
+                         {"wheel_front_far", hw, def.frontRadius(), def.frontMass(), true}};
   const float sprung = def.bodyMass / 4;
   rl::GameObject& struts = Child(scene, chassis.transform(), "struts");
   for (const Spot& s : spots) {
@@ -175,7 +175,7 @@ rl::GameObject& BuildPlainVehicle(rl::Scene& scene, rl::Transform* parent, const
     rl::GameObject& w = Child(scene, root.transform(), s.name, {s.x, axleY, s.far ? 0.45f : -0.45f});
     w.SetTag(tag);
     auto& body = w.AddComponent<rl::Rigidbody>();
-    body.SetMass(def.wheelMass * (s.r / def.wheelRadius) * (s.r / def.wheelRadius));
+    body.SetMass(s.mass);
     body.SetMaxAngularVelocity(def.MaxAngularVel);
     body.SetAngularDrag(0.05f);
     auto& circle = w.AddComponent<rl::CircleCollider>();
@@ -186,8 +186,10 @@ rl::GameObject& BuildPlainVehicle(rl::Scene& scene, rl::Transform* parent, const
     joint.axis = {0, 1};
     joint.lowerTranslation = -def.suspensionTravel * 0.6f;
     joint.upperTranslation = def.suspensionTravel;
-    // Spring and damper from frequency and damping ratio over the reduced mass of wheel and its corner.
-    const float m = body.mass() * sprung / (body.mass() + sprung);
+    // Spring and damper from frequency and damping ratio over the reduced mass of wheel and its corner; the
+    // wheel as plain as its size makes it: front ballast rides on the axle and leaves the springs alone.
+    const float plain = def.wheelMass * (s.r / def.wheelRadius) * (s.r / def.wheelRadius);
+    const float m = plain * sprung / (plain + sprung);
     const float omega = 2 * std::numbers::pi_v<float> * def.springHz;
     joint.SetYDrive({m * omega * omega, 2 * m * def.dampingRatio * omega, 1e9f});
     AddSound(w, "squeal", 0, false, false);
