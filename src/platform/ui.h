@@ -138,6 +138,9 @@ class Text final : public Component {
   bool wrap = false;
   /// A one-line text wider than its rectangle is drawn at the largest smaller size that fits.
   bool fitWidth = false;
+  /// A copy of the text in this colour two reference pixels down and to the right, under it, so that it
+  /// reads over a background of its own colour; none while its alpha is 0.
+  Color shadow{0, 0, 0, 0};
   [[nodiscard]] uint64_t version() const { return version_; } // grows when the text changes
   /// Where the text itself was last drawn (canvas pixels: x, y, width, height); zero before the first draw.
   [[nodiscard]] glm::vec4 drawnRect() const { return drawn_; }

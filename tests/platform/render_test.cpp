@@ -457,6 +457,30 @@ TEST_F(RenderTest, LabelsGrowAndShrinkWithTheirParents) {
   EXPECT_NEAR(static_cast<float>(half) / static_cast<float>(plain), 0.5f, 0.1f);
 }
 
+TEST_F(RenderTest, AShadowedLabelReadsOverItsOwnColour) {
+  // White text over a white panel: only its shadow shows, down and to the right of the letters.
+  camera->backgroundColor = {1, 1, 1, 1};
+  GameObject& canvas = s.CreateObject("Canvas");
+  canvas.AddComponent<rl::RectTransform>();
+  canvas.AddComponent<rl::Canvas>();
+  GameObject& label = s.CreateObject("Label", &canvas.transform());
+  label.AddComponent<rl::RectTransform>().Set({0.5f, 0.5f}, {0, 0}, {560, 200});
+  auto& t = label.AddComponent<rl::Text>();
+  t.SetText("WWWW");
+  t.fontSize = 80;
+  auto dark = [&](const rl::FrameCapture& f) {
+    int n = 0;
+    for (int y = 260; y < 460; ++y)
+      for (int x = 360; x < 920; ++x) n += (Rgb(f, x, y) & 0xFF) < 200;
+    return n;
+  };
+  EXPECT_EQ(dark(Frame()), 0) << "white on white";
+  t.shadow = {0, 0, 0, 0.5f};
+  EXPECT_GT(dark(Frame()), 500);
+  t.color.a = 0; // a faded label takes its shadow with it
+  EXPECT_EQ(dark(Frame()), 0);
+}
+
 TEST_F(RenderTest, ButtonImagesShowPressedAndDisabledStates) {
   GameObject& canvas = s.CreateObject("Canvas");
   canvas.AddComponent<rl::RectTransform>();

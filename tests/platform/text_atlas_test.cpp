@@ -94,4 +94,23 @@ TEST_F(TextAtlas, AFullAtlasStartsOverOnlyBetweenFrames) {
   }
 }
 
+TEST_F(TextAtlas, AShadowGoesUnderItsLabelInTheBatch) {
+  // White letters over a white panel: what shows is the shadow alone.
+  GameObject& panel = s.CreateObject("Panel", canvas);
+  panel.AddComponent<rl::RectTransform>().Set({0.5f, 0.5f}, {0, -150}, {600, 220});
+  panel.AddComponent<rl::Image>().color = {1, 1, 1, 1};
+  rl::Text& t = AddLabel(s, panel.transform(), "WWWW", {0, 0}, 80);
+  auto dark = [&] {
+    rl::FrameCapture f;
+    EXPECT_TRUE(display->Capture(s, f));
+    int n = 0;
+    for (int y = 420; y < 600; ++y)
+      for (int x = 360; x < 920; ++x) n += (f.at(x, y) & 0xFF) < 200;
+    return n;
+  };
+  EXPECT_EQ(dark(), 0) << "white on white";
+  t.shadow = {0, 0, 0, 0.5f};
+  EXPECT_GT(dark(), 500);
+}
+
 } // namespace

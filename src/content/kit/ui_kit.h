@@ -13,6 +13,7 @@ class Scene;
 namespace kit {
 
 inline constexpr rl::Color kInk{1, 1, 1, 1};
+inline constexpr rl::Color kTextShadow{0, 0, 0, 0.35f}; // under white read-outs over the sky
 inline constexpr rl::Color kShade{0.05f, 0.07f, 0.10f, 0.62f};
 inline constexpr rl::Color kCard{0.10f, 0.13f, 0.19f, 0.94f};
 inline constexpr rl::Color kGreen{0.20f, 0.68f, 0.32f, 1};

@@ -73,6 +73,7 @@ void DistanceAndBest(Screen& u, rl::Transform* h) {
     race_progress_ui::BuildDistanceDisplay(u.s, *h, u.canvas);
   } else {
     rl::Text& distance = Label(u.s, h, "Distance", "0 M", 52, {0.5f, 1}, {0, -96}, {420, 64});
+    distance.shadow = kit::kTextShadow; // white on white clouds otherwise
     distance.gameObject().AddComponent<DistanceLabel>().canvas = &u.canvas;
     Narrow(distance.gameObject(), {0.5f, 1}, {0, kNarrowDistanceY}, {420, 64});
   }

@@ -54,6 +54,7 @@ ProgressBars BuildProgressBars(rl::Scene& s, rl::Transform& hud, rl::GameObject&
 DistanceDisplay BuildDistanceDisplay(rl::Scene& s, rl::Transform& hud, rl::GameObject& canvas) {
   DistanceDisplay d;
   rl::Text& label = kit::Label(s, &hud, "Distance", "0 M", 44, {0.5f, 1}, {0, -96}, {520, 60});
+  label.shadow = kit::kTextShadow; // white on white clouds otherwise
   label.GetComponent<rl::RectTransform>()->SetNarrow({0.5f, 1}, {0, -180}, {520, 60}); // under the coins and fuel
   auto& distance = label.gameObject().AddComponent<mesafe_uzun>();
   distance.canvas = &canvas;

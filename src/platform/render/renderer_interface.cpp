@@ -256,28 +256,42 @@ void Renderer::DrawLabel(const Text& t, float alpha, RenderStats& stats) {
   const float y = y0 + (y1 - y0 - th) * 0.5f;
   t.drawn_ = {x / s, (H - y - th) / s, tw / s, th / s};
   const SDL_Color c = ToSdl(col);
+  Color shadowColour = t.shadow;
+  shadowColour.a *= col.a;
+  const bool shadow = shadowColour.a > 0;
+  const SDL_Color sc = ToSdl(shadowColour);
+  const float drop = std::max(1.0f, std::round(2 * s));
   if (atlasLabels_ && label.texture == text_.atlas()) {
     // In the atlas: two more triangles in the labels' batch, tinted by their vertex colour.
     const float A = static_cast<float>(TextCache::atlasSize());
     const SDL_Rect& r = label.src;
     const float u0 = r.x / A, v0 = r.y / A, u1 = (r.x + r.w) / A, v1 = (r.y + r.h) / A;
-    const float px0 = std::round(x), py0 = std::round(y), px1 = px0 + tw, py1 = py0 + th;
-    const SDL_Vertex q[6] = {{{px0, py0}, c, {u0, v0}}, {{px1, py0}, c, {u1, v0}}, {{px1, py1}, c, {u1, v1}},
-                             {{px0, py0}, c, {u0, v0}}, {{px1, py1}, c, {u1, v1}}, {{px0, py1}, c, {u0, v1}}};
+    const float px0 = std::round(x), py0 = std::round(y);
     std::vector<SDL_Vertex>& queue = toMade == 1 ? labels_ : scaledLabels_;
-    queue.insert(queue.end(), q, q + 6);
-    labelRects_.push_back(SDL_FRect{px0, py0, tw, th});
+    auto quad = [&](float qx, float qy, SDL_Color qc) {
+      const float qx1 = qx + tw, qy1 = qy + th;
+      const SDL_Vertex q[6] = {{{qx, qy}, qc, {u0, v0}},   {{qx1, qy}, qc, {u1, v0}}, {{qx1, qy1}, qc, {u1, v1}},
+                               {{qx, qy}, qc, {u0, v0}},   {{qx1, qy1}, qc, {u1, v1}}, {{qx, qy1}, qc, {u0, v1}}};
+      queue.insert(queue.end(), q, q + 6);
+    };
+    if (shadow) quad(px0 + drop, py0 + drop, sc);
+    quad(px0, py0, c);
+    labelRects_.push_back(SDL_FRect{px0, py0, tw + (shadow ? drop : 0), th + (shadow ? drop : 0)});
     ++stats.labels;
     return;
   }
   Flush();
   FlushLabels();
   SubmitDeferred();
-  SDL_SetTextureColorMod(label.texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(label.texture, c.a);
-  const SDL_FRect dst{std::round(x), std::round(y), tw, th};
-  SDL_RenderCopyF(r_, label.texture, &label.src, &dst);
-  ++stats.drawCalls;
+  auto copy = [&](float dx, SDL_Color qc) {
+    SDL_SetTextureColorMod(label.texture, qc.r, qc.g, qc.b);
+    SDL_SetTextureAlphaMod(label.texture, qc.a);
+    const SDL_FRect dst{std::round(x) + dx, std::round(y) + dx, tw, th};
+    SDL_RenderCopyF(r_, label.texture, &label.src, &dst);
+    ++stats.drawCalls;
+  };
+  if (shadow) copy(drop, sc);
+  copy(0, c);
   ++stats.labels;
 }
 
