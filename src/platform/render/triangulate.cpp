@@ -272,16 +272,14 @@ void RoundedBoxFill(glm::vec2 size, float radius, int segmentsPerCorner, std::ve
   quad({-ix, -h.y}, {ix, h.y});
   quad({-h.x, -iy}, {-ix, iy});
   quad({ix, -iy}, {h.x, iy});
-  segmentsPerCorner = std::max(segmentsPerCorner, 1);
+  // Each corner fans from its arc's centre over the outline's own points for that arc.
+  const int n = std::max(segmentsPerCorner, 1);
+  const std::vector<glm::vec2> outline = RoundedBoxOutline(size, radius, n);
   const glm::vec2 centres[4] = {{ix, -iy}, {ix, iy}, {-ix, iy}, {-ix, -iy}};
   for (int c = 0; c < 4; ++c) {
-    const float a0 = -1.5707963f + 1.5707963f * static_cast<float>(c);
-    glm::vec2 prev = centres[c] + glm::vec2(std::cos(a0), std::sin(a0)) * radius;
-    for (int k = 1; k <= segmentsPerCorner; ++k) {
-      const float a = a0 + 1.5707963f * static_cast<float>(k) / static_cast<float>(segmentsPerCorner);
-      const glm::vec2 p = centres[c] + glm::vec2(std::cos(a), std::sin(a)) * radius;
-      out.insert(out.end(), {centres[c], prev, p});
-      prev = p;
+    for (int k = 0; k < n; ++k) {
+      const size_t at = static_cast<size_t>(c * (n + 1) + k);
+      out.insert(out.end(), {centres[c], outline[at], outline[at + 1]});
     }
   }
 }
