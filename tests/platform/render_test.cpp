@@ -10,6 +10,7 @@
 #include "platform/engine.h"
 #include "platform/render.h"
 #include "platform/render/triangulate.h"
+#include "platform/time.h"
 #include "platform/ui.h"
 
 namespace {
@@ -624,6 +625,41 @@ TEST(WindowedDisplay, DrawsAndReadsBackThroughTheWindowRenderer) {
   ASSERT_TRUE(display->Capture(*engine.activeScene(), f));
   std::set<uint32_t> colours(f.pixels.begin(), f.pixels.end());
   EXPECT_GT(colours.size(), 200u) << display->rendererName();
+}
+
+TEST(WindowedDisplay, WithoutVsyncAFrameIsPresentedAsTheNextGoesOutAndNeverHeldOverAWait) {
+  rl::Screen::Reset();
+  std::string error;
+  rl::DisplayOptions o;
+  o.backend = rl::DisplayOptions::Backend::OpenGL;
+  o.vsync = false;
+  o.audio = false;
+  auto display = rl::Display::Open(o, error);
+  if (!display) GTEST_SKIP() << "no OpenGL window: " << error;
+  if (display->rendererName() != "opengl") GTEST_SKIP() << "renderer " << display->rendererName();
+  rl::Engine engine;
+  engine.RegisterScene(100, "demo", BuildDemoScene);
+  ASSERT_TRUE(engine.LoadSceneNow(100));
+  EXPECT_TRUE(display->PumpEvents());
+  rl::Scene& s = *engine.activeScene();
+  const int cap = rl::Time::targetFrameRate();
+
+  rl::Time::SetTargetFrameRate(-1); // uncapped: nothing waits between frames
+  display->Render(s);
+  EXPECT_EQ(display->presentedFrames(), 0) << "the first frame is still being rasterised";
+  display->Render(s);
+  EXPECT_EQ(display->presentedFrames(), 1) << "presented as the second one went out";
+  display->PaceFrame();
+  EXPECT_EQ(display->presentedFrames(), 1) << "no wait, so the second stays in flight";
+
+  rl::Time::SetTargetFrameRate(1000);
+  display->PaceFrame();
+  EXPECT_EQ(display->presentedFrames(), 2) << "a frame in flight is presented before the loop waits";
+  display->Render(s);
+  rl::FrameCapture f;
+  ASSERT_TRUE(display->Capture(s, f));
+  EXPECT_EQ(display->presentedFrames(), 3) << "and before a screenshot is drawn";
+  rl::Time::SetTargetFrameRate(cap);
 }
 
 } // namespace

@@ -343,15 +343,27 @@ public:
   }
 
   void Render(Scene& scene) override {
-    if (headless_ || minimized_) return; // headless draws only for screenshots
+    if (headless_) return; // headless draws only for screenshots
     // A hidden window shows nothing: its frames are drawn only on request (RenderAndFinish, screenshots).
-    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN) return;
-    drawer_->Draw(scene, stats_, Sync(), profiling_);
-    SDL_RenderPresent(renderer_);
-    ++presented_;
+    if (minimized_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN)) return PresentPending();
+    // With nothing to wait for between frames (no vsync, no frame cap), a frame is built while the one
+    // before is still being rasterised, and that one is presented just before this one is sent.
+    if (vsync_ || profiling_ || !drawer_->records()) {
+      PresentPending();
+      drawer_->Draw(scene, stats_, Sync(), profiling_);
+      SDL_RenderPresent(renderer_);
+      ++presented_;
+      return;
+    }
+    drawer_->Draw(scene, stats_, {}, false, true);
+    PresentPending();
+    drawer_->Submit();
+    drawer_->StartRasterising();
+    pending_ = true;
   }
 
   void RenderAndFinish(Scene& scene) override {
+    PresentPending();
     if (headless_) FitSurface();
     drawer_->Draw(scene, stats_, Sync());
     Finish();
@@ -382,6 +394,7 @@ public:
       lastPace_ = SDL_GetPerformanceCounter();
       return;
     }
+    PresentPending(); // before the wait, so that waiting never delays what the player sees
     const Uint64 period = freq / static_cast<Uint64>(fps);
     const Uint64 due = lastPace_ + period;
     Uint64 now = SDL_GetPerformanceCounter();
@@ -396,7 +409,10 @@ public:
   }
 
   void UpdateAudio(Scene& scene) override { AudioMixer::Step(scene); }
-  void SetProfiling(bool on) override { profiling_ = on; }
+  void SetProfiling(bool on) override {
+    PresentPending();
+    profiling_ = on;
+  }
   const RenderStats& stats() const override { return stats_; }
   int64_t presentedFrames() const override { return presented_; }
   std::string rendererName() const override { return name_; }
@@ -406,6 +422,7 @@ public:
 private:
   /// Draws the scene and reads the frame into a new ARGB surface.
   SDL_Surface* Grab(Scene& scene) {
+    PresentPending();
     if (headless_) FitSurface();
     drawer_->Draw(scene, stats_, {}, true);
     SDL_RenderFlush(renderer_);
@@ -455,6 +472,13 @@ private:
     drawer_ = std::make_unique<Renderer>(renderer_, *text_, surface_);
   }
 
+  void PresentPending() {
+    if (!pending_) return;
+    pending_ = false;
+    SDL_RenderPresent(renderer_);
+    ++presented_;
+  }
+
   std::function<void()> Sync() {
     if (!profiling_) return {};
     return [this] { Finish(); };
@@ -493,6 +517,7 @@ private:
   }
 
   void ToggleFullscreen() {
+    PresentPending();
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (!full) {
       SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
@@ -548,6 +573,7 @@ private:
   RenderStats stats_;
   Uint64 lastPace_ = 0;
   int64_t presented_ = 0;
+  bool pending_ = false; // a frame sent to the rasteriser and not yet presented
   int64_t finger_ = -1;
   bool headless_ = false;
   bool minimized_ = false;

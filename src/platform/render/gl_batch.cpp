@@ -33,6 +33,7 @@ struct GlBatch::Api {
   void(APIENTRY* LoadIdentity)() = nullptr;
   void(APIENTRY* Ortho)(GLdouble, GLdouble, GLdouble, GLdouble, GLdouble, GLdouble) = nullptr;
   void(APIENTRY* Viewport)(GLint, GLint, GLsizei, GLsizei) = nullptr;
+  void(APIENTRY* Flush)() = nullptr;
 
   template <class F>
   bool Load(F& f, const char* name) {
@@ -49,7 +50,7 @@ struct GlBatch::Api {
            Load(DisableClientState, "glDisableClientState") && Load(VertexPointer, "glVertexPointer") &&
            Load(ColorPointer, "glColorPointer") && Load(DrawElements, "glDrawElements") &&
            Load(MatrixMode, "glMatrixMode") && Load(PushMatrix, "glPushMatrix") && Load(PopMatrix, "glPopMatrix") &&
-           Load(LoadIdentity, "glLoadIdentity") && Load(Ortho, "glOrtho") && Load(Viewport, "glViewport");
+           Load(LoadIdentity, "glLoadIdentity") && Load(Ortho, "glOrtho") && Load(Viewport, "glViewport") && Load(Flush, "glFlush");
   }
 };
 
@@ -98,6 +99,8 @@ void GlBatch::Index(const SDL_Vertex* v, int count) {
     indices_[static_cast<size_t>(i)] = static_cast<uint32_t>(table_[slot]);
   }
 }
+
+void GlBatch::Start() { gl_->Flush(); }
 
 void GlBatch::Draw(const SDL_Vertex* v, int count, bool blend) {
   if (count < 3) return;

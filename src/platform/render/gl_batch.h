@@ -21,6 +21,8 @@ public:
   /// Draws a triangle list in window pixels over what SDL has drawn so far (it flushes SDL first) and
   /// leaves SDL's view of the context as it was. `blend`: SDL_BLENDMODE_BLEND, else no blending.
   void Draw(const SDL_Vertex* v, int count, bool blend);
+  /// glFlush: the rasteriser starts on what is queued while we go on.
+  void Start();
 
 private:
   struct Api;

@@ -22,6 +22,7 @@ Renderer::Renderer(SDL_Renderer* renderer, TextCache& text, SDL_Surface* surface
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(r_, &info) == 0 && std::string(info.name) == "software";
   if (!surface_) gl_ = GlBatch::For(r_);
+  text_.SetHold(records());
 }
 
 Renderer::~Renderer() = default;
@@ -84,7 +85,9 @@ void Renderer::Flush() {
     Defer(nullptr, batch_);
     return;
   }
-  DrawTriangles(batch_.data(), static_cast<int>(batch_.size()), batchMode_);
+  Op op;
+  op.mode = batchMode_;
+  Emit(op, batch_.data(), batch_.size());
   if (stats_) {
     for (size_t i = 0; countPainted_ && i + 2 < batch_.size(); i += 3) stats_->painted += OnScreenArea(&batch_[i]);
     stats_->triangles += static_cast<int>(batch_.size() / 3);
@@ -99,7 +102,8 @@ SDL_Color Renderer::Shade(const Color& c, float depth) const {
   return ToSdl(Color(glm::mix(glm::vec3(c), glm::vec3(fogColor_), f), c.a));
 }
 
-void Renderer::Draw(Scene& scene, RenderStats& stats, const std::function<void()>& sync, bool countPainted) {
+void Renderer::Draw(Scene& scene, RenderStats& stats, const std::function<void()>& sync, bool countPainted,
+                    bool hold) {
   stats = RenderStats{};
   stats_ = &stats;
   countPainted_ = countPainted;
@@ -116,21 +120,19 @@ void Renderer::Draw(Scene& scene, RenderStats& stats, const std::function<void()
   std::sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) {
     return a->depth != b->depth ? a->depth < b->depth : a->creationOrder() < b->creationOrder();
   });
-  if (cams.empty()) {
-    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-    SDL_RenderClear(r_);
-  }
+  if (cams.empty()) Emit(Op{.kind = Op::Kind::Clear});
   for (size_t i = 0; i < cams.size(); ++i) {
     DrawCamera(scene, *cams[i], i == 0, stats);
     Flush();
   }
-  if (sync) sync();
+  if (sync) SyncNow();
   const Uint64 t1 = SDL_GetPerformanceCounter();
   DrawInterface(scene, stats);
   Flush();
-  if (sync) sync();
+  if (sync) SyncNow();
   const Uint64 t2 = SDL_GetPerformanceCounter();
   text_.EndFrame();
+  if (!hold) Submit();
   stats.worldMs = Ms(t0, t1) - stats.particlesMs;
   stats.interfaceMs = Ms(t1, t2);
   stats.totalMs = Ms(t0, t2);
@@ -149,21 +151,13 @@ void Renderer::Defer(SDL_Texture* texture, std::vector<SDL_Vertex>& v, bool filt
 }
 
 void Renderer::SubmitDeferred() {
-  bool filtered = true; // the atlas's scale mode, as world text needs it
-  auto filter = [&](SDL_Texture* t, bool on) {
-    if (on == filtered) return;
-    SDL_RenderFlush(r_); // the draws queued so far keep the mode they were queued with
-    SDL_SetTextureScaleMode(t, on ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    filtered = on;
-  };
   for (const Deferred& d : deferred_) {
-    if (d.texture) {
-      if (d.texture == text_.atlas()) filter(d.texture, d.filtered);
-      SDL_SetRenderDrawBlendMode(r_, d.mode);
-      SDL_RenderGeometry(r_, d.texture, deferredVerts_.data() + d.first, static_cast<int>(d.count), nullptr, 0);
-    } else {
-      DrawTriangles(deferredVerts_.data() + d.first, static_cast<int>(d.count), d.mode);
-    }
+    Op op;
+    op.kind = d.texture ? Op::Kind::Geometry : Op::Kind::Triangles;
+    op.texture = d.texture;
+    op.mode = d.mode;
+    op.filtered = d.filtered;
+    Emit(op, deferredVerts_.data() + d.first, d.count);
     if (stats_) {
       for (size_t i = 0; countPainted_ && i + 2 < d.count; i += 3)
         stats_->painted += OnScreenArea(&deferredVerts_[d.first + i]);
@@ -171,9 +165,74 @@ void Renderer::SubmitDeferred() {
       ++stats_->drawCalls;
     }
   }
-  if (text_.atlas()) filter(text_.atlas(), true);
   deferred_.clear();
   deferredVerts_.clear();
+}
+
+void Renderer::Emit(Op op, const SDL_Vertex* v, size_t count) {
+  op.count = count;
+  if (!records()) {
+    Execute(op, v);
+    return;
+  }
+  op.first = opVerts_.size();
+  opVerts_.insert(opVerts_.end(), v, v + count);
+  ops_.push_back(op);
+}
+
+void Renderer::Execute(const Op& op, const SDL_Vertex* v) {
+  switch (op.kind) {
+    case Op::Kind::Clear:
+    case Op::Kind::Fill:
+      SDL_SetRenderDrawColor(r_, op.color.r, op.color.g, op.color.b, 255);
+      if (op.kind == Op::Kind::Clear)
+        SDL_RenderClear(r_);
+      else
+        SDL_RenderFillRect(r_, nullptr);
+      break;
+    case Op::Kind::Triangles:
+      DrawTriangles(v, static_cast<int>(op.count), op.mode);
+      break;
+    case Op::Kind::Geometry:
+      if (op.texture == text_.atlas() && op.filtered != atlasFiltered_) {
+        SDL_RenderFlush(r_); // the draws queued so far keep the mode they were queued with
+        SDL_SetTextureScaleMode(op.texture, op.filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        atlasFiltered_ = op.filtered;
+      }
+      SDL_SetRenderDrawBlendMode(r_, op.mode);
+      SDL_RenderGeometry(r_, op.texture, v, static_cast<int>(op.count), nullptr, 0);
+      break;
+    case Op::Kind::Copy:
+      SDL_SetTextureColorMod(op.texture, op.color.r, op.color.g, op.color.b);
+      SDL_SetTextureAlphaMod(op.texture, op.color.a);
+      SDL_RenderCopyF(r_, op.texture, &op.src, &op.dst);
+      break;
+  }
+}
+
+void Renderer::Submit() {
+  text_.ApplyUploads();
+  for (const Op& op : ops_) Execute(op, opVerts_.data() + op.first);
+  ops_.clear();
+  opVerts_.clear();
+  // Between frames the atlas is filtered, as world text needs it.
+  if (text_.atlas() && !atlasFiltered_) {
+    SDL_RenderFlush(r_);
+    SDL_SetTextureScaleMode(text_.atlas(), SDL_ScaleModeLinear);
+    atlasFiltered_ = true;
+  }
+  text_.ReleaseRetired();
+}
+
+void Renderer::StartRasterising() {
+  SDL_RenderFlush(r_);
+  if (gl_) gl_->Start();
+}
+
+void Renderer::SyncNow() {
+  Flush();
+  Submit();
+  (*sync_)();
 }
 
 } // namespace rl

@@ -36,7 +36,16 @@ public:
 
   /// One frame at the renderer's output size. `sync` (when set) waits for queued drawing to finish;
   /// it runs after each part so their times are true. `countPainted`: add up the pixels triangles cover.
-  void Draw(Scene& scene, RenderStats& stats, const std::function<void()>& sync = {}, bool countPainted = false);
+  /// `hold`: on a renderer that records (see `records`), keep the frame until Submit, so that building it
+  /// makes no OpenGL call and can run while the frame before is still being rasterised.
+  void Draw(Scene& scene, RenderStats& stats, const std::function<void()>& sync = {}, bool countPainted = false,
+            bool hold = false);
+  /// Sends the recorded frame to the renderer, label uploads first.
+  void Submit();
+  /// Hands what has been sent to the rasteriser without waiting for it.
+  void StartRasterising();
+  /// True when frames are recorded and sent at Submit: through OpenGL, never on our own surface.
+  [[nodiscard]] bool records() const { return gl_ != nullptr; }
 
 private:
   struct Item {
@@ -104,6 +113,22 @@ private:
   [[nodiscard]] double OnScreenArea(const SDL_Vertex* v) const;
   /// One untextured triangle list now, through gl_ when there is one.
   void DrawTriangles(const SDL_Vertex* v, int count, SDL_BlendMode mode);
+  /// What reaches the SDL renderer, in frame order: carried out at once, or recorded for Submit.
+  struct Op {
+    enum class Kind : uint8_t { Clear, Fill, Triangles, Geometry, Copy };
+    Kind kind = Kind::Triangles;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    bool filtered = true; // Geometry from the atlas: sampled with linear filtering
+    SDL_Color color{0, 0, 0, 255};
+    SDL_Texture* texture = nullptr;
+    size_t first = 0, count = 0; // vertices, in opVerts_ once recorded
+    SDL_Rect src{0, 0, 0, 0};
+    SDL_FRect dst{0, 0, 0, 0};
+  };
+  void Emit(Op op, const SDL_Vertex* v = nullptr, size_t count = 0);
+  void Execute(const Op& op, const SDL_Vertex* v);
+  /// Flush, send what is recorded and wait for it (profiling only).
+  void SyncNow();
   void FlushLabels();
   void Defer(SDL_Texture* texture, std::vector<SDL_Vertex>& v, bool filtered = true);
   void SubmitDeferred();
@@ -141,6 +166,9 @@ private:
   };
   std::vector<Deferred> deferred_;
   std::vector<SDL_Vertex> deferredVerts_;
+  std::vector<Op> ops_;
+  std::vector<SDL_Vertex> opVerts_;
+  bool atlasFiltered_ = true; // the atlas's scale mode as last set
   bool software_ = false;
   SDL_Surface* surface_ = nullptr;
   std::unordered_map<const ShapeRenderer*, Banded> bands_;

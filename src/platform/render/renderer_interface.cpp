@@ -284,10 +284,9 @@ void Renderer::DrawLabel(const Text& t, float alpha, RenderStats& stats) {
   FlushLabels();
   SubmitDeferred();
   auto copy = [&](float dx, SDL_Color qc) {
-    SDL_SetTextureColorMod(label.texture, qc.r, qc.g, qc.b);
-    SDL_SetTextureAlphaMod(label.texture, qc.a);
-    const SDL_FRect dst{std::round(x) + dx, std::round(y) + dx, tw, th};
-    SDL_RenderCopyF(r_, label.texture, &label.src, &dst);
+    Op op{.kind = Op::Kind::Copy, .color = qc, .texture = label.texture, .src = label.src};
+    op.dst = SDL_FRect{std::round(x) + dx, std::round(y) + dx, tw, th};
+    Emit(op);
     ++stats.drawCalls;
   };
   if (shadow) copy(drop, sc);

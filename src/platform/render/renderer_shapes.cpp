@@ -298,8 +298,8 @@ void Renderer::DrawWorldText(const ShapeRenderer& s, const glm::mat4& mv, Render
                      (v[3].position.x - v[1].position.x) * (v[2].position.y - v[0].position.y);
   if (std::abs(area) < 0.5f) return;
   Flush();
-  const int idx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(r_, label.texture, v, 4, idx, 6);
+  const SDL_Vertex quad[6] = {v[0], v[1], v[2], v[0], v[2], v[3]};
+  Emit(Op{.kind = Op::Kind::Geometry, .texture = label.texture}, quad, 6);
   ++stats.drawCalls;
   ++stats.labels;
   stats.triangles += 2;

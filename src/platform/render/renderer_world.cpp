@@ -77,11 +77,7 @@ void Renderer::DrawCamera(Scene& scene, const Camera& cam, bool first, RenderSta
   bool uniform = false; // the whole target holds one colour, `flat`
   SDL_Color flat{0, 0, 0, 255};
   auto fill = [&](SDL_Color c) {
-    SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, 255);
-    if (first)
-      SDL_RenderClear(r_);
-    else
-      SDL_RenderFillRect(r_, nullptr);
+    Emit(Op{.kind = first ? Op::Kind::Clear : Op::Kind::Fill, .color = c});
     uniform = true;
     flat = SDL_Color{c.r, c.g, c.b, 255};
   };
@@ -112,12 +108,12 @@ void Renderer::DrawCamera(Scene& scene, const Camera& cam, bool first, RenderSta
     const Item& it = items_[i];
     if (it.particles) {
       // When profiling, drain the queue around particles so their share is their own.
-      if (sync_) Flush(), (*sync_)();
+      if (sync_) SyncNow();
       const Uint64 p0 = SDL_GetPerformanceCounter();
       const int before = stats.particles;
       DrawParticles(*it.particles, view, stats);
       if (stats.particles != before) uniform = false;
-      if (sync_) Flush(), (*sync_)();
+      if (sync_) SyncNow();
       stats.particlesMs += Ms(p0, SDL_GetPerformanceCounter());
       continue;
     }

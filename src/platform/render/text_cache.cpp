@@ -41,8 +41,7 @@ void TextCache::Wipe() {
   // The white block for untextured shapes comes first.
   SDL_Rect white;
   Allocate(4, 4, white);
-  const std::vector<uint32_t> px(static_cast<size_t>(white.w * white.h), 0xFFFFFFFFu);
-  SDL_UpdateTexture(atlas_, &white, px.data(), white.w * 4);
+  Put(white, std::vector<uint32_t>(static_cast<size_t>(white.w * white.h), 0xFFFFFFFFu));
   whiteUv_ = {(static_cast<float>(white.x) + white.w * 0.5f) / kAtlas,
               (static_cast<float>(white.y) + white.h * 0.5f) / kAtlas};
 }
@@ -81,14 +80,34 @@ void TextCache::Upload(Entry& e, SDL_Surface* s) {
     const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
     std::copy(row, row + s->w, px.begin() + static_cast<std::ptrdiff_t>(y + 1) * e.slot.w + 1);
   }
-  SDL_UpdateTexture(atlas_, &e.slot, px.data(), e.slot.w * 4);
+  Put(e.slot, std::move(px));
   e.label.texture = atlas_;
   e.label.src = {e.slot.x + 1, e.slot.y + 1, s->w, s->h};
 }
 
+void TextCache::Put(const SDL_Rect& r, std::vector<uint32_t> px) {
+  if (hold_) {
+    held_.push_back({r, std::move(px)});
+    return;
+  }
+  SDL_UpdateTexture(atlas_, &r, px.data(), r.w * 4);
+}
+
+void TextCache::ApplyUploads() {
+  for (const Held& h : held_) SDL_UpdateTexture(atlas_, &h.rect, h.px.data(), h.rect.w * 4);
+  held_.clear();
+}
+
+void TextCache::ReleaseRetired() {
+  for (SDL_Texture* t : retired_) SDL_DestroyTexture(t);
+  retired_.clear();
+}
+
 TextCache::~TextCache() {
+  hold_ = false;
   for (auto& [owner, e] : entries_) Free(e);
   entries_.clear();
+  ReleaseRetired();
   if (atlas_) SDL_DestroyTexture(atlas_);
   for (auto& [k, f] : fonts_) {
     if (f) TTF_CloseFont(f);
@@ -98,7 +117,12 @@ TextCache::~TextCache() {
 }
 
 void TextCache::Free(Entry& e) {
-  if (e.own && e.label.texture) SDL_DestroyTexture(e.label.texture);
+  if (e.own && e.label.texture) {
+    if (hold_)
+      retired_.push_back(e.label.texture);
+    else
+      SDL_DestroyTexture(e.label.texture);
+  }
   e.own = false;
   e.label = {};
 }

@@ -3,6 +3,7 @@
 // wrap width or alignment changes. Colour and alpha are applied at draw time, so a colour fade never
 // rasterises again. On a GPU renderer the labels live in one shared atlas texture (with a white block
 // for untextured shapes), so that a whole interface goes out in one draw call.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -46,6 +47,11 @@ public:
   /// Drops labels whose owner is gone or that were not drawn for a while; after the frame that filled the
   /// atlas, starts it over.
   void EndFrame();
+  /// Held: uploads to the atlas and the release of label textures wait for ApplyUploads and
+  /// ReleaseRetired, so that a frame can be built while the one before is still drawing from them.
+  void SetHold(bool hold) { hold_ = hold; }
+  void ApplyUploads();
+  void ReleaseRetired();
   /// labels rasterised since start-up
   [[nodiscard]] int rasterized() const { return rasterized_; }
   [[nodiscard]] bool hasFonts() const { return hasFonts_; }
@@ -71,6 +77,7 @@ private:
   static int ShelfHeight(int h);
   void Wipe();
   void Upload(Entry& e, SDL_Surface* argb);
+  void Put(const SDL_Rect& r, std::vector<uint32_t> px);
 
   struct Shelf {
     int y, h, x;
@@ -80,6 +87,13 @@ private:
   std::vector<Shelf> shelves_;
   int nextY_ = 0;
   bool wipeDue_ = false; // the atlas filled up during this frame
+  bool hold_ = false;
+  struct Held {
+    SDL_Rect rect;
+    std::vector<uint32_t> px;
+  };
+  std::vector<Held> held_;
+  std::vector<SDL_Texture*> retired_;
 
   SDL_Renderer* renderer_;
   std::unordered_map<const void*, Entry> entries_;
