@@ -42,5 +42,20 @@ TEST_F(MenuLayout, TheBannerCoversNothingInTheTopRow) {
   }
 }
 
+TEST_F(MenuLayout, TheTunePanelLeavesTheReplaysButtonAndTheNavBarClear) {
+  // The panel is drawn over both and is not quite opaque: under it, the button's caption showed through.
+  Returning();
+  OpenReady();
+  const rl::GameObject* tune = scene().FindPath("Canvas/tunePanel");
+  const rl::GameObject* replays = scene().FindPath("Canvas/mainMenuPanel/ReplaysButtonHolder/ReplaysButton");
+  const rl::GameObject* nav = scene().FindPath("Canvas/mainMenuPanel/NavBar");
+  ASSERT_TRUE(tune && replays && nav);
+  for (const auto& [w, h] : {std::pair{1280, 720}, {1024, 768}, {1680, 720}, {2560, 1080}}) {
+    rl::Screen::SetSize(w, h);
+    EXPECT_FALSE(Overlap(RectOf(*tune), RectOf(*replays))) << w << "x" << h;
+    EXPECT_FALSE(Overlap(RectOf(*tune), RectOf(*nav))) << w << "x" << h;
+  }
+}
+
 } // namespace
 } // namespace menu_test

@@ -49,14 +49,15 @@ rl::GameObject& TrackRow(Screen& u, rl::Transform* parent, int n, const char* ca
 void BuildTunePanel(rl::Scene& s) {
   Screen u = ScreenOf(s);
   Mainmenu& m = u.menu;
-  rl::GameObject& panel = kit::Panel(s, u.root, "tunePanel", {1, 0.5f}, {-232, 30}, {440, 500}, kit::kCard, 22);
+  // Below the REPLAYS button and above the nav bar: the card is not quite opaque.
+  rl::GameObject& panel = kit::Panel(s, u.root, "tunePanel", {1, 0.5f}, {-232, -10}, {440, 440}, kit::kCard, 22);
   m.tunePanel = &panel;
   rl::Transform* p = &panel.transform();
-  kit::Label(s, p, "Title", "TUNING", 34, {0.5f, 1}, {0, -36}, {400, 44});
-  m.Upg1 = &TrackRow(u, p, 1, "ENGINE", -118, m.EnginepriceText);
-  m.Upg2 = &TrackRow(u, p, 2, "SUSPENSION", -218, m.SusPansionPriceText);
-  m.Upg3 = &TrackRow(u, p, 3, "TYRE GRIP", -318, m.FrictionPriceText);
-  m.Upg4 = &TrackRow(u, p, 4, "FUEL TANK", -418, m.FuelTankPriceText);
+  kit::Label(s, p, "Title", "TUNING", 34, {0.5f, 1}, {0, -34}, {400, 44});
+  m.Upg1 = &TrackRow(u, p, 1, "ENGINE", -104, m.EnginepriceText);
+  m.Upg2 = &TrackRow(u, p, 2, "SUSPENSION", -196, m.SusPansionPriceText);
+  m.Upg3 = &TrackRow(u, p, 3, "TYRE GRIP", -288, m.FrictionPriceText);
+  m.Upg4 = &TrackRow(u, p, 4, "FUEL TANK", -380, m.FuelTankPriceText);
   panel.SetActive(false);
 
   rl::GameObject& sounds = s.CreateObject("UpgradeSounds");
