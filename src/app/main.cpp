@@ -169,7 +169,9 @@ int main(int argc, char** argv) {
                                                               : rl::SaveStore::DefaultPath());
   prefs::Use(store.get());
   dev_mode::Set(o.dev);
-  rl::Random::Seed(o.seed ? *o.seed : std::random_device{}());
+  // The timedemo's run is the same every time, props included, so that two builds draw the same frames.
+  constexpr uint32_t kTimedemoSeed = 1;
+  rl::Random::Seed(o.seed ? *o.seed : o.timedemo ? kTimedemoSeed : std::random_device{}());
 
   rl::Engine engine;
   RegisterAllScenes(engine);

@@ -122,7 +122,7 @@ int RunTimedemo(Engine& engine, Display* display) {
   const double screen = static_cast<double>(Screen::width()) * Screen::height();
   if (screen > 0 && profiled.frames > 0)
     std::printf("  %.2f screens painted a frame\n", profiled.painted / profiled.frames / screen);
-  PrintShares("as queued", run);
+  PrintShares("as recorded, sent after", run);
   PrintShares("each part finished on its own", profiled);
   return 0;
 }
