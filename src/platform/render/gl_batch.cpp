@@ -74,12 +74,12 @@ GlBatch::~GlBatch() {
   gl_->DeleteBuffers(2, buffers_);
 }
 
-void GlBatch::Index(const SDL_Vertex* v, int count) {
-  corners_.clear();
-  indices_.resize(static_cast<size_t>(count));
+void GlBatch::Index(const SDL_Vertex* v, int count, std::vector<Corner>& corners, std::vector<uint32_t>& indices) {
+  const size_t base = corners.size();
   size_t size = 64;
   while (size < static_cast<size_t>(count) * 2) size *= 2;
   table_.assign(size, -1);
+  indices.reserve(indices.size() + static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
     const SDL_Color& c = v[i].color;
     const Corner k{v[i].position.x, v[i].position.y,
@@ -89,14 +89,15 @@ void GlBatch::Index(const SDL_Vertex* v, int count) {
     std::memcpy(bits, &k, sizeof bits);
     const uint32_t h = (bits[0] * 0x9E3779B1u) ^ (bits[1] * 0x85EBCA77u) ^ (bits[2] * 0xC2B2AE3Du);
     size_t slot = h & (size - 1);
-    while (table_[slot] >= 0 && std::memcmp(&corners_[static_cast<size_t>(table_[slot])], &k, sizeof k) != 0) {
+    while (table_[slot] >= 0 &&
+           std::memcmp(&corners[base + static_cast<size_t>(table_[slot])], &k, sizeof k) != 0) {
       slot = (slot + 1) & (size - 1);
     }
     if (table_[slot] < 0) {
-      table_[slot] = static_cast<int32_t>(corners_.size());
-      corners_.push_back(k);
+      table_[slot] = static_cast<int32_t>(corners.size() - base);
+      corners.push_back(k);
     }
-    indices_[static_cast<size_t>(i)] = static_cast<uint32_t>(table_[slot]);
+    indices.push_back(static_cast<uint32_t>(table_[slot]));
   }
 }
 
@@ -104,7 +105,15 @@ void GlBatch::Start() { gl_->Flush(); }
 
 void GlBatch::Draw(const SDL_Vertex* v, int count, bool blend) {
   if (count < 3) return;
-  Index(v, count);
+  corners_.clear();
+  indices_.clear();
+  Index(v, count, corners_, indices_);
+  Draw(corners_.data(), corners_.size(), indices_.data(), indices_.size(), blend);
+}
+
+void GlBatch::Draw(const Corner* corners, size_t cornerCount, const uint32_t* indices, size_t indexCount,
+                   bool blend) {
+  if (indexCount < 3) return;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   SDL_RenderFlush(renderer_);
@@ -135,17 +144,16 @@ void GlBatch::Draw(const SDL_Vertex* v, int count, bool blend) {
   gl.LoadIdentity();
 
   gl.BindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
-  gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners_.size() * sizeof(Corner)), corners_.data(),
-                GL_STREAM_DRAW);
+  gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(cornerCount * sizeof(Corner)), corners, GL_STREAM_DRAW);
   gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
-  gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(uint32_t)), indices_.data(),
+  gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(uint32_t)), indices,
                 GL_STREAM_DRAW);
   gl.EnableClientState(GL_VERTEX_ARRAY);
   gl.EnableClientState(GL_COLOR_ARRAY);
   gl.DisableClientState(GL_TEXTURE_COORD_ARRAY);
   gl.VertexPointer(2, GL_FLOAT, sizeof(Corner), reinterpret_cast<const void*>(offsetof(Corner, x)));
   gl.ColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Corner), reinterpret_cast<const void*>(offsetof(Corner, rgba)));
-  gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
+  gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, nullptr);
   gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
   gl.BindBuffer(GL_ARRAY_BUFFER, 0);
 

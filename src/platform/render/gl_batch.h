@@ -18,8 +18,18 @@ public:
   GlBatch(const GlBatch&) = delete;
   GlBatch& operator=(const GlBatch&) = delete;
 
-  /// Draws a triangle list in window pixels over what SDL has drawn so far (it flushes SDL first) and
+  struct Corner {
+    float x, y;
+    uint32_t rgba; // bytes in r, g, b, a order
+  };
+  /// The distinct corners of a triangle list, added to `corners`, and for each triangle corner which of
+  /// them it is (counted from the first one added), added to `indices`. No OpenGL call: a frame can be
+  /// prepared while the one before is still being drawn.
+  void Index(const SDL_Vertex* v, int count, std::vector<Corner>& corners, std::vector<uint32_t>& indices);
+  /// Draws indexed triangles in window pixels over what SDL has drawn so far (it flushes SDL first) and
   /// leaves SDL's view of the context as it was. `blend`: SDL_BLENDMODE_BLEND, else no blending.
+  void Draw(const Corner* corners, size_t cornerCount, const uint32_t* indices, size_t indexCount, bool blend);
+  /// A triangle list, indexed and drawn.
   void Draw(const SDL_Vertex* v, int count, bool blend);
   /// glFlush: the rasteriser starts on what is queued while we go on.
   void Start();
@@ -27,20 +37,13 @@ public:
 private:
   struct Api;
   explicit GlBatch(SDL_Renderer* renderer, std::unique_ptr<Api> gl);
-  /// The distinct corners of the list and, per triangle corner, which one it is.
-  void Index(const SDL_Vertex* v, int count);
-
-  struct Corner {
-    float x, y;
-    uint32_t rgba; // bytes in r, g, b, a order
-  };
   SDL_Renderer* renderer_;
   std::unique_ptr<Api> gl_;
   unsigned buffers_[2] = {0, 0};
   bool rectangleTextures_ = false;
   std::vector<Corner> corners_;
   std::vector<uint32_t> indices_;
-  std::vector<int32_t> table_; // open addressing: index into corners_, -1 when free
+  std::vector<int32_t> table_; // open addressing: which of the corners being added, -1 when free
 };
 
 } // namespace rl

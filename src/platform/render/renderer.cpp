@@ -175,8 +175,16 @@ void Renderer::Emit(Op op, const SDL_Vertex* v, size_t count) {
     Execute(op, v);
     return;
   }
-  op.first = opVerts_.size();
-  opVerts_.insert(opVerts_.end(), v, v + count);
+  if (op.kind == Op::Kind::Triangles) {
+    op.first = opCorners_.size();
+    op.indexFirst = opIndices_.size();
+    gl_->Index(v, static_cast<int>(count), opCorners_, opIndices_);
+    op.count = opCorners_.size() - op.first;
+    op.indexCount = opIndices_.size() - op.indexFirst;
+  } else {
+    op.first = opVerts_.size();
+    opVerts_.insert(opVerts_.end(), v, v + count);
+  }
   ops_.push_back(op);
 }
 
@@ -191,7 +199,11 @@ void Renderer::Execute(const Op& op, const SDL_Vertex* v) {
         SDL_RenderFillRect(r_, nullptr);
       break;
     case Op::Kind::Triangles:
-      DrawTriangles(v, static_cast<int>(op.count), op.mode);
+      if (records())
+        gl_->Draw(opCorners_.data() + op.first, op.count, opIndices_.data() + op.indexFirst, op.indexCount,
+                  op.mode != SDL_BLENDMODE_NONE);
+      else
+        DrawTriangles(v, static_cast<int>(op.count), op.mode);
       break;
     case Op::Kind::Geometry:
       if (op.texture == text_.atlas() && op.filtered != atlasFiltered_) {
@@ -212,9 +224,11 @@ void Renderer::Execute(const Op& op, const SDL_Vertex* v) {
 
 void Renderer::Submit() {
   text_.ApplyUploads();
-  for (const Op& op : ops_) Execute(op, opVerts_.data() + op.first);
+  for (const Op& op : ops_) Execute(op, op.kind == Op::Kind::Triangles ? nullptr : opVerts_.data() + op.first);
   ops_.clear();
   opVerts_.clear();
+  opCorners_.clear();
+  opIndices_.clear();
   // Between frames the atlas is filtered, as world text needs it.
   if (text_.atlas() && !atlasFiltered_) {
     SDL_RenderFlush(r_);

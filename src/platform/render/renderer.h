@@ -12,13 +12,13 @@
 #include "platform/color.h"
 #include "platform/display.h"
 #include "platform/ref.h"
+#include "platform/render/gl_batch.h"
 
 namespace rl {
 
 class Scene;
 class Camera;
 class TextCache;
-class GlBatch;
 class ShapeRenderer;
 class ParticleSystem;
 class Image;
@@ -121,7 +121,8 @@ private:
     bool filtered = true; // Geometry from the atlas: sampled with linear filtering
     SDL_Color color{0, 0, 0, 255};
     SDL_Texture* texture = nullptr;
-    size_t first = 0, count = 0; // vertices, in opVerts_ once recorded
+    size_t first = 0, count = 0; // vertices, in opVerts_ once recorded (triangles: corners, in opCorners_)
+    size_t indexFirst = 0, indexCount = 0; // recorded triangles: their corners' indices in opIndices_
     SDL_Rect src{0, 0, 0, 0};
     SDL_FRect dst{0, 0, 0, 0};
   };
@@ -168,6 +169,8 @@ private:
   std::vector<SDL_Vertex> deferredVerts_;
   std::vector<Op> ops_;
   std::vector<SDL_Vertex> opVerts_;
+  std::vector<GlBatch::Corner> opCorners_; // recorded triangles, indexed while the frame is built
+  std::vector<uint32_t> opIndices_;
   bool atlasFiltered_ = true; // the atlas's scale mode as last set
   bool software_ = false;
   SDL_Surface* surface_ = nullptr;
