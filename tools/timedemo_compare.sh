@@ -33,7 +33,7 @@ summaries=()
 for build in "${builds[@]}"; do
   echo "== $build"
   floor=$("$build/bench/floor_probe")
-  demo=$("$build/ridgeline" --timedemo 2>/dev/null)
+  demo=$("$build/ridgeline" --timedemo --seed 1 2>/dev/null) # the same run, props included, in every build
   echo "$floor"
   echo "$demo"
   # floor: "floor: clear + present + one opaque layer 573.3 fps (1.744 ms)"; timedemo: "presented ... per second"
