@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <set>
 
 #include "content/demo_scene.h"
@@ -339,17 +340,22 @@ TEST_F(RenderTest, CirclesKeepTheirOutlineAtAnySizeOnScreen) {
   }
 }
 
+/// A window without vsync or sound, for the tests that draw through the window's own renderer.
+std::unique_ptr<rl::Display> OpenWindow(rl::DisplayOptions::Backend backend, bool hidden, std::string& error) {
+  rl::DisplayOptions o;
+  o.backend = backend;
+  o.hiddenWindow = hidden;
+  o.vsync = false;
+  o.audio = false;
+  return rl::Display::Open(o, error);
+}
+
 TEST(WindowedDisplay, InterfaceShapesOverLabelsStayOnTopOfThem) {
   // The OpenGL renderer gathers labels in a batch of their own: a panel drawn after a label must still
   // cover it, and a label after a panel must show on it.
   rl::Screen::Reset();
   std::string error;
-  rl::DisplayOptions o;
-  o.backend = rl::DisplayOptions::Backend::OpenGL;
-  o.hiddenWindow = true;
-  o.vsync = false;
-  o.audio = false;
-  auto display = rl::Display::Open(o, error);
+  auto display = OpenWindow(rl::DisplayOptions::Backend::OpenGL, true, error);
   if (!display) GTEST_SKIP() << "no OpenGL window: " << error;
   rl::Engine engine;
   rl::Scene& s = engine.NewEmptyScene();
@@ -607,11 +613,7 @@ TEST(WindowedDisplay, DrawsAndReadsBackThroughTheWindowRenderer) {
   // (no driver at all) there is nothing to check.
   rl::Screen::Reset();
   std::string error;
-  rl::DisplayOptions o;
-  o.hiddenWindow = true;
-  o.vsync = false;
-  o.audio = false;
-  auto display = rl::Display::Open(o, error);
+  auto display = OpenWindow(rl::DisplayOptions::Backend::Auto, true, error);
   if (!display) GTEST_SKIP() << "no window: " << error;
   EXPECT_FALSE(display->headless());
   rl::Engine engine;
@@ -630,11 +632,7 @@ TEST(WindowedDisplay, DrawsAndReadsBackThroughTheWindowRenderer) {
 TEST(WindowedDisplay, WithoutVsyncAFrameIsPresentedAsTheNextGoesOutAndNeverHeldOverAWait) {
   rl::Screen::Reset();
   std::string error;
-  rl::DisplayOptions o;
-  o.backend = rl::DisplayOptions::Backend::OpenGL;
-  o.vsync = false;
-  o.audio = false;
-  auto display = rl::Display::Open(o, error);
+  auto display = OpenWindow(rl::DisplayOptions::Backend::OpenGL, false, error);
   if (!display) GTEST_SKIP() << "no OpenGL window: " << error;
   if (display->rendererName() != "opengl") GTEST_SKIP() << "renderer " << display->rendererName();
   rl::Engine engine;
