@@ -149,7 +149,9 @@ void Renderer::DrawImage(const Image& img, float alpha) {
     Mode(sc.a < 255);
     std::vector<glm::vec2>& poly = scratch_;
     poly.clear();
-    switch (img.fillMethod) {
+    // Filled all the way, a pie or a bar is the whole box: the box's own outline has far fewer corners
+    // than a pie of 64 rays.
+    switch (fill >= 1 ? FillMethod::None : img.fillMethod) {
       case FillMethod::None:
         filled(x0, y0, x1, y1, sc);
         break;
@@ -198,7 +200,7 @@ void Renderer::DrawImage(const Image& img, float alpha) {
         break;
       }
     }
-    if (img.fillMethod == FillMethod::Radial360) {
+    if (img.fillMethod == FillMethod::Radial360 && fill < 1) {
       for (size_t i = 1; i + 1 < poly.size(); ++i) {
         Add(poly[0].x, poly[0].y, sc);
         Add(poly[i].x, poly[i].y, sc);
