@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "helpers/ui_rects.h"
 #include "menu/menu_fixture.h"
 #include "menu/mission_rules.h"
 #include "menu/mission_swipe_menu.h"
@@ -120,6 +121,25 @@ TEST_F(Missions, LocksFollowTheMissionsDone) {
       EXPECT_EQ(m.missionDoneMarks[static_cast<size_t>(i)]->activeSelf(), i < completed) << "done " << i;
     }
   }
+}
+
+TEST_F(Missions, ALockedCardIsCoveredWholeByAnOpaqueCover) {
+  // A see-through cover let the task's lines show behind the "finish mission N first" hint.
+  Returning();
+  Mainmenu& m = OpenReady();
+  Frames(2);
+  const rl::GameObject* lock = m.MissionsButtonLocket[1];
+  ASSERT_TRUE(lock && lock->activeSelf());
+  const rl::Transform* face = lock->transform().parent()->Find("Face");
+  ASSERT_NE(face, nullptr);
+  const rl::Image* cover = lock->GetComponent<rl::Image>();
+  ASSERT_NE(cover, nullptr);
+  EXPECT_EQ(cover->color.a, 1.0f);
+  const glm::vec4 c = ui_rects::RectOf(*lock), f = ui_rects::RectOf(face->gameObject());
+  EXPECT_LE(c.x, f.x);
+  EXPECT_LE(c.y, f.y);
+  EXPECT_GE(c.x + c.z, f.x + f.z);
+  EXPECT_GE(c.y + c.w, f.y + f.w);
 }
 
 // A mission past the table, or one of a type the race cannot play, would start a race with another

@@ -53,8 +53,12 @@ void MissionCard(Screen& u, Carousel& c, int i) {
   done.SetActive(false);
   m.missionDoneMarks.push_back(&done);
 
+  // Opaque, with the mission's number of its own: through a see-through cover the task's lines showed
+  // behind the hint.
   rl::GameObject& lock = kit::Rect(u.s, &slot.transform(), "Locked", {0.5f, 0.5f}, {0, 0}, kCard);
-  kit::AddImage(lock, {0.04f, 0.05f, 0.08f, 0.85f}, 22, true);
+  kit::AddImage(lock, {0.05f, 0.06f, 0.09f, 1}, 22, true);
+  kit::Label(u.s, &lock.transform(), "Number", "MISSION " + std::to_string(i + 1), 26, {0.5f, 1}, {0, -30},
+             {230, 34}, rl::TextAlign::Center, {1, 1, 1, 0.45f});
   rl::GameObject& icon = kit::Rect(u.s, &lock.transform(), "Padlock", {0.5f, 0.5f}, {0, 30}, {64, 74});
   menu_art::Padlock(u.s, &icon.transform(), {1, 1, 1, 0.8f});
   kit::Label(u.s, &lock.transform(), "Hint", i == 0 ? "" : "Finish mission " + std::to_string(i) + " first", 18,
