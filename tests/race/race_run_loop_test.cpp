@@ -490,6 +490,22 @@ TEST_F(RaceRunLoop, FlipBadgeShowsForASecondAndFlipsCountAfterALoss) {
   EXPECT_FLOAT_EQ(r.frontFlipCounter, 1);
 }
 
+TEST_F(RaceRunLoop, TheVsPanelShowsItsBoardOnlyInAVsRace) {
+  // A race mission lost to its rival opens the vs panel but keeps no board: its rows read "0:0.00".
+  for (const auto& [mode, shown] : {std::pair{1, true}, {6, false}}) {
+    SCOPED_TRACE(mode);
+    SetUp();
+    prefs::SetInt("Oyun_modu", mode);
+    prefs::SetInt("Tur", 2);
+    oyunici& r = Load(1);
+    ASSERT_NE(r._2PModeGameOverPanel, nullptr);
+    const rl::Transform* board = r._2PModeGameOverPanel->transform().Find("Card/Board");
+    ASSERT_NE(board, nullptr);
+    r._2PModeGameOverPanel->SetActive(true);
+    EXPECT_EQ(board->gameObject().activeSelf(), shown);
+  }
+}
+
 TEST_F(RaceRunLoop, OneBackFlipCompletesACoinMission) {
   prefs::SetInt("Oyun_modu", 6);
   prefs::SetInt("Tur", 1);

@@ -11,6 +11,7 @@
 #include "race/widgets/arming_delay.h"
 #include "race/widgets/count_up.h"
 #include "race/widgets/end_panel_layout.h"
+#include "race/widgets/result_board_shown.h"
 #include "world/race_progress/finish.h"
 #include "world/terrain/terrain_rules.h"
 
@@ -112,19 +113,23 @@ race_progress_ui::ResultBoard VsResults(Screen& u) {
   rl::GameObject& panel = EndPanel(u, "_2PModeGameOverPanel");
   rl::GameObject& card = Card(u, &panel.transform(), "Card", {0, 0}, {600, 440}, "", &u.race._2pModeResultText);
   rl::Transform* t = &card.transform();
-  Label(u.s, t, "Place1", "1ST", 28, {0.5f, 1}, {-200, -130}, {100, 40}, rl::TextAlign::Left, kGold);
+  // The rows in a layer of their own, the card's size: a race mission lost to its rival hides them.
+  rl::GameObject& rows = Rect(u.s, t, "Board", {0.5f, 0.5f}, {0, 0}, {600, 440});
+  rl::Transform* b = &rows.transform();
+  Label(u.s, b, "Place1", "1ST", 28, {0.5f, 1}, {-200, -130}, {100, 40}, rl::TextAlign::Left, kGold);
   u.race._2PModePlayerResult1Text =
-      &Label(u.s, t, "_2PModePlayerResult1Text", "0:0.00", 30, {0.5f, 1}, {150, -130}, {200, 40}, rl::TextAlign::Right);
-  Label(u.s, t, "Place2", "2ND", 28, {0.5f, 1}, {-200, -180}, {100, 40}, rl::TextAlign::Left, {0.8f, 0.8f, 0.85f, 1});
+      &Label(u.s, b, "_2PModePlayerResult1Text", "0:0.00", 30, {0.5f, 1}, {150, -130}, {200, 40}, rl::TextAlign::Right);
+  Label(u.s, b, "Place2", "2ND", 28, {0.5f, 1}, {-200, -180}, {100, 40}, rl::TextAlign::Left, {0.8f, 0.8f, 0.85f, 1});
   u.race._2PModePlayerResult2Text =
-      &Label(u.s, t, "_2PModePlayerResult2Text", "0:0.00", 30, {0.5f, 1}, {150, -180}, {200, 40}, rl::TextAlign::Right);
+      &Label(u.s, b, "_2PModePlayerResult2Text", "0:0.00", 30, {0.5f, 1}, {150, -180}, {200, 40}, rl::TextAlign::Right);
+  panel.AddComponent<ResultBoardShown>().board = &rows;
   Button(u.s, t, "MenuButton", "MENU", {0.5f, 0}, {-140, 56}, {220, 64}, c, "TouchToContunieButton", ContinueArgument(),
          kGrey, 26);
   Button(u.s, t, "RestartButton", "RACE AGAIN", {0.5f, 0}, {140, 56}, {220, 64}, c, "Restart", {}, kBlue, 26);
   AddReplayButtons(u.s, panel, panel.transform(), {0, 80});
   panel.SetActive(false);
   u.race._2PModeGameOverPanel = &panel;
-  return race_progress_ui::BuildResultBoard(u.s, *t, 2, {-40, -130}, {0, -50});
+  return race_progress_ui::BuildResultBoard(u.s, *b, 2, {-40, -130}, {0, -50});
 }
 
 // Battle result.
