@@ -17,7 +17,8 @@ rl::GameObject& Pedal(Screen& u, rl::Transform* parent, const char* name, const 
                       glm::vec2 pos, rl::Color color, const char* down, const char* up) {
   const glm::vec2 size{176, 236};
   rl::GameObject& pedal = Rect(u.s, parent, name, anchor, pos, size);
-  AddImage(pedal, {1, 1, 1, 0.02f}, 30, true); // the touch area
+  // The touch area: clear, since the pedal face covers it and painting it cost a blended layer for nothing.
+  AddImage(pedal, {1, 1, 1, 0}, 30, true);
   auto& p = pedal.AddComponent<PedalButton>();
   p.target = &u.canvas;
   p.downHandler = down;
