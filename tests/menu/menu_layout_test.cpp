@@ -57,5 +57,34 @@ TEST_F(MenuLayout, TheTunePanelLeavesTheReplaysButtonAndTheNavBarClear) {
   }
 }
 
+TEST_F(MenuLayout, TheSettingsControlsKeepClearOfEachOtherAndTheCardsEdge) {
+  // The ghost switch once sat 5 px under the card's top edge, where a title belongs.
+  Returning();
+  OpenReady();
+  const rl::GameObject* card = scene().FindPath("Canvas/_settingsPanel/Switches");
+  ASSERT_NE(card, nullptr);
+  const std::vector<std::string> names = {"Switch0", "Switch1",     "Switch2",     "Switch3",        "QualityButton",
+                                          "Title",   "GhostSwitch", "EraseButton", "CoinResetButton", "CloseButton"};
+  constexpr float kGap = 10;
+  const glm::vec4 c = RectOf(*card);
+  std::vector<glm::vec4> rects;
+  for (const std::string& name : names) {
+    const rl::Transform* t = card->transform().Find(name);
+    ASSERT_NE(t, nullptr) << name;
+    const glm::vec4 r = RectOf(t->gameObject());
+    EXPECT_GE(r.x, c.x + kGap) << name;
+    EXPECT_GE(r.y, c.y + kGap) << name;
+    EXPECT_LE(r.x + r.z, c.x + c.z - kGap) << name;
+    EXPECT_LE(r.y + r.w, c.y + c.w - kGap) << name;
+    rects.push_back(r);
+  }
+  for (size_t i = 0; i < rects.size(); ++i) {
+    for (size_t j = i + 1; j < rects.size(); ++j) {
+      const glm::vec4 grown{rects[i].x - kGap / 2, rects[i].y - kGap / 2, rects[i].z + kGap, rects[i].w + kGap};
+      EXPECT_FALSE(Overlap(grown, rects[j])) << names[i] << " and " << names[j];
+    }
+  }
+}
+
 } // namespace
 } // namespace menu_test

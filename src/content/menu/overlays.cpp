@@ -56,7 +56,7 @@ void Popup(Screen& u) {
 }
 
 /// One on/off switch: the on face (an image and a button) with the off face as its child 0.
-float SwitchY(int i) { return -70 - 62.0f * static_cast<float>(i); }
+float SwitchY(int i) { return -100 - 62.0f * static_cast<float>(i); }
 
 void Switch(Screen& u, rl::Transform* parent, int i, const char* key) {
   const float y = SwitchY(i);
@@ -89,20 +89,22 @@ void Settings(Screen& u) {
   kit::AddAnimation(panel, "fade", 0.2f);
   u.menu._settingsPanel = &panel;
   rl::GameObject& card =
-      kit::Panel(u.s, &panel.transform(), "Switches", {0.5f, 0.5f}, {0, 0}, {560, 520}, kit::kCard, 24);
+      kit::Panel(u.s, &panel.transform(), "Switches", {0.5f, 0.5f}, {0, 0}, {560, 590}, kit::kCard, 24);
   kit::AddAnimation(card, "pop", 0.25f, true);
   rl::Transform* c = &card.transform();
   // The switches are the card's first four children, in the order of their keys.
   const char* keys[4] = {"ExternalSoundStatus", "GameSoundStatus", "BackroundSoundStatus", "Vibrate"};
   const char* captions[4] = {"GARAGE SOUNDS", "GAME SOUNDS", "MUSIC", "VIBRATION"};
   for (int i = 0; i < 4; ++i) Switch(u, c, i, keys[i]);
-  AddGhostSetting(u.s, card, {0, -24});
+  kit::Label(u.s, c, "Title", "SETTINGS", 30, {0.5f, 1}, {0, -44}, {400, 40});
+  // The ghost switch has a row of its own under the others, clear of the card's top edge.
+  AddGhostSetting(u.s, card, {0, -406});
   for (int i = 0; i < 4; ++i) {
     kit::Label(u.s, c, std::string("Caption") + std::to_string(i), captions[i], 22, {0, 1}, {170, SwitchY(i)},
                {260, 40}, rl::TextAlign::Left);
   }
-  kit::Label(u.s, c, "QualityCaption", "QUALITY", 22, {0, 1}, {170, -318}, {260, 40}, rl::TextAlign::Left);
-  rl::GameObject& quality = MenuButton(u, c, "QualityButton", "", {1, 1}, {-110, -318}, {120, 48},
+  kit::Label(u.s, c, "QualityCaption", "QUALITY", 22, {0, 1}, {170, SwitchY(4)}, {260, 40}, rl::TextAlign::Left);
+  rl::GameObject& quality = MenuButton(u, c, "QualityButton", "", {1, 1}, {-110, SwitchY(4)}, {120, 48},
                                        "QualitySettingsButton", {}, kit::kBlue, 22);
   u.menu._qualityText = &kit::AddText(quality, "High", 22);
   MenuButton(u, c, "EraseButton", "ERASE ALL", {0.5f, 0}, {-130, 110}, {220, 56}, "parasifirlaaaa", {}, kit::kRed, 22);
