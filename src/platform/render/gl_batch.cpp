@@ -50,7 +50,8 @@ struct GlBatch::Api {
            Load(DisableClientState, "glDisableClientState") && Load(VertexPointer, "glVertexPointer") &&
            Load(ColorPointer, "glColorPointer") && Load(DrawElements, "glDrawElements") &&
            Load(MatrixMode, "glMatrixMode") && Load(PushMatrix, "glPushMatrix") && Load(PopMatrix, "glPopMatrix") &&
-           Load(LoadIdentity, "glLoadIdentity") && Load(Ortho, "glOrtho") && Load(Viewport, "glViewport") && Load(Flush, "glFlush");
+           Load(LoadIdentity, "glLoadIdentity") && Load(Ortho, "glOrtho") && Load(Viewport, "glViewport") &&
+           Load(Flush, "glFlush");
   }
 };
 
@@ -89,8 +90,7 @@ void GlBatch::Index(const SDL_Vertex* v, int count, std::vector<Corner>& corners
     std::memcpy(bits, &k, sizeof bits);
     const uint32_t h = (bits[0] * 0x9E3779B1u) ^ (bits[1] * 0x85EBCA77u) ^ (bits[2] * 0xC2B2AE3Du);
     size_t slot = h & (size - 1);
-    while (table_[slot] >= 0 &&
-           std::memcmp(&corners[base + static_cast<size_t>(table_[slot])], &k, sizeof k) != 0) {
+    while (table_[slot] >= 0 && std::memcmp(&corners[base + static_cast<size_t>(table_[slot])], &k, sizeof k) != 0) {
       slot = (slot + 1) & (size - 1);
     }
     if (table_[slot] < 0) {
@@ -103,16 +103,7 @@ void GlBatch::Index(const SDL_Vertex* v, int count, std::vector<Corner>& corners
 
 void GlBatch::Start() { gl_->Flush(); }
 
-void GlBatch::Draw(const SDL_Vertex* v, int count, bool blend) {
-  if (count < 3) return;
-  corners_.clear();
-  indices_.clear();
-  Index(v, count, corners_, indices_);
-  Draw(corners_.data(), corners_.size(), indices_.data(), indices_.size(), blend);
-}
-
-void GlBatch::Draw(const Corner* corners, size_t cornerCount, const uint32_t* indices, size_t indexCount,
-                   bool blend) {
+void GlBatch::Draw(const Corner* corners, size_t cornerCount, const uint32_t* indices, size_t indexCount, bool blend) {
   if (indexCount < 3) return;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);

@@ -29,8 +29,6 @@ public:
   /// Draws indexed triangles in window pixels over what SDL has drawn so far (it flushes SDL first) and
   /// leaves SDL's view of the context as it was. `blend`: SDL_BLENDMODE_BLEND, else no blending.
   void Draw(const Corner* corners, size_t cornerCount, const uint32_t* indices, size_t indexCount, bool blend);
-  /// A triangle list, indexed and drawn.
-  void Draw(const SDL_Vertex* v, int count, bool blend);
   /// glFlush: the rasteriser starts on what is queued while we go on.
   void Start();
 
@@ -41,8 +39,6 @@ private:
   std::unique_ptr<Api> gl_;
   unsigned buffers_[2] = {0, 0};
   bool rectangleTextures_ = false;
-  std::vector<Corner> corners_;
-  std::vector<uint32_t> indices_;
   std::vector<int32_t> table_; // open addressing: which of the corners being added, -1 when free
 };
 

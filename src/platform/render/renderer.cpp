@@ -31,8 +31,6 @@ void Renderer::DrawTriangles(const SDL_Vertex* v, int count, SDL_BlendMode mode)
   if (surface_) {
     SDL_RenderFlush(r_); // clears and labels queued before these triangles land first
     RasterTriangles(surface_, v, count, mode != SDL_BLENDMODE_NONE);
-  } else if (gl_) {
-    gl_->Draw(v, count, mode != SDL_BLENDMODE_NONE);
   } else {
     SDL_SetRenderDrawBlendMode(r_, mode);
     SDL_RenderGeometry(r_, nullptr, v, count, nullptr, 0);
@@ -41,10 +39,11 @@ void Renderer::DrawTriangles(const SDL_Vertex* v, int count, SDL_BlendMode mode)
 
 double Renderer::OnScreenArea(const SDL_Vertex* v) const {
   const float W = static_cast<float>(w_), H = static_cast<float>(h_);
-  glm::vec2 poly[9] = {{v[0].position.x, v[0].position.y}, {v[1].position.x, v[1].position.y},
-                       {v[2].position.x, v[2].position.y}};
+  glm::vec2 poly[9] = {
+      {v[0].position.x, v[0].position.y}, {v[1].position.x, v[1].position.y}, {v[2].position.x, v[2].position.y}};
   int n = 3;
-  const glm::vec2 lo = glm::min(poly[0], glm::min(poly[1], poly[2])), hi = glm::max(poly[0], glm::max(poly[1], poly[2]));
+  const glm::vec2 lo = glm::min(poly[0], glm::min(poly[1], poly[2])),
+                  hi = glm::max(poly[0], glm::max(poly[1], poly[2]));
   if (lo.x < 0 || lo.y < 0 || hi.x > W || hi.y > H) {
     // Cut to the window, one side at a time.
     const glm::vec3 sides[4] = {{1, 0, 0}, {-1, 0, W}, {0, 1, 0}, {0, -1, H}}; // inside: a x + b y + c >= 0
@@ -102,8 +101,7 @@ SDL_Color Renderer::Shade(const Color& c, float depth) const {
   return ToSdl(Color(glm::mix(glm::vec3(c), glm::vec3(fogColor_), f), c.a));
 }
 
-void Renderer::Draw(Scene& scene, RenderStats& stats, const std::function<void()>& sync, bool countPainted,
-                    bool hold) {
+void Renderer::Draw(Scene& scene, RenderStats& stats, const std::function<void()>& sync, bool countPainted, bool hold) {
   stats = RenderStats{};
   stats_ = &stats;
   countPainted_ = countPainted;
@@ -143,28 +141,36 @@ void Renderer::Draw(Scene& scene, RenderStats& stats, const std::function<void()
 
 void Renderer::Defer(SDL_Texture* texture, std::vector<SDL_Vertex>& v, bool filtered) {
   // Held back until the interface is done: a queued draw from the atlas would make every later label
-  // upload wait for the rasteriser to finish with it.
+  // upload wait for the rasteriser to finish with it. A recording renderer holds the uploads itself,
+  // so there the batch is recorded at once.
   if (v.empty()) return;
-  deferred_.push_back(Deferred{texture, batchMode_, filtered, deferredVerts_.size(), v.size()});
-  deferredVerts_.insert(deferredVerts_.end(), v.begin(), v.end());
+  const Deferred d{texture, batchMode_, filtered, 0, v.size()};
+  if (records()) {
+    SendDeferred(d, v.data());
+  } else {
+    deferred_.push_back(d);
+    deferred_.back().first = deferredVerts_.size();
+    deferredVerts_.insert(deferredVerts_.end(), v.begin(), v.end());
+  }
   v.clear();
 }
 
-void Renderer::SubmitDeferred() {
-  for (const Deferred& d : deferred_) {
-    Op op;
-    op.kind = d.texture ? Op::Kind::Geometry : Op::Kind::Triangles;
-    op.texture = d.texture;
-    op.mode = d.mode;
-    op.filtered = d.filtered;
-    Emit(op, deferredVerts_.data() + d.first, d.count);
-    if (stats_) {
-      for (size_t i = 0; countPainted_ && i + 2 < d.count; i += 3)
-        stats_->painted += OnScreenArea(&deferredVerts_[d.first + i]);
-      stats_->triangles += static_cast<int>(d.count / 3);
-      ++stats_->drawCalls;
-    }
+void Renderer::SendDeferred(const Deferred& d, const SDL_Vertex* v) {
+  Op op;
+  op.kind = d.texture ? Op::Kind::Geometry : Op::Kind::Triangles;
+  op.texture = d.texture;
+  op.mode = d.mode;
+  op.filtered = d.filtered;
+  Emit(op, v, d.count);
+  if (stats_) {
+    for (size_t i = 0; countPainted_ && i + 2 < d.count; i += 3) stats_->painted += OnScreenArea(v + i);
+    stats_->triangles += static_cast<int>(d.count / 3);
+    ++stats_->drawCalls;
   }
+}
+
+void Renderer::SubmitDeferred() {
+  for (const Deferred& d : deferred_) SendDeferred(d, deferredVerts_.data() + d.first);
   deferred_.clear();
   deferredVerts_.clear();
 }

@@ -111,7 +111,7 @@ private:
   void Flush();
   /// Window pixels a triangle covers.
   [[nodiscard]] double OnScreenArea(const SDL_Vertex* v) const;
-  /// One untextured triangle list now, through gl_ when there is one.
+  /// One untextured triangle list now, on a renderer that does not record.
   void DrawTriangles(const SDL_Vertex* v, int count, SDL_BlendMode mode);
   /// What reaches the SDL renderer, in frame order: carried out at once, or recorded for Submit.
   struct Op {
@@ -121,7 +121,7 @@ private:
     bool filtered = true; // Geometry from the atlas: sampled with linear filtering
     SDL_Color color{0, 0, 0, 255};
     SDL_Texture* texture = nullptr;
-    size_t first = 0, count = 0; // vertices, in opVerts_ once recorded (triangles: corners, in opCorners_)
+    size_t first = 0, count = 0;           // vertices, in opVerts_ once recorded (triangles: corners, in opCorners_)
     size_t indexFirst = 0, indexCount = 0; // recorded triangles: their corners' indices in opIndices_
     SDL_Rect src{0, 0, 0, 0};
     SDL_FRect dst{0, 0, 0, 0};
@@ -132,6 +132,9 @@ private:
   void SyncNow();
   void FlushLabels();
   void Defer(SDL_Texture* texture, std::vector<SDL_Vertex>& v, bool filtered = true);
+  struct Deferred;
+  /// One deferred batch to the renderer (or the recording), counted in the frame's stats.
+  void SendDeferred(const Deferred& d, const SDL_Vertex* v);
   void SubmitDeferred();
   /// Call before queuing an interface shape within these window pixels.
   void BeforeShapeOver(float x0, float y0, float x1, float y1);
@@ -157,8 +160,8 @@ private:
   SDL_BlendMode batchMode_ = SDL_BLENDMODE_BLEND;
   std::vector<SDL_Vertex> labels_;       // atlas labels queued while the interface is drawn, at their own size
   std::vector<SDL_Vertex> scaledLabels_; // and those drawn larger or smaller (being tweened), filtered
-  std::vector<SDL_FRect> labelRects_; // and where they are, for shapes drawn over them
-  bool atlasLabels_ = false;          // drawing the interface with the atlas: batches are deferred
+  std::vector<SDL_FRect> labelRects_;    // and where they are, for shapes drawn over them
+  bool atlasLabels_ = false;             // drawing the interface with the atlas: batches are deferred
   struct Deferred {
     SDL_Texture* texture;
     SDL_BlendMode mode;

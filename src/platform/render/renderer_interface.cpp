@@ -127,7 +127,9 @@ void Renderer::DrawImage(const Image& img, float alpha) {
     BeforeShapeOver(x0 - pad, y0 - pad, x1 + pad, y1 + pad);
   }
 
-  auto stepsFor = [&](float w, float h) { return std::min(5, CornerStepsFor(std::min(radius, std::min(w, h) * 0.5f))); };
+  auto stepsFor = [&](float w, float h) {
+    return std::min(5, CornerStepsFor(std::min(radius, std::min(w, h) * 0.5f)));
+  };
   auto box = [&](float l, float t, float rr, float bb, std::vector<glm::vec2>& out) {
     const glm::vec2 c{(l + rr) * 0.5f, (t + bb) * 0.5f};
     const int steps = stepsFor(rr - l, bb - t);
@@ -272,8 +274,8 @@ void Renderer::DrawLabel(const Text& t, float alpha, RenderStats& stats) {
     std::vector<SDL_Vertex>& queue = toMade == 1 ? labels_ : scaledLabels_;
     auto quad = [&](float qx, float qy, SDL_Color qc) {
       const float qx1 = qx + tw, qy1 = qy + th;
-      const SDL_Vertex q[6] = {{{qx, qy}, qc, {u0, v0}},   {{qx1, qy}, qc, {u1, v0}}, {{qx1, qy1}, qc, {u1, v1}},
-                               {{qx, qy}, qc, {u0, v0}},   {{qx1, qy1}, qc, {u1, v1}}, {{qx, qy1}, qc, {u0, v1}}};
+      const SDL_Vertex q[6] = {{{qx, qy}, qc, {u0, v0}}, {{qx1, qy}, qc, {u1, v0}},  {{qx1, qy1}, qc, {u1, v1}},
+                               {{qx, qy}, qc, {u0, v0}}, {{qx1, qy1}, qc, {u1, v1}}, {{qx, qy1}, qc, {u0, v1}}};
       queue.insert(queue.end(), q, q + 6);
     };
     if (shadow) quad(px0 + drop, py0 + drop, sc);
