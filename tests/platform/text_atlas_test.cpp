@@ -94,6 +94,23 @@ TEST_F(TextAtlas, AFullAtlasStartsOverOnlyBetweenFrames) {
   }
 }
 
+TEST_F(TextAtlas, ALabelTooWideForTheAtlasShowsFromItsFirstFrame) {
+  // Wider than half the atlas: it gets a texture of its own, made when the frame is handed over.
+  rl::Text& wide = AddLabel(s, *canvas, "WWWWWWWWWWWWWWWWWWWW", {0, -150}, 96);
+  wide.GetComponent<rl::RectTransform>()->Set({0.5f, 0.5f}, {0, -150}, {2600, 200});
+  auto lit = [&] {
+    rl::FrameCapture f;
+    EXPECT_TRUE(display->Capture(s, f));
+    int n = 0;
+    for (int y = 450; y < 570; ++y)
+      for (int x = 0; x < 1280; ++x) n += (f.at(x, y) & 0xFF) > 128;
+    return n;
+  };
+  EXPECT_GT(lit(), 5000);
+  wide.SetText("MMMMMMMMMMMMMMMMMMMM"); // the old texture goes, a new one is made
+  EXPECT_GT(lit(), 5000);
+}
+
 TEST_F(TextAtlas, AShadowGoesUnderItsLabelInTheBatch) {
   // White letters over a white panel: what shows is the shadow alone.
   GameObject& panel = s.CreateObject("Panel", canvas);

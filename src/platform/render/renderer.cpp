@@ -191,6 +191,7 @@ void Renderer::Emit(Op op, const SDL_Vertex* v, size_t count) {
     op.first = opVerts_.size();
     opVerts_.insert(opVerts_.end(), v, v + count);
   }
+  opTriangles_ += count / 3;
   ops_.push_back(op);
 }
 
@@ -230,7 +231,19 @@ void Renderer::Execute(const Op& op, const SDL_Vertex* v) {
 
 void Renderer::Submit() {
   text_.ApplyUploads();
-  for (const Op& op : ops_) Execute(op, op.kind == Op::Kind::Triangles ? nullptr : opVerts_.data() + op.first);
+  // Mesa's software rasteriser starts on queued work only when it is flushed, and it draws one flushed
+  // part while the next is being set up: so the frame goes in two parts.
+  size_t sent = 0;
+  bool started = false;
+  for (const Op& op : ops_) {
+    Execute(op, op.kind == Op::Kind::Triangles ? nullptr : opVerts_.data() + op.first);
+    sent += (op.kind == Op::Kind::Triangles ? op.indexCount : op.count) / 3;
+    if (!started && sent * 2 >= opTriangles_ && sent < opTriangles_) {
+      StartRasterising();
+      started = true;
+    }
+  }
+  opTriangles_ = 0;
   ops_.clear();
   opVerts_.clear();
   opCorners_.clear();

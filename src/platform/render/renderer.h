@@ -40,7 +40,8 @@ public:
   /// makes no OpenGL call and can run while the frame before is still being rasterised.
   void Draw(Scene& scene, RenderStats& stats, const std::function<void()>& sync = {}, bool countPainted = false,
             bool hold = false);
-  /// Sends the recorded frame to the renderer, label uploads first.
+  /// Sends the recorded frame to the renderer, label uploads first. The rasteriser starts on the first
+  /// half of its triangles while the second half is sent.
   void Submit();
   /// Hands what has been sent to the rasteriser without waiting for it.
   void StartRasterising();
@@ -174,6 +175,7 @@ private:
   std::vector<SDL_Vertex> opVerts_;
   std::vector<GlBatch::Corner> opCorners_; // recorded triangles, indexed while the frame is built
   std::vector<uint32_t> opIndices_;
+  size_t opTriangles_ = 0; // in the recording
   bool atlasFiltered_ = true; // the atlas's scale mode as last set
   bool software_ = false;
   SDL_Surface* surface_ = nullptr;
