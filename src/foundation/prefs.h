@@ -209,4 +209,9 @@ inline constexpr std::array kFixed = {BonusMap,
                                       Sahne};
 
 } // namespace keys
+
+/// The game modes as "Oyun_modu" holds them.
+namespace modes {
+inline constexpr int kSingle = 0, kVs = 1, kBattle = 2, kMission = 6;
+} // namespace modes
 } // namespace prefs

@@ -13,8 +13,10 @@ inline constexpr int kFirstStage = 1;
 inline constexpr int kLastStage = 5;
 [[nodiscard]] constexpr bool IsStage(int scene) { return scene >= kFirstStage && scene <= kLastStage; }
 
-/// Modes as "Oyun_modu" holds them.
-inline constexpr int kSingle = 0, kVs = 1, kBattle = 2, kMission = 6;
+using prefs::modes::kBattle;
+using prefs::modes::kMission;
+using prefs::modes::kSingle;
+using prefs::modes::kVs;
 
 struct Lock {
   std::string_view key;     // reads 1 once bought

@@ -351,8 +351,7 @@ public:
     if (vsync_ || profiling_ || !drawer_->records()) {
       PresentPending();
       drawer_->Draw(scene, stats_, Sync(), profiling_);
-      SDL_RenderPresent(renderer_);
-      ++presented_;
+      Present();
       return;
     }
     drawer_->Draw(scene, stats_, {}, false, true);
@@ -472,11 +471,15 @@ private:
     drawer_ = std::make_unique<Renderer>(renderer_, *text_, surface_);
   }
 
+  void Present() {
+    SDL_RenderPresent(renderer_);
+    ++presented_;
+  }
+
   void PresentPending() {
     if (!pending_) return;
     pending_ = false;
-    SDL_RenderPresent(renderer_);
-    ++presented_;
+    Present();
   }
 
   std::function<void()> Sync() {

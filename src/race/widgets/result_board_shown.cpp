@@ -2,12 +2,8 @@
 
 #include "foundation/prefs.h"
 
-namespace {
-constexpr int kRaceMission = 6; // the saved game mode of a race mission
-}
-
 void ResultBoardShown::OnEnable() {
-  if (board) board->SetActive(prefs::GetInt(prefs::keys::Oyun_modu) != kRaceMission);
+  if (board) board->SetActive(prefs::GetInt(prefs::keys::Oyun_modu) != prefs::modes::kMission);
 }
 
 void ResultBoardShown::Bind(rl::Binder<ResultBoardShown>& b) { b.field("board", &ResultBoardShown::board); }
