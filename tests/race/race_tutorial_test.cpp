@@ -226,6 +226,14 @@ TEST_F(RaceTutorial, APauseHoldsTheGameAndTheWatchdogInAHint) {
   EXPECT_TRUE(Slow()) << "back to the hint";
 }
 
+TEST_F(RaceTutorial, NoBestDistanceShowsUnderTheHints) {
+  oyunici& r = LoadTutorial();
+  ASSERT_TRUE(Until([&] { return r.isgas; }, 10));
+  ReachHint(0, 3);
+  EXPECT_FALSE(r.rekor_text->transform().parent()->gameObject().activeInHierarchy()) << "the tutorial keeps no best";
+  EXPECT_TRUE(r.rekor_text->transform().parent()->parent()->gameObject().activeInHierarchy()) << "the rest of the HUD";
+}
+
 TEST_F(RaceTutorial, TheTankNeverRunsDryInTheTutorial) {
   oyunici& r = LoadTutorial();
   ASSERT_TRUE(Until([&] { return r.isgas; }, 12));

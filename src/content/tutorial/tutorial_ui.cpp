@@ -126,6 +126,8 @@ void BuildButtons(Screen& u) {
 void race_build::BuildTutorial(rl::Scene& s, const RaceBuild& b) {
   if (!b.tutorial()) return;
   Screen u = ScreenOf(s);
+  // The tutorial keeps no best distance, and its hint cards sit where the box would read "0M".
+  if (rl::Transform* best = u.canvas.transform().Find("HUD/RecordBox")) best->gameObject().SetActive(false);
   tutorial_ui::BuildHints(u);
   tutorial_ui::BuildButtons(u);
 }
