@@ -400,7 +400,9 @@ TEST_F(RaceRunLoop, RankingSortOrdersByXWithTheGamesTieRule) {
       EXPECT_LE(r._4PModeCars[static_cast<size_t>(i - 1)]->transform().GetChild(0)->position().x,
                 r._4PModeCars[static_cast<size_t>(i)]->transform().GetChild(0)->position().x);
     }
-    if (c.playerIndexAfter >= 0) EXPECT_EQ(r._4PModeCars[static_cast<size_t>(c.playerIndexAfter)], cars[3]);
+    if (c.playerIndexAfter >= 0) {
+      EXPECT_EQ(r._4PModeCars[static_cast<size_t>(c.playerIndexAfter)], cars[3]);
+    }
     std::set<rl::GameObject*> same(r._4PModeCars.begin(), r._4PModeCars.end());
     EXPECT_EQ(same.size(), 4u);
   }
@@ -491,7 +493,8 @@ TEST_F(RaceRunLoop, FlipBadgeShowsForASecondAndFlipsCountAfterALoss) {
 }
 
 TEST_F(RaceRunLoop, TheVsPanelShowsItsBoardOnlyInAVsRace) {
-  // A race mission lost to its rival opens the vs panel but keeps no board: its rows read "0:0.00".
+  // A race mission lost to its rival opens the vs panel but keeps no board: its rows read "0:0.00". It
+  // says why the mission was lost instead.
   for (const auto& [mode, shown] : {std::pair{1, true}, {6, false}}) {
     SCOPED_TRACE(mode);
     SetUp();
@@ -501,8 +504,11 @@ TEST_F(RaceRunLoop, TheVsPanelShowsItsBoardOnlyInAVsRace) {
     ASSERT_NE(r._2PModeGameOverPanel, nullptr);
     const rl::Transform* board = r._2PModeGameOverPanel->transform().Find("Card/Board");
     ASSERT_NE(board, nullptr);
+    const rl::Transform* lost = r._2PModeGameOverPanel->transform().Find("Card/MissionLost");
+    ASSERT_NE(lost, nullptr);
     r._2PModeGameOverPanel->SetActive(true);
     EXPECT_EQ(board->gameObject().activeSelf(), shown);
+    EXPECT_EQ(lost->gameObject().activeSelf(), !shown);
   }
 }
 

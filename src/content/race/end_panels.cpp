@@ -122,7 +122,14 @@ race_progress_ui::ResultBoard VsResults(Screen& u) {
   Label(u.s, b, "Place2", "2ND", 28, {0.5f, 1}, {-200, -180}, {100, 40}, rl::TextAlign::Left, {0.8f, 0.8f, 0.85f, 1});
   u.race._2PModePlayerResult2Text =
       &Label(u.s, b, "_2PModePlayerResult2Text", "0:0.00", 30, {0.5f, 1}, {150, -180}, {200, 40}, rl::TextAlign::Right);
-  panel.AddComponent<ResultBoardShown>().board = &rows;
+  rl::GameObject& lost = Rect(u.s, t, "MissionLost", {0.5f, 0.5f}, {0, 0}, {600, 440});
+  Label(u.s, &lost.transform(), "Reason", "YOUR RIVAL FINISHED FIRST", 30, {0.5f, 1}, {0, -150}, {540, 44});
+  Label(u.s, &lost.transform(), "Hint", "beat it to the line to complete the mission", 22, {0.5f, 1}, {0, -200},
+        {540, 34}, rl::TextAlign::Center, {0.8f, 0.85f, 0.95f, 1});
+  lost.SetActive(false);
+  auto& shown = panel.AddComponent<ResultBoardShown>();
+  shown.board = &rows;
+  shown.missionLost = &lost;
   Button(u.s, t, "MenuButton", "MENU", {0.5f, 0}, {-140, 56}, {220, 64}, c, "TouchToContunieButton", ContinueArgument(),
          kGrey, 26);
   Button(u.s, t, "RestartButton", "RACE AGAIN", {0.5f, 0}, {140, 56}, {220, 64}, c, "Restart", {}, kBlue, 26);
