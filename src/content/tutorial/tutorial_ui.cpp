@@ -127,7 +127,9 @@ void race_build::BuildTutorial(rl::Scene& s, const RaceBuild& b) {
   if (!b.tutorial()) return;
   Screen u = ScreenOf(s);
   // The tutorial keeps no best distance, and its hint cards sit where the box would read "0M".
-  if (rl::Transform* best = u.canvas.transform().Find("HUD/RecordBox")) best->gameObject().SetActive(false);
+  if (u.race.rekor_text) {
+    if (rl::Transform* box = u.race.rekor_text->transform().parent()) box->gameObject().SetActive(false);
+  }
   tutorial_ui::BuildHints(u);
   tutorial_ui::BuildButtons(u);
 }

@@ -144,12 +144,10 @@ void Renderer::Defer(SDL_Texture* texture, std::vector<SDL_Vertex>& v, bool filt
   // upload wait for the rasteriser to finish with it. A recording renderer holds the uploads itself,
   // so there the batch is recorded at once.
   if (v.empty()) return;
-  const Deferred d{texture, batchMode_, filtered, 0, v.size()};
   if (records()) {
-    SendDeferred(d, v.data());
+    SendDeferred(Deferred{texture, batchMode_, filtered, 0, v.size()}, v.data());
   } else {
-    deferred_.push_back(d);
-    deferred_.back().first = deferredVerts_.size();
+    deferred_.push_back(Deferred{texture, batchMode_, filtered, deferredVerts_.size(), v.size()});
     deferredVerts_.insert(deferredVerts_.end(), v.begin(), v.end());
   }
   v.clear();
